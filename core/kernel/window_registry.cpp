@@ -1,0 +1,27 @@
+#include "kernel/window_registry.h"
+
+namespace tamsel {
+
+void WindowRegistry::Adopt(std::size_t kind, std::unique_ptr<Window> window) {
+  window->serial_ = ++created_;
+  for (WindowTimer* timer : window->timers_) timer->Attach(clock_);
+  if (kind >= live_.size()) live_.resize(kind + 1);
+  live_[kind] = std::move(window);
+}
+
+void WindowRegistry::Drop(std::size_t kind) {
+  if (kind >= live_.size() || !live_[kind]) return;
+  Window* window = live_[kind].get();
+  window->Form_Unload();
+  if (live_[kind].get() != window) return;  // the unload rule dealt with it already
+  window->visible_ = false;
+  for (WindowTimer* timer : window->timers_) timer->Detach();
+  discarded_.push_back(std::move(live_[kind]));
+}
+
+void WindowRegistry::ForEach(const std::function<void(Window&)>& visit) const {
+  for (std::size_t kind = 0; kind < live_.size(); ++kind)
+    if (live_[kind]) visit(*live_[kind]);
+}
+
+}  // namespace tamsel

@@ -1,0 +1,74 @@
+#pragma once
+// Owns every window. Touching a window that does not exist creates it, hidden,
+// with its design values, and runs its load rule; discarding drops it so the next
+// touch starts afresh. Asking whether a window shows never creates it.
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "kernel/window.h"
+
+namespace tamsel {
+
+class WindowRegistry {
+ public:
+  WindowRegistry(Game& game, TimerClock& clock) : game_(game), clock_(clock) {}
+  WindowRegistry(const WindowRegistry&) = delete;
+  WindowRegistry& operator=(const WindowRegistry&) = delete;
+
+  template <class W>
+  W& Get() {
+    const std::size_t kind = KindOf<W>();
+    if (W* existing = Find<W>()) return *existing;
+    auto created = std::make_unique<W>(game_);
+    W& window = *created;
+    Adopt(kind, std::move(created));
+    window.Form_Load();
+    return window;
+  }
+
+  // The window if it exists; never creates it.
+  template <class W>
+  W* Find() const {
+    const std::size_t kind = KindOf<W>();
+    return kind < live_.size() ? static_cast<W*>(live_[kind].get()) : nullptr;
+  }
+
+  template <class W>
+  bool IsShowing() const {
+    const W* window = Find<W>();
+    return window && window->Visible();
+  }
+
+  template <class W>
+  void Discard() {
+    Drop(KindOf<W>());
+  }
+
+  // Frees discarded windows. A handler may discard its own window, so they are
+  // kept until the event that discarded them has finished.
+  void CollectDiscarded() { discarded_.clear(); }
+
+  // Every existing window, in no particular order. Windows the visit creates
+  // may or may not be visited.
+  void ForEach(const std::function<void(Window&)>& visit) const;
+
+ private:
+  template <class W>
+  static std::size_t KindOf() {
+    static const std::size_t kind = nextKind_++;
+    return kind;
+  }
+  void Adopt(std::size_t kind, std::unique_ptr<Window> window);
+  void Drop(std::size_t kind);
+
+  inline static std::size_t nextKind_ = 0;
+  Game& game_;
+  TimerClock& clock_;
+  std::uint64_t created_ = 0;
+  std::vector<std::unique_ptr<Window>> live_;
+  std::vector<std::unique_ptr<Window>> discarded_;
+};
+
+}  // namespace tamsel

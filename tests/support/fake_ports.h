@@ -1,0 +1,78 @@
+#pragma once
+// Recording stand-ins for the desktop's services, and a game built on them.
+#include <deque>
+#include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "game/game.h"
+
+namespace tamsel::testing {
+
+struct RecordingSound final : SoundPort {
+  std::vector<std::filesystem::path> played;
+  void PlayWav(const std::filesystem::path& file) override { played.push_back(file); }
+};
+
+struct RecordingMusic final : MusicPort {
+  std::vector<std::string> calls;
+  std::filesystem::path opened;
+  MusicState state = MusicState::Stopped;
+  int volume = 100;
+  void Open(const std::filesystem::path& file) override {
+    opened = file;
+    calls.push_back("open " + file.string());
+  }
+  void Play() override { state = MusicState::Playing, calls.push_back("play"); }
+  void Pause() override { state = MusicState::Paused, calls.push_back("pause"); }
+  void Stop() override { state = MusicState::Stopped, calls.push_back("stop"); }
+  MusicState State() const override { return state; }
+  void SetVolume(int percent) override { volume = percent; }
+};
+
+// Keeps the requests; a test answers them when it wants to.
+struct RecordingHttp final : HttpPort {
+  std::deque<std::pair<std::string, Reply>> pending;
+  void Get(const std::string& url, Reply onReply) override {
+    pending.emplace_back(url, std::move(onReply));
+  }
+  void Answer(const std::string& body) {
+    auto [url, reply] = std::move(pending.front());
+    pending.pop_front();
+    reply(body);
+  }
+};
+
+struct RecordingBrowser final : BrowserPort {
+  std::vector<std::string> opened;
+  void Open(const std::string& url) override { opened.push_back(url); }
+};
+
+struct RecordingSystemMessage final : SystemMessagePort {
+  std::vector<std::string> shown;
+  void Show(const std::string& text) override { shown.push_back(text); }
+};
+
+// Everything a game needs, with scripted chance and a virtual clock.
+struct FakeDesktop {
+  RecordingSound sound;
+  RecordingMusic music;
+  RecordingHttp http;
+  RecordingBrowser browser;
+  RecordingSystemMessage systemMessage;
+  VirtualClock clock;
+  ScriptedRandom random;
+  std::filesystem::path assets = "/nonexistent/assets";
+  std::filesystem::path data = "/nonexistent/data";
+
+  Ports ports() { return {sound, music, http, browser, systemMessage, clock}; }
+};
+
+// A fresh game over a fake desktop; draws are scripted with desktop.random.Push().
+struct TestGame {
+  FakeDesktop desktop;
+  Game game{desktop.ports(), desktop.random, Folders(desktop.assets, desktop.data)};
+};
+
+}  // namespace tamsel::testing
