@@ -1,0 +1,58 @@
+// Builds the game on the desktop's services and shows its first window.
+#include <QApplication>
+#include <QIcon>
+#include <cstdlib>
+#include <filesystem>
+
+#include "game/game.h"
+#include "mainwindow/main1.h"
+#include "platform/qt_browser.h"
+#include "platform/qt_http.h"
+#include "platform/qt_music.h"
+#include "platform/qt_paths.h"
+#include "platform/qt_sound.h"
+#include "platform/qt_system_message.h"
+#include "platform/qt_timer_clock.h"
+#include "platform/view_host.h"
+#include "views.h"
+
+namespace {
+
+// TAMSEL_ASSET_DIR wins; then the installed tree beside bin/; then the build tree.
+std::filesystem::path AssetFolder() {
+  if (const char* chosen = std::getenv("TAMSEL_ASSET_DIR"); chosen && *chosen) return chosen;
+  const std::filesystem::path installed =
+      (tamsel::ToPath(QCoreApplication::applicationDirPath()) / ".." / "share" / "tamsel")
+          .lexically_normal();
+  std::error_code ignored;
+  if (std::filesystem::is_directory(installed, ignored)) return installed;
+  return TAMSEL_BUILD_ASSET_DIR;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  QApplication::setApplicationName("Tamsel");
+  QGuiApplication::setDesktopFileName("tamsel");
+
+  tamsel::QtSound sound;
+  tamsel::QtMusic music;
+  tamsel::QtHttp http;
+  tamsel::QtBrowser browser;
+  tamsel::QtSystemMessage systemMessage;
+  tamsel::QtTimerClock clock;
+  tamsel::SeededRandom random;
+  tamsel::Game game({sound, music, http, browser, systemMessage, clock}, random,
+                    tamsel::Folders(AssetFolder(), tamsel::Folders::DefaultDataFolder()));
+  QApplication::setWindowIcon(QIcon(tamsel::ToQString(game.folders.Asset("tamsel.png"))));
+
+  tamsel::ViewHost host(game);
+  tamsel::RegisterViews(host);
+  const tamsel::Dispatcher dispatch = [&host](const auto& handler) { host.Dispatch(handler); };
+  clock.RouteThrough(dispatch);
+  http.RouteThrough(dispatch);
+
+  host.Dispatch([&] { game.windows.Get<tamsel::Main1>().Show(); });
+  return QApplication::exec();
+}

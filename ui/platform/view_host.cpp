@@ -1,0 +1,48 @@
+#include "platform/view_host.h"
+
+namespace tamsel {
+
+void ViewHost::Dispatch(const std::function<void()>& handler) {
+  ++depth_;
+  handler();
+  --depth_;
+  // A modal box runs events inside a handler; only the outermost event may free
+  // the windows discarded, since the handler below may still be using them.
+  if (depth_ == 0) game_.windows.CollectDiscarded();
+  Refresh();
+}
+
+void ViewHost::Refresh() {
+  Models live;
+  game_.windows.ForEach([&](Window& model) { live.emplace(typeid(model), &model); });
+  DropStale(live);
+  for (const auto& [kind, model] : live) Update(kind, *model);
+}
+
+void ViewHost::DropStale(const Models& live) {
+  for (auto entry = views_.begin(); entry != views_.end();) {
+    const auto model = live.find(entry->first);
+    if (model != live.end() && model->second->Serial() == entry->second.serial) {
+      ++entry;
+      continue;
+    }
+    // The view may be the one whose input is being handled right now.
+    entry->second.view->hide();
+    entry->second.view.release()->deleteLater();
+    entry = views_.erase(entry);
+  }
+}
+
+void ViewHost::Update(std::type_index kind, Window& model) {
+  auto shown = views_.find(kind);
+  if (shown == views_.end()) {
+    const auto factory = factories_.find(kind);
+    if (!model.Visible() || factory == factories_.end()) return;
+    shown = views_.emplace(kind, Shown{model.Serial(), factory->second(model)}).first;
+  }
+  View& view = *shown->second.view;
+  if (model.Visible()) view.Refresh();
+  view.setVisible(model.Visible());
+}
+
+}  // namespace tamsel

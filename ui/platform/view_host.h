@@ -1,0 +1,56 @@
+#pragma once
+// Keeps one view per window model that shows, and keeps every view in step
+// with its model after each event that reaches the core.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <typeindex>
+#include <unordered_map>
+
+#include "game/game.h"
+#include "platform/view.h"
+
+namespace tamsel {
+
+class ViewHost {
+ public:
+  explicit ViewHost(Game& game) : game_(game) {}
+  ViewHost(const ViewHost&) = delete;
+  ViewHost& operator=(const ViewHost&) = delete;
+
+  // V is built from (W& model, ViewHost& host) when a W first shows.
+  template <class W, class V>
+  void Register() {
+    factories_[typeid(W)] = [this](Window& model) -> std::unique_ptr<View> {
+      return std::make_unique<V>(static_cast<W&>(model), *this);
+    };
+  }
+
+  // Every input event runs its core handler through here.
+  void Dispatch(const std::function<void()>& handler);
+  // Creates, shows, hides and drops views to match the models.
+  void Refresh();
+
+  template <class W>
+  View* ViewOf() const {
+    const auto found = views_.find(typeid(W));
+    return found == views_.end() ? nullptr : found->second.view.get();
+  }
+
+ private:
+  struct Shown {
+    std::uint64_t serial;  // the creation of the model this view was made for
+    std::unique_ptr<View> view;
+  };
+  using Models = std::unordered_map<std::type_index, Window*>;
+
+  void DropStale(const Models& live);
+  void Update(std::type_index kind, Window& model);
+
+  Game& game_;
+  int depth_ = 0;
+  std::unordered_map<std::type_index, std::function<std::unique_ptr<View>(Window&)>> factories_;
+  std::unordered_map<std::type_index, Shown> views_;
+};
+
+}  // namespace tamsel
