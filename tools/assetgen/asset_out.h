@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+namespace tamsel::assetgen {
+
+// The output folder. Files are named the way the game names them ("\skin\images.bmp",
+// "\12.wav") and land at the same relative path below the folder, case kept.
+class AssetOut {
+public:
+    explicit AssetOut(QString root);
+
+    QString pathFor(const QString& gameName) const;
+    void picture(const QString& gameName, const QImage& image);
+    void sound(const QString& gameName, const std::vector<float>& samples, int sampleRate);
+
+    int written() const { return written_; }
+    const QStringList& failures() const { return failures_; }
+
+private:
+    bool prepare(const QString& path);
+
+    QString root_;
+    int written_ = 0;
+    QStringList failures_;
+};
+
+}  // namespace tamsel::assetgen

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "asset_out.h"
+
+#include <array>
+
+namespace tamsel::assetgen {
+
+// One function per family of files, each in its own source file. A new family (the
+// growth and sex pictures, say) is one more source file and one more line below.
+void writeAdviceIcons(AssetOut& out);
+void writeSideButtons(AssetOut& out);
+void writeProblemPictures(AssetOut& out);
+void writeStrainPictures(AssetOut& out);
+void writeAdverts(AssetOut& out);
+void writeWindowArt(AssetOut& out);
+void writeAppIcon(AssetOut& out);
+void writeSoundEffects(AssetOut& out);
+
+using Family = void (*)(AssetOut&);
+inline constexpr std::array<Family, 8> families{
+    writeAdviceIcons, writeSideButtons, writeProblemPictures, writeStrainPictures,
+    writeAdverts,     writeWindowArt,   writeAppIcon,         writeSoundEffects,
+};
+
+}  // namespace tamsel::assetgen
