@@ -1,0 +1,14 @@
+#pragma once
+// The titles of the three plant tabs and their copies on every page.
+
+namespace tamsel {
+
+class Game;
+class Main1;
+
+// The tab in front shows the plant's age, the others their strain names.
+void RefreshPlantTabCaptions(Game& game);
+// Every page shows all three titles in its header labels.
+void CopyTabCaptionsToHeaders(Main1& main1);
+
+}  // namespace tamsel
