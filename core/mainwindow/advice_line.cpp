@@ -21,9 +21,12 @@ void ShowAdvice(Game& game, std::string message) {
 }
 
 void ShowAdvice(Game& game, std::string message, AdviceIcon icon) {
-  Main1& main1 = game.windows.Get<Main1>();
-  main1.info.caption = std::move(message);
-  main1.buttons.file = AdviceIconFile(icon);
+  ShowAdvice(game, std::move(message));
+  SetAdviceIcon(game, icon);
+}
+
+void SetAdviceIcon(Game& game, AdviceIcon icon) {
+  game.windows.Get<Main1>().buttons.file = AdviceIconFile(icon);
 }
 
 }  // namespace tamsel

@@ -13,5 +13,6 @@ const char* AdviceIconFile(AdviceIcon icon);
 // Replaces the advice line; the first form keeps the icon it has.
 void ShowAdvice(Game& game, std::string message);
 void ShowAdvice(Game& game, std::string message, AdviceIcon icon);
+void SetAdviceIcon(Game& game, AdviceIcon icon);
 
 }  // namespace tamsel

@@ -1,12 +1,15 @@
 #include "mainwindow/main1.h"
 
 #include "game/game.h"
+#include "mainwindow/plant_readouts.h"
 #include "mainwindow/plant_tabs.h"
 #include "supplies/watering.h"
 
 namespace tamsel {
 
 Main1::Main1(Game& game) : Window(game) {
+  Own(loadingtimer);
+  loadingtimer.OnTimer([this] { loadingtimer_Timer(); });
   plants.Tab.OnChange([this] { plants_Click(); });
   for (int slot = 0; slot < 3; ++slot) {
     pname[slot].caption.OnChange([this, slot] { pname_Change(slot); });
@@ -15,6 +18,8 @@ Main1::Main1(Game& game) : Window(game) {
 }
 
 void Main1::plants_Click() { RefreshPlantTabCaptions(game_); }
+
+void Main1::loadingtimer_Timer() { HideLoadingLabels(*this); }
 
 // A slot whose strain changes comes to the front.
 void Main1::pname_Change(int index) {

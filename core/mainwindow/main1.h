@@ -56,7 +56,17 @@ class Main1 : public Window {
   std::array<Text, 3> ld = PerSlot<Text>("0");
   std::array<CheckBox, 3> pselect = PerSlot<CheckBox>(false);
 
+  // The stash total in grams, and as shown.
+  Label stash{"0"};
+  Label stashshow{"0g"};
+
+  // Hides the "Loading..." labels again after a step.
+  WindowTimer loadingtimer{2000, true};
+
+  // "+ 12:00": one step of twelve hours.
+  void add12time_Click();
   void plants_Click();
+  void loadingtimer_Timer();
   void pname_Change(int index);
   void pselect_Click(int index);
 };

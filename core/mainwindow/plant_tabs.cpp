@@ -9,6 +9,11 @@ namespace tamsel {
 
 void RefreshPlantTabCaptions(Game& game) {
   Main1& main1 = game.windows.Get<Main1>();
+  SetPlantTabCaptions(game, main1);
+  CopyTabCaptionsToHeaders(main1);
+}
+
+void SetPlantTabCaptions(Game& game, Main1& main1) {
   const int current = main1.plants.Tab;
   if (current < 0 || current > 2) return;
   std::string caption = main1.pdays[current].caption.get() + " (" +
