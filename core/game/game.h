@@ -1,6 +1,9 @@
 #pragma once
 // One game in play: the desktop's services, the source of chance, the folders,
 // and every window. Rules take it as their first argument.
+#include <functional>
+#include <string_view>
+
 #include "kernel/folders.h"
 #include "kernel/ports.h"
 #include "kernel/random.h"
@@ -29,6 +32,8 @@ class Game {
   RandomSource& random;
   Folders folders;
   WindowRegistry windows;
+  // Told the name of each rule of the step just before it runs, when set.
+  std::function<void(std::string_view rule)> ruleTrace;
 };
 
 }  // namespace tamsel

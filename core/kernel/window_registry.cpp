@@ -15,6 +15,7 @@ void WindowRegistry::Drop(std::size_t kind) {
   window->Form_Unload();
   if (live_[kind].get() != window) return;  // the unload rule dealt with it already
   window->visible_ = false;
+  if (focusRequest_ == window) focusRequest_ = nullptr;
   for (WindowTimer* timer : window->timers_) timer->Detach();
   discarded_.push_back(std::move(live_[kind]));
 }

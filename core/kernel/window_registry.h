@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "kernel/window.h"
@@ -46,6 +47,24 @@ class WindowRegistry {
     Drop(KindOf<W>());
   }
 
+  // Showing or hiding a window touches it, so creates it when it does not exist.
+  template <class W>
+  void Show() {
+    Get<W>().Show();
+  }
+  template <class W>
+  void Hide() {
+    Get<W>().Hide();
+  }
+
+  // Asks the desktop to give a window the focus; it does so once the event that
+  // asked has finished. The last request wins.
+  template <class W>
+  void Focus() {
+    focusRequest_ = &Get<W>();
+  }
+  Window* TakeFocusRequest() { return std::exchange(focusRequest_, nullptr); }
+
   // Frees discarded windows. A handler may discard its own window, so they are
   // kept until the event that discarded them has finished.
   void CollectDiscarded() { discarded_.clear(); }
@@ -67,6 +86,7 @@ class WindowRegistry {
   Game& game_;
   TimerClock& clock_;
   std::uint64_t created_ = 0;
+  Window* focusRequest_ = nullptr;
   std::vector<std::unique_ptr<Window>> live_;
   std::vector<std::unique_ptr<Window>> discarded_;
 };

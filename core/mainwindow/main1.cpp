@@ -1,7 +1,35 @@
 #include "mainwindow/main1.h"
 
+#include "game/game.h"
+#include "mainwindow/plant_readouts.h"
+#include "mainwindow/plant_tabs.h"
+#include "supplies/watering.h"
+
 namespace tamsel {
 
-Main1::Main1(Game& game) : Window(game) {}
+Main1::Main1(Game& game) : Window(game) {
+  Own(loadingtimer);
+  loadingtimer.OnTimer([this] { loadingtimer_Timer(); });
+  plants.Tab.OnChange([this] { plants_Click(); });
+  for (int slot = 0; slot < 3; ++slot) {
+    pname[slot].caption.OnChange([this, slot] { pname_Change(slot); });
+    pselect[slot].value.OnChange([this, slot] { pselect_Click(slot); });
+  }
+}
+
+void Main1::plants_Click() { RefreshPlantTabCaptions(game_); }
+
+void Main1::loadingtimer_Timer() { HideLoadingLabels(*this); }
+
+// A slot whose strain changes comes to the front.
+void Main1::pname_Change(int index) {
+  plants.Tab = index;
+  CopyTabCaptionsToHeaders(*this);
+}
+
+// The watering window keeps its own copy of the tick.
+void Main1::pselect_Click(int index) {
+  game_.windows.Get<Watering>().pselect[index].value = pselect[index].value.get();
+}
 
 }  // namespace tamsel

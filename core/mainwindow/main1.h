@@ -1,7 +1,10 @@
 #pragma once
-// The main window: the plant tabs, the side buttons and the step live here.
+// The main window: the three plant tabs with their read-outs, the advice line,
+// the side buttons and the step live here.
+#include <array>
 #include <string>
 
+#include "kernel/elements.h"
 #include "kernel/window.h"
 
 namespace tamsel {
@@ -11,6 +14,61 @@ class Main1 : public Window {
   explicit Main1(Game& game);
 
   std::string caption = "Tamsel";
+
+  // The advice line and its icon.
+  Label info{"Welcome to Tamsel, a simulation game for organically growing cannabis. Start by "
+             "clicking on the seed button to purchase some seeds for germination. See help "
+             "topics for more."};
+  Picture buttons{"\\skin\\buttonsinfo1.bmp"};
+
+  // The plant tabs: the page of each slot, and on every page a header label per tab.
+  TabControl plants{{"Plant 1", "Plant 2", "Plant 3"}};
+  std::array<Label, 3> tab1data = PerSlot<Label>("Plant 1");
+  std::array<Label, 3> tab2data = PerSlot<Label>("Plant 2");
+  std::array<Label, 3> tab3data = PerSlot<Label>("Plant 3");
+
+  // The visible half of each plant slot.
+  std::array<Label, 3> pname = PerSlot<Label>("No Strain Loaded");
+  std::array<Label, 3> status = PerSlot<Label>("Unplanted");
+  std::array<Label, 3> psex = PerSlot<Label>("n/a", false);
+  std::array<Picture, 3> seximg = PerSlot<Picture>();
+  std::array<Picture, 3> pplant = PerSlot<Picture>("\\images\\growth\\1\\1.bmp");
+  std::array<Label, 3> loadingimage = PerSlot<Label>("Loading...", false);
+  std::array<Label, 3> pdays = PerSlot<Label>("", false);
+  std::array<Label, 3> pwater = PerSlot<Label>("0", false);
+  std::array<Label, 3> pheight = PerSlot<Label>("0");
+  std::array<Label, 3> ppotency = PerSlot<Label>("0");
+  std::array<Label, 3> pweight = PerSlot<Label>("0");
+  std::array<Label, 3> ppercent = PerSlot<Label>("");
+  std::array<ProgressBar, 3> phealth{};
+  std::array<Label, 3> ppot = PerSlot<Label>("n/a");
+  std::array<Label, 3> pph = PerSlot<Label>("n/a");
+  std::array<Label, 3> pmoist = PerSlot<Label>("0", false);
+  std::array<ListBox, 3> infolist{};
+  std::array<Picture, 3> pproblems = PerSlot<Picture>("", false);
+  std::array<Text, 3> coverme = PerSlot<Text>("None");
+  std::array<ComboBox, 3> psource = PerSlot<ComboBox>();
+  std::array<ComboBox, 3> pcycle = PerSlot<ComboBox>(false);
+  std::array<Text, 3> item = PerSlot<Text>("0");
+  std::array<Text, 3> coverme2 = PerSlot<Text>("");
+  std::array<Text, 3> item2 = PerSlot<Text>("0");
+  std::array<Slider, 3> plight = PerSlot<Slider>(0, 10, false);
+  std::array<Text, 3> ld = PerSlot<Text>("0");
+  std::array<CheckBox, 3> pselect = PerSlot<CheckBox>(false);
+
+  // The stash total in grams, and as shown.
+  Label stash{"0"};
+  Label stashshow{"0g"};
+
+  // Hides the "Loading..." labels again after a step.
+  WindowTimer loadingtimer{2000, true};
+
+  // "+ 12:00": one step of twelve hours.
+  void add12time_Click();
+  void plants_Click();
+  void loadingtimer_Timer();
+  void pname_Change(int index);
+  void pselect_Click(int index);
 };
 
 }  // namespace tamsel

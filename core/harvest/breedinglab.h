@@ -1,0 +1,21 @@
+#pragma once
+// The breeding lab: a female place per plant slot, five male places and the
+// bred strains. It keeps its values while hidden.
+#include <array>
+
+#include "kernel/elements.h"
+#include "kernel/window.h"
+
+namespace tamsel {
+
+class Breedinglab : public Window {
+ public:
+  explicit Breedinglab(Game& game);
+
+  std::array<Label, 3> femnem = PerSlot<Label>("Empty");
+  std::array<Button, 3> pollinate = PerSlot<Button>(false);
+
+  void femnem_Change(int index);
+};
+
+}  // namespace tamsel

@@ -1,0 +1,91 @@
+#pragma once
+// The elements windows are made of, as the game sees them. Values that rules
+// watch are Watched; the rest are plain state the views show.
+#include <array>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "kernel/watched.h"
+
+namespace tamsel {
+
+using Text = Watched<std::string>;  // a text element or a label's caption
+using Check = Watched<int>;         // a check element: 0 or 1
+
+struct Rgb {
+  int red = 0, green = 0, blue = 0;
+  bool operator==(const Rgb&) const = default;
+};
+
+struct Label {
+  explicit Label(std::string designCaption = {}, bool designVisible = true)
+      : caption(std::move(designCaption)), visible(designVisible) {}
+  Text caption;
+  bool visible;
+  std::string toolTip;
+};
+
+struct Picture {
+  explicit Picture(std::string designFile = {}, bool designVisible = true)
+      : file(std::move(designFile)), visible(designVisible) {}
+  std::string file;  // a game name such as "\skin\buttonsinfo1.bmp"; empty shows nothing
+  bool visible;
+  std::string toolTip;
+};
+
+struct CheckBox {
+  explicit CheckBox(bool designEnabled = true) : enabled(designEnabled) {}
+  Check value{0};
+  bool enabled;
+  bool visible = true;
+};
+
+struct ProgressBar {
+  int value = 0;
+  Rgb bar;
+  Rgb background;
+};
+
+struct Button {
+  explicit Button(bool designEnabled = true) : enabled(designEnabled) {}
+  bool enabled;
+  bool visible = true;
+};
+
+// A tab control: the page in front and the title of each page.
+struct TabControl {
+  explicit TabControl(std::array<std::string, 3> designCaptions) : captions(std::move(designCaptions)) {}
+  Watched<int> Tab{0};
+  std::array<std::string, 3> captions;
+};
+
+struct ListBox {
+  std::vector<std::string> items;
+};
+
+// The drawn combo box: its list and the text it shows.
+struct ComboBox {
+  explicit ComboBox(bool designEnabled = true) : enabled(designEnabled) {}
+  std::vector<std::string> list;
+  std::string text;
+  bool enabled;
+};
+
+// The drawn slider.
+struct Slider {
+  Slider(int designMin, int designMax, bool designEnabled = true)
+      : min(designMin), max(designMax), enabled(designEnabled) {}
+  Watched<int> value{0};
+  int min, max;
+  bool enabled;
+  std::string toolTip;
+};
+
+// Three of an element, one per plant slot, each made from the same design values.
+template <class Element, class... DesignValues>
+std::array<Element, 3> PerSlot(const DesignValues&... design) {
+  return {Element(design...), Element(design...), Element(design...)};
+}
+
+}  // namespace tamsel

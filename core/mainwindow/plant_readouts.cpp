@@ -1,0 +1,87 @@
+#include "mainwindow/plant_readouts.h"
+
+#include "game/game.h"
+#include "harvest/stashharvest.h"
+#include "kernel/currency.h"
+#include "kernel/numbers.h"
+#include "mainwindow/main1.h"
+#include "store/data.h"
+#include "store/plant_slot.h"
+#include "supplies/watering.h"
+
+namespace tamsel {
+namespace {
+
+std::string MoistureFigure(Game& game, int slot, WaterLinesForm form) {
+  if (form == WaterLinesForm::MoistureLabel)
+    return game.windows.Get<Main1>().pmoist[slot].caption.get();
+  const double moisture = game.windows.Get<Watering>().waterlevel[slot].value;
+  switch (form) {
+    case WaterLinesForm::WholeNumbers: return GroupThousands(FixedDecimals(moisture, 0));
+    case WaterLinesForm::TwoDecimals: return GroupedTwoDecimals(moisture);
+    default: return moisture == 0 ? "0" : GroupThousands(FixedDecimals(moisture, 3));
+  }
+}
+
+bool Occupied(const Main1& main1, int slot) {
+  return main1.pname[slot].caption.get() != kNoStrainLoaded;
+}
+
+}  // namespace
+
+void RefreshWaterInfoLines(Game& game, WaterLinesForm form) {
+  Main1& main1 = game.windows.Get<Main1>();
+  for (auto& list : main1.infolist) list.items.clear();
+  for (int slot = 0; slot < 3; ++slot) {
+    const std::string hours = main1.pwater[slot].caption.get();
+    const std::string figure = MoistureFigure(game, slot, form);
+    main1.infolist[slot].items = {"Lasted added water " + hours + " hours ago.",
+                                  figure + "ml soil moisture."};
+  }
+}
+
+void ShowLoadingLabels(Main1& main1) {
+  for (int slot = 0; slot < 3; ++slot)
+    if (Occupied(main1, slot)) main1.pplant[slot].visible = false;
+  for (int slot = 0; slot < 3; ++slot)
+    if (Occupied(main1, slot)) main1.loadingimage[slot].visible = true;
+  main1.loadingtimer.SetEnabled(true);
+}
+
+void HideLoadingLabels(Main1& main1) {
+  for (int slot = 0; slot < 3; ++slot)
+    if (Occupied(main1, slot)) main1.pplant[slot].visible = true;
+  for (int slot = 0; slot < 3; ++slot)
+    if (Occupied(main1, slot)) main1.loadingimage[slot].visible = false;
+}
+
+void UpdateStashTotal(Game& game) {
+  if (game.windows.Get<Data>().gametype.get() == "sim") return;
+  Currency total;
+  const Stashharvest& stash = game.windows.Get<Stashharvest>();
+  for (const Label& grams : stash.sweight)
+    total = total + Currency::FromDouble(WholeNumber(grams.caption.get()).value_or(0));
+  Main1& main1 = game.windows.Get<Main1>();
+  main1.stash.caption = ShortestDecimal(total.ToDouble());
+  main1.stashshow.caption = main1.stash.caption.get() + "g";
+}
+
+void ColorProgressBar(ProgressBar& bar, Rgb barColour, Rgb background) {
+  bar.bar = barColour;
+  bar.background = background;
+}
+
+void ColorHealthBars(Game& game) {
+  Main1& main1 = game.windows.Get<Main1>();
+  const Data& data = game.windows.Get<Data>();
+  for (int slot = 0; slot < 3; ++slot) {
+    const double health = RoundHalfEven(LeadingNumber(data.phealth[slot].get()));
+    Rgb colour = kBarGreen;
+    if (health <= 60) colour = {30, 20, 0};
+    if (health <= 40) colour = {30, 15, 0};
+    if (health <= 20) colour = {40, 5, 0};
+    ColorProgressBar(main1.phealth[slot], colour, kBarBackground);
+  }
+}
+
+}  // namespace tamsel

@@ -1,0 +1,29 @@
+#pragma once
+// The per-slot read-outs the step and other windows refresh.
+#include "kernel/elements.h"
+
+namespace tamsel {
+
+class Game;
+class Main1;
+
+// How the second water line shows the soil moisture.
+enum class WaterLinesForm { WholeNumbers, TwoDecimals, ThreeDecimals, MoistureLabel };
+
+void RefreshWaterInfoLines(Game& game, WaterLinesForm form);
+
+// Occupied slots show "Loading..." in place of their picture until the next tick.
+void ShowLoadingLabels(Main1& main1);
+void HideLoadingLabels(Main1& main1);
+
+// The stash's total grams, kept as it was in "sim" games.
+void UpdateStashTotal(Game& game);
+
+void ColorProgressBar(ProgressBar& bar, Rgb barColour, Rgb background);
+// Health bars turn from green to brown and red as the health drops.
+void ColorHealthBars(Game& game);
+
+inline constexpr Rgb kBarGreen{0, 30, 0};
+inline constexpr Rgb kBarBackground{0, 10, 0};
+
+}  // namespace tamsel

@@ -1,0 +1,66 @@
+// Step rules whose parts of the game are still to come. Each does nothing yet;
+// the comment says what will fill it. A rule moves to its own file when built.
+#include "mainwindow/step_rules.h"
+
+namespace tamsel {
+
+void HintTwelveHoursGerminating(Game&) {}  // a hint after the first 12 hours of germination
+void CompleteGermination(Game&) {}         // seeds due at this hour become "Germinated"
+void AgeWaterClock(Game&) {}               // hours since watering +12 for growing plants
+void GrowVegetativeAndPotLimits(Game&) {}  // vegetative growth in height, the 12/12 hints
+void GrowFlowering(Game&) {}               // flowering growth in height
+void KillUnplantedGerminated(Game&) {}     // a seedling left unpotted for 8 steps dies
+void UpdateGrowthBlockers(Game&) {}        // growth blocked by pot size and age
+void UpdateNutrientDeficiencies(Game&) {}  // deficiency, burn and pH counters and flags
+void ShowPlantProblems(Game&) {}           // problem picture, message and penalty
+void DecayNutrientAdditions(Game&) {}      // nutrient levels drop every 14 steps
+void AnimateHealthBars(Game&) {}           // health bars move toward the stored health
+void CheckPlantDeath(Game&) {}             // a plant with no health left dies
+void CheckWateringNeed(Game&) {}           // thirst messages and penalties
+void DrainWater(Game&) {}                  // the soil dries out
+void AgeNutrientTimers(Game&) {}           // hours since each nutrient +12
+void ApplyNutrientNeglect(Game&) {}        // health lost to neglected nutrients
+void ApplyPotSizeEffect(Game&) {}          // pot size changes a flowering plant's rating
+void RevealPlantSex(Game&) {}              // the sex shows; males leave the slot
+void UpdatePhReadings(Game&) {}            // pH read-outs and the pH floor
+void GrowPotency(Game&) {}                 // potency grows
+void CountFloweringDays(Game&) {}          // +0.5 flowering day
+void GrowHarvestWeight(Game&) {}           // weight and flowering percentage grow
+void MarkFeminizedStrains(Game&) {}        // feminized strains and superstrains are female
+void ClampPlantHeights(Game&) {}           // negative heights show as 0
+void ShowSexPictures(Game&) {}             // the sex picture of each slot
+void ResetEmptyPlantSlots(Game&) {}        // empty slots back to their resting values
+void RecoverFloweringHealth(Game&) {}      // unstressed flowering plants recover a little
+void ShowPhReadings(Game&) {}              // pH read-outs (nothing to refresh at this point)
+void ApplyHumidity(Game&) {}               // humidity effects, then the growing tips
+void WarnTransplant(Game&) {}              // advice to move to a bigger pot
+void RemoveDudSeeds(Game&) {}              // a dud seed goes after 8 counted steps
+void ExtendOverdueGermination(Game&) {}    // an overdue germination waits 24 hours more
+void AdvanceGrowthPictures(Game&) {}       // the next growth picture of each plant
+
+void ApplyLightDistances(Game&) {}         // lamp distance limits by height
+void ForceFlowering(Game&) {}              // a tall female flowers at 90 vegetative days
+void UpdateHeatStress(Game&) {}            // heat-stress counter and flag
+void ApplyLightCycleToHealth(Game&) {}     // the light cycle changes health
+void ApplyLampPowerEffect(Game&) {}        // lamp power changes rating and health
+void StartFloweringOnShortLight(Game&) {}  // short light days start flowering
+void ApplyTemperatureEffects(Game&) {}     // temperature penalties and hints
+void ComputeRoomTemperature(Game&) {}      // room temperature from the lamps
+void ApplyFanAndHeaterSettings(Game&) {}   // fan and heater change the temperature
+void ApplyLampPowerByStage(Game&) {}       // lamp power effect by stage
+void ApplyLightEffects(Game&) {}           // lamps too close or too far
+
+void CompleteHarvests(Game&) {}            // plants at 100 % are harvested
+void EnableEarlyHarvest(Game&) {}          // early-harvest rows of the stash window
+void AdvancePollinationCounters(Game&) {}  // pollinated females count days to seed
+
+void MoveMarketPrices(Game&) {}            // strain prices drift
+void AdvanceLoanSchedule(Game&) {}         // payments fall due; the loan can end the game
+void EvaluateObjectives(Game&) {}          // objectives and promotions
+void ApplyMarketTrend(Game&) {}            // a running trend moves one price
+void OfferSuperstrain(Game&) {}            // the scientist's offers
+void RollTraderEvent(Game&) {}             // a dealer, a trend or a friend, by chance
+void ReportMarketPrices(Game&) {}          // low, high and sudden prices on the advice line
+void ShowLoanStatus(Game&) {}              // the loan's state on the advice line
+
+}  // namespace tamsel

@@ -1,0 +1,14 @@
+#pragma once
+// The menu backdrop and the settings its menu items hold.
+#include "kernel/window.h"
+
+namespace tamsel {
+
+class Blank : public Window {
+ public:
+  using Window::Window;
+  // The check mark of "Sound Effects On/Off".
+  bool soundeffects = true;
+};
+
+}  // namespace tamsel

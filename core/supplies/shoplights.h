@@ -1,0 +1,12 @@
+#pragma once
+// The light shop.
+#include "kernel/window.h"
+
+namespace tamsel {
+
+class Shoplights : public Window {
+ public:
+  using Window::Window;
+};
+
+}  // namespace tamsel
