@@ -55,7 +55,8 @@ struct Button {
 
 // A tab control: the page in front and the title of each page.
 struct TabControl {
-  explicit TabControl(std::array<std::string, 3> designCaptions) : captions(std::move(designCaptions)) {}
+  explicit TabControl(std::array<std::string, 3> designCaptions)
+      : captions(std::move(designCaptions)) {}
   Watched<int> Tab{0};
   std::array<std::string, 3> captions;
 };

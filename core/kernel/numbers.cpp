@@ -63,11 +63,12 @@ std::string RoundToText(double value, int decimals, Halves halves) {
   if (roundUp) {
     int i = static_cast<int>(kept.size()) - 1;
     while (i >= 0 && kept[i] == '9') kept[i--] = '0';
-    if (i < 0) kept.insert(kept.begin(), '1');
-    else ++kept[i];
+    if (i < 0)
+      kept.insert(kept.begin(), '1');
+    else
+      ++kept[i];
   }
-  if (static_cast<int>(kept.size()) < decimals + 1)
-    kept.insert(0, decimals + 1 - kept.size(), '0');
+  if (static_cast<int>(kept.size()) < decimals + 1) kept.insert(0, decimals + 1 - kept.size(), '0');
   std::string text = kept.substr(0, kept.size() - decimals);
   text.erase(0, std::min(text.find_first_not_of('0'), text.size() - 1));
   if (decimals > 0) text += "." + kept.substr(kept.size() - decimals);

@@ -37,8 +37,10 @@ void WindowTimer::Detach() {
 
 void WindowTimer::Rearm() {
   if (!clock_) return;
-  if (enabled_ && interval_ > 0) clock_->Arm(*this);
-  else clock_->Disarm(*this);
+  if (enabled_ && interval_ > 0)
+    clock_->Arm(*this);
+  else
+    clock_->Disarm(*this);
 }
 
 void VirtualClock::Arm(WindowTimer& timer) { due_[&timer] = {now_ + timer.Interval(), armed_++}; }

@@ -7,11 +7,16 @@ namespace tamsel {
 
 const char* AdviceIconFile(AdviceIcon icon) {
   switch (icon) {
-    case AdviceIcon::Updating: return "\\skin\\buttonsinfo.bmp";
-    case AdviceIcon::Information: return "\\skin\\buttonsinfo1.bmp";
-    case AdviceIcon::Notice: return "\\skin\\buttonsinfo2.bmp";
-    case AdviceIcon::Advice: return "\\skin\\buttonsinfo3.bmp";
-    case AdviceIcon::Alarm: return "\\skin\\buttonscross.bmp";
+    case AdviceIcon::Updating:
+      return "\\skin\\buttonsinfo.bmp";
+    case AdviceIcon::Information:
+      return "\\skin\\buttonsinfo1.bmp";
+    case AdviceIcon::Notice:
+      return "\\skin\\buttonsinfo2.bmp";
+    case AdviceIcon::Advice:
+      return "\\skin\\buttonsinfo3.bmp";
+    case AdviceIcon::Alarm:
+      return "\\skin\\buttonscross.bmp";
   }
   return "";
 }

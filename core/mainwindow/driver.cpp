@@ -32,61 +32,61 @@ struct Position {
 
 // The order is the game's: many rules read what the ones before them wrote.
 constexpr std::array<Position, 55> kPositions{{
-    {"CountVegetativeDays", CountVegetativeDays, false},         // 1
-    {"AdvanceClock", AdvanceClock, false},                // 2
-    {"RefreshPlantTabCaptions", RefreshPlantTabCaptions, false},     // 3
+    {"CountVegetativeDays", CountVegetativeDays, false},                // 1
+    {"AdvanceClock", AdvanceClock, false},                              // 2
+    {"RefreshPlantTabCaptions", RefreshPlantTabCaptions, false},        // 3
     {"HintTwelveHoursGerminating", HintTwelveHoursGerminating, false},  // 4
-    {"CompleteGermination", CompleteGermination, false},         // 5
-    {"AgeWaterClock", AgeWaterClock, false},               // 6
+    {"CompleteGermination", CompleteGermination, false},                // 5
+    {"AgeWaterClock", AgeWaterClock, false},                            // 6
     {"GrowVegetativeAndPotLimits", GrowVegetativeAndPotLimits, false},  // 7
-    {"GrowFlowering", GrowFlowering, false},               // 8
-    {"KillUnplantedGerminated", KillUnplantedGerminated, false},     // 9
-    {"ApplyLightDistances", ApplyLightDistances, false},         // 10
-    {"UpdateGrowthBlockers", UpdateGrowthBlockers, false},        // 11
-    {"ForceFlowering", ForceFlowering, false},              // 12
+    {"GrowFlowering", GrowFlowering, false},                            // 8
+    {"KillUnplantedGerminated", KillUnplantedGerminated, false},        // 9
+    {"ApplyLightDistances", ApplyLightDistances, false},                // 10
+    {"UpdateGrowthBlockers", UpdateGrowthBlockers, false},              // 11
+    {"ForceFlowering", ForceFlowering, false},                          // 12
     {"UpdateNutrientDeficiencies", UpdateNutrientDeficiencies, false},  // 13
-    {"UpdateHeatStress", UpdateHeatStress, false},            // 14
-    {"ShowPlantProblems", ShowPlantProblems, false},           // 15
-    {"DecayNutrientAdditions", DecayNutrientAdditions, false},      // 16
-    {"AnimateHealthBars", AnimateHealthBars, false},           // 17
-    {"ApplyLightCycleToHealth", ApplyLightCycleToHealth, false},     // 18
-    {"CheckPlantDeath", CheckPlantDeath, false},             // 19
-    {"ApplyLampPowerEffect", ApplyLampPowerEffect, false},        // 20
+    {"UpdateHeatStress", UpdateHeatStress, false},                      // 14
+    {"ShowPlantProblems", ShowPlantProblems, false},                    // 15
+    {"DecayNutrientAdditions", DecayNutrientAdditions, false},          // 16
+    {"AnimateHealthBars", AnimateHealthBars, false},                    // 17
+    {"ApplyLightCycleToHealth", ApplyLightCycleToHealth, false},        // 18
+    {"CheckPlantDeath", CheckPlantDeath, false},                        // 19
+    {"ApplyLampPowerEffect", ApplyLampPowerEffect, false},              // 20
     {"StartFloweringOnShortLight", StartFloweringOnShortLight, false},  // 21
-    {"CheckWateringNeed", CheckWateringNeed, false},           // 22
-    {"DrainWater", DrainWater, false},                  // 23
-    {"AgeNutrientTimers", AgeNutrientTimers, false},           // 24
-    {"ApplyNutrientNeglect", ApplyNutrientNeglect, false},        // 25
-    {"ApplyPotSizeEffect", ApplyPotSizeEffect, false},          // 26
-    {"RevealPlantSex", RevealPlantSex, false},              // 27
-    {"UpdatePhReadings", UpdatePhReadings, false},            // 28
-    {"GrowPotency", GrowPotency, false},                 // 29
-    {"CountFloweringDays", CountFloweringDays, false},          // 30
-    {"GrowHarvestWeight", GrowHarvestWeight, false},           // 31
-    {"CompleteHarvests", CompleteHarvests, false},            // 32
-    {"MoveMarketPrices", MoveMarketPrices, true},             // 33
-    {"MarkFeminizedStrains", MarkFeminizedStrains, false},        // 34
-    {"EnableEarlyHarvest", EnableEarlyHarvest, false},          // 35
-    {"ApplyTemperatureEffects", ApplyTemperatureEffects, false},     // 36
-    {"ClampPlantHeights", ClampPlantHeights, false},           // 37
-    {"ComputeRoomTemperature", ComputeRoomTemperature, false},      // 38
-    {"ApplyFanAndHeaterSettings", ApplyFanAndHeaterSettings, false},   // 39
-    {"ApplyLampPowerByStage", ApplyLampPowerByStage, false},       // 40
+    {"CheckWateringNeed", CheckWateringNeed, false},                    // 22
+    {"DrainWater", DrainWater, false},                                  // 23
+    {"AgeNutrientTimers", AgeNutrientTimers, false},                    // 24
+    {"ApplyNutrientNeglect", ApplyNutrientNeglect, false},              // 25
+    {"ApplyPotSizeEffect", ApplyPotSizeEffect, false},                  // 26
+    {"RevealPlantSex", RevealPlantSex, false},                          // 27
+    {"UpdatePhReadings", UpdatePhReadings, false},                      // 28
+    {"GrowPotency", GrowPotency, false},                                // 29
+    {"CountFloweringDays", CountFloweringDays, false},                  // 30
+    {"GrowHarvestWeight", GrowHarvestWeight, false},                    // 31
+    {"CompleteHarvests", CompleteHarvests, false},                      // 32
+    {"MoveMarketPrices", MoveMarketPrices, true},                       // 33
+    {"MarkFeminizedStrains", MarkFeminizedStrains, false},              // 34
+    {"EnableEarlyHarvest", EnableEarlyHarvest, false},                  // 35
+    {"ApplyTemperatureEffects", ApplyTemperatureEffects, false},        // 36
+    {"ClampPlantHeights", ClampPlantHeights, false},                    // 37
+    {"ComputeRoomTemperature", ComputeRoomTemperature, false},          // 38
+    {"ApplyFanAndHeaterSettings", ApplyFanAndHeaterSettings, false},    // 39
+    {"ApplyLampPowerByStage", ApplyLampPowerByStage, false},            // 40
     {"AdvancePollinationCounters", AdvancePollinationCounters, false},  // 41
-    {"ApplyLightEffects", ApplyLightEffects, false},           // 42
-    {"AdvanceLoanSchedule", AdvanceLoanSchedule, true},          // 43
-    {"ShowSexPictures", ShowSexPictures, false},             // 44
-    {"EvaluateObjectives", EvaluateObjectives, true},           // 45
-    {"ResetEmptyPlantSlots", ResetEmptyPlantSlots, false},        // 46
-    {"RecoverFloweringHealth", RecoverFloweringHealth, false},      // 47
-    {"ShowPhReadings", ShowPhReadings, false},              // 48
-    {"ApplyHumidity", ApplyHumidity, false},               // 49
-    {"ApplyMarketTrend", ApplyMarketTrend, true},             // 50
-    {"WarnTransplant", WarnTransplant, false},              // 51
-    {"OfferSuperstrain", OfferSuperstrain, true},             // 52
-    {"RollTraderEvent", RollTraderEvent, true},              // 53
-    {"RemoveDudSeeds", RemoveDudSeeds, false},              // 54
-    {"ExtendOverdueGermination", ExtendOverdueGermination, false},    // 55
+    {"ApplyLightEffects", ApplyLightEffects, false},                    // 42
+    {"AdvanceLoanSchedule", AdvanceLoanSchedule, true},                 // 43
+    {"ShowSexPictures", ShowSexPictures, false},                        // 44
+    {"EvaluateObjectives", EvaluateObjectives, true},                   // 45
+    {"ResetEmptyPlantSlots", ResetEmptyPlantSlots, false},              // 46
+    {"RecoverFloweringHealth", RecoverFloweringHealth, false},          // 47
+    {"ShowPhReadings", ShowPhReadings, false},                          // 48
+    {"ApplyHumidity", ApplyHumidity, false},                            // 49
+    {"ApplyMarketTrend", ApplyMarketTrend, true},                       // 50
+    {"WarnTransplant", WarnTransplant, false},                          // 51
+    {"OfferSuperstrain", OfferSuperstrain, true},                       // 52
+    {"RollTraderEvent", RollTraderEvent, true},                         // 53
+    {"RemoveDudSeeds", RemoveDudSeeds, false},                          // 54
+    {"ExtendOverdueGermination", ExtendOverdueGermination, false},      // 55
 }};
 constexpr std::size_t kLoanPosition = 43;
 

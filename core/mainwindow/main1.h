@@ -16,9 +16,10 @@ class Main1 : public Window {
   std::string caption = "Tamsel";
 
   // The advice line and its icon.
-  Label info{"Welcome to Tamsel, a simulation game for organically growing cannabis. Start by "
-             "clicking on the seed button to purchase some seeds for germination. See help "
-             "topics for more."};
+  Label info{
+      "Welcome to Tamsel, a simulation game for organically growing cannabis. Start by "
+      "clicking on the seed button to purchase some seeds for germination. See help "
+      "topics for more."};
   Picture buttons{"\\skin\\buttonsinfo1.bmp"};
 
   // The plant tabs: the page of each slot, and on every page a header label per tab.

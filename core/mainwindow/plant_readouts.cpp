@@ -17,9 +17,12 @@ std::string MoistureFigure(Game& game, int slot, WaterLinesForm form) {
     return game.windows.Get<Main1>().pmoist[slot].caption.get();
   const double moisture = game.windows.Get<Watering>().waterlevel[slot].value;
   switch (form) {
-    case WaterLinesForm::WholeNumbers: return GroupThousands(FixedDecimals(moisture, 0));
-    case WaterLinesForm::TwoDecimals: return GroupedTwoDecimals(moisture);
-    default: return moisture == 0 ? "0" : GroupThousands(FixedDecimals(moisture, 3));
+    case WaterLinesForm::WholeNumbers:
+      return GroupThousands(FixedDecimals(moisture, 0));
+    case WaterLinesForm::TwoDecimals:
+      return GroupedTwoDecimals(moisture);
+    default:
+      return moisture == 0 ? "0" : GroupThousands(FixedDecimals(moisture, 3));
   }
 }
 

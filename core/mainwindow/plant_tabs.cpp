@@ -16,8 +16,8 @@ void RefreshPlantTabCaptions(Game& game) {
 void SetPlantTabCaptions(Game& game, Main1& main1) {
   const int current = main1.plants.Tab;
   if (current < 0 || current > 2) return;
-  std::string caption = main1.pdays[current].caption.get() + " (" +
-                        game.windows.Get<Data>().AMPM.get() + ")";
+  std::string caption =
+      main1.pdays[current].caption.get() + " (" + game.windows.Get<Data>().AMPM.get() + ")";
   if (main1.pdays[current].caption.get().empty()) caption = "0 Days Growth";
   if (main1.pname[current].caption.get() == kNoStrainLoaded) caption = "Space Empty";
   main1.plants.captions[current] = caption;

@@ -54,13 +54,13 @@ void CompleteHarvests(Game&) {}            // plants at 100 % are harvested
 void EnableEarlyHarvest(Game&) {}          // early-harvest rows of the stash window
 void AdvancePollinationCounters(Game&) {}  // pollinated females count days to seed
 
-void MoveMarketPrices(Game&) {}            // strain prices drift
-void AdvanceLoanSchedule(Game&) {}         // payments fall due; the loan can end the game
-void EvaluateObjectives(Game&) {}          // objectives and promotions
-void ApplyMarketTrend(Game&) {}            // a running trend moves one price
-void OfferSuperstrain(Game&) {}            // the scientist's offers
-void RollTraderEvent(Game&) {}             // a dealer, a trend or a friend, by chance
-void ReportMarketPrices(Game&) {}          // low, high and sudden prices on the advice line
-void ShowLoanStatus(Game&) {}              // the loan's state on the advice line
+void MoveMarketPrices(Game&) {}     // strain prices drift
+void AdvanceLoanSchedule(Game&) {}  // payments fall due; the loan can end the game
+void EvaluateObjectives(Game&) {}   // objectives and promotions
+void ApplyMarketTrend(Game&) {}     // a running trend moves one price
+void OfferSuperstrain(Game&) {}     // the scientist's offers
+void RollTraderEvent(Game&) {}      // a dealer, a trend or a friend, by chance
+void ReportMarketPrices(Game&) {}   // low, high and sudden prices on the advice line
+void ShowLoanStatus(Game&) {}       // the loan's state on the advice line
 
 }  // namespace tamsel

@@ -45,7 +45,8 @@ void PromptForLights(Game& game) {
     if (difficulty == Difficulty::Novice && game.windows.Get<Lightstock>().light[0].get().empty()) {
       game.windows.Show<Shoplights>();
       game.windows.Show<Omsgbox>();
-      game.windows.Get<Omsgbox>().otext.caption = "You need to buy a light for your " + strain + ".";
+      game.windows.Get<Omsgbox>().otext.caption =
+          "You need to buy a light for your " + strain + ".";
     }
     if (difficulty == Difficulty::Expert)
       ShowAdvice(game, "You need to assign a light to your " + strain + ".");
@@ -65,8 +66,10 @@ void Main1::add12time_Click() {
     return;
   }
   Data& data = game_.windows.Get<Data>();
-  if (data.AMPM.get() == "Day") data.AMPM = "Night";
-  else if (data.AMPM.get() == "Night") data.AMPM = "Day";
+  if (data.AMPM.get() == "Day")
+    data.AMPM = "Night";
+  else if (data.AMPM.get() == "Night")
+    data.AMPM = "Day";
   CountDudSteps(game_);
 
   RunTwelveHourUpdate(game_);

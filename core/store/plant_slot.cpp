@@ -110,8 +110,10 @@ void ClearSlot(Game& game, int s, Caller caller) {
   CopyTabCaptionsToHeaders(main1);
   std::array<Label, 3>* pages[] = {&main1.tab1data, &main1.tab2data, &main1.tab3data};
   for (int page = 0; page < 3; ++page) {
-    if (page != s) (*pages[page])[s].caption = "Plant Removed";
-    else if (main1.plants.Tab == s) (*pages[page])[s].caption = "Empty";
+    if (page != s)
+      (*pages[page])[s].caption = "Plant Removed";
+    else if (main1.plants.Tab == s)
+      (*pages[page])[s].caption = "Empty";
   }
 }
 

@@ -45,7 +45,8 @@ void BM_RoundHalfEven(benchmark::State& state) {
 BENCHMARK(BM_RoundHalfEven);
 
 void BM_CurrencyParseAndShow(benchmark::State& state) {
-  for (auto _ : state) benchmark::DoNotOptimize(Currency::Parse("9,000,000.00")->GroupedTwoDecimals());
+  for (auto _ : state)
+    benchmark::DoNotOptimize(Currency::Parse("9,000,000.00")->GroupedTwoDecimals());
   state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_CurrencyParseAndShow);

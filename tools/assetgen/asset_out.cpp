@@ -1,61 +1,53 @@
 #include "asset_out.h"
 
-#include "wav_writer.h"
-
 #include <QDir>
 #include <QFileInfo>
+
+#include "wav_writer.h"
 
 namespace tamsel::assetgen {
 
 AssetOut::AssetOut(QString root) : root_(std::move(root)) {}
 
-QString AssetOut::pathFor(const QString& gameName) const
-{
-    QString relative = gameName;
-    relative.replace(u'\\', u'/');
-    while (relative.startsWith(u'/'))
-        relative.remove(0, 1);
-    return root_ + u'/' + relative;
+QString AssetOut::pathFor(const QString& gameName) const {
+  QString relative = gameName;
+  relative.replace(u'\\', u'/');
+  while (relative.startsWith(u'/')) relative.remove(0, 1);
+  return root_ + u'/' + relative;
 }
 
-bool AssetOut::prepare(const QString& path)
-{
-    if (QDir().mkpath(QFileInfo(path).absolutePath()))
-        return true;
+bool AssetOut::prepare(const QString& path) {
+  if (QDir().mkpath(QFileInfo(path).absolutePath())) return true;
+  failures_ << path;
+  return false;
+}
+
+void AssetOut::picture(const QString& gameName, const QImage& image) {
+  const QString path = pathFor(gameName);
+  if (!prepare(path)) return;
+  const QString suffix = QFileInfo(path).suffix().toLower();
+  bool ok = false;
+  if (suffix == u"bmp")
+    ok = image.convertToFormat(QImage::Format_RGB32).save(path, "BMP");  // opaque 24-bit
+  else if (suffix == u"jpg")
+    ok = image.convertToFormat(QImage::Format_RGB32).save(path, "JPG", 90);
+  else
+    // Also for ".gif": Qt reads GIF but cannot write it. PNG data keeps the transparency,
+    // and Qt's reader recognises the content whatever the file is called.
+    ok = image.save(path, "PNG");
+  if (ok)
+    ++written_;
+  else
     failures_ << path;
-    return false;
 }
 
-void AssetOut::picture(const QString& gameName, const QImage& image)
-{
-    const QString path = pathFor(gameName);
-    if (!prepare(path))
-        return;
-    const QString suffix = QFileInfo(path).suffix().toLower();
-    bool ok = false;
-    if (suffix == u"bmp")
-        ok = image.convertToFormat(QImage::Format_RGB32).save(path, "BMP");  // opaque 24-bit
-    else if (suffix == u"jpg")
-        ok = image.convertToFormat(QImage::Format_RGB32).save(path, "JPG", 90);
-    else
-        // Also for ".gif": Qt reads GIF but cannot write it. PNG data keeps the transparency,
-        // and Qt's reader recognises the content whatever the file is called.
-        ok = image.save(path, "PNG");
-    if (ok)
-        ++written_;
-    else
-        failures_ << path;
-}
-
-void AssetOut::sound(const QString& gameName, const std::vector<float>& samples, int sampleRate)
-{
-    const QString path = pathFor(gameName);
-    if (!prepare(path))
-        return;
-    if (writeWav(path.toStdString(), samples, sampleRate))
-        ++written_;
-    else
-        failures_ << path;
+void AssetOut::sound(const QString& gameName, const std::vector<float>& samples, int sampleRate) {
+  const QString path = pathFor(gameName);
+  if (!prepare(path)) return;
+  if (writeWav(path.toStdString(), samples, sampleRate))
+    ++written_;
+  else
+    failures_ << path;
 }
 
 }  // namespace tamsel::assetgen

@@ -3,7 +3,6 @@
 #include <QImage>
 #include <QString>
 #include <QStringList>
-
 #include <vector>
 
 namespace tamsel::assetgen {
@@ -11,22 +10,22 @@ namespace tamsel::assetgen {
 // The output folder. Files are named the way the game names them ("\skin\images.bmp",
 // "\12.wav") and land at the same relative path below the folder, case kept.
 class AssetOut {
-public:
-    explicit AssetOut(QString root);
+ public:
+  explicit AssetOut(QString root);
 
-    QString pathFor(const QString& gameName) const;
-    void picture(const QString& gameName, const QImage& image);
-    void sound(const QString& gameName, const std::vector<float>& samples, int sampleRate);
+  QString pathFor(const QString& gameName) const;
+  void picture(const QString& gameName, const QImage& image);
+  void sound(const QString& gameName, const std::vector<float>& samples, int sampleRate);
 
-    int written() const { return written_; }
-    const QStringList& failures() const { return failures_; }
+  int written() const { return written_; }
+  const QStringList& failures() const { return failures_; }
 
-private:
-    bool prepare(const QString& path);
+ private:
+  bool prepare(const QString& path);
 
-    QString root_;
-    int written_ = 0;
-    QStringList failures_;
+  QString root_;
+  int written_ = 0;
+  QStringList failures_;
 };
 
 }  // namespace tamsel::assetgen

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "asset_out.h"
-
 #include <array>
+
+#include "asset_out.h"
 
 namespace tamsel::assetgen {
 

@@ -6,7 +6,6 @@
 #include <QPainter>
 #include <QRectF>
 #include <QString>
-
 #include <initializer_list>
 
 namespace tamsel::assetgen {
@@ -16,11 +15,13 @@ QImage canvas(int width, int height, const QColor& fill);
 void beginPainting(QPainter& painter, QImage& image);
 
 QFont uiFont(qreal pixelSize, bool bold = false);
-void caption(QPainter& p, const QRectF& box, const QString& text, qreal pixelSize, const QColor& colour,
-             bool bold = true, int flags = Qt::AlignCenter | Qt::TextWordWrap);
+void caption(QPainter& p, const QRectF& box, const QString& text, qreal pixelSize,
+             const QColor& colour, bool bold = true,
+             int flags = Qt::AlignCenter | Qt::TextWordWrap);
 
 // One-pixel lines drawn from the outside in, then the face inside them.
-void framedPanel(QPainter& p, const QRect& box, const QColor& face, std::initializer_list<QColor> rim);
+void framedPanel(QPainter& p, const QRect& box, const QColor& face,
+                 std::initializer_list<QColor> rim);
 // Cream panel inside a wooden frame: the look of every text window.
 void woodFramedPanel(QPainter& p, const QRect& box, int frameWidth);
 void woodGrain(QPainter& p, const QRectF& box, const QColor& base, int seed);

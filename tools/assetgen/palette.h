@@ -6,15 +6,15 @@
 // deep greens for the grow room, wood and earth browns for frames, cream for text panels.
 namespace tamsel::assetgen::palette {
 
-inline const QColor night{10, 44, 4};        // message-box face
-inline const QColor forest{27, 40, 23};      // slider and panel backs
-inline const QColor moss{43, 56, 33};        // title bars and promotion back
-inline const QColor fern{29, 67, 29};        // dark text on cream
+inline const QColor night{10, 44, 4};    // message-box face
+inline const QColor forest{27, 40, 23};  // slider and panel backs
+inline const QColor moss{43, 56, 33};    // title bars and promotion back
+inline const QColor fern{29, 67, 29};    // dark text on cream
 inline const QColor leaf{62, 132, 48};
 inline const QColor leafLight{128, 184, 78};
 inline const QColor leafDark{30, 82, 30};
 inline const QColor vein{170, 210, 120};
-inline const QColor sage{32, 91, 47};        // message-box text
+inline const QColor sage{32, 91, 47};  // message-box text
 
 inline const QColor wood{128, 84, 46};
 inline const QColor woodLight{170, 118, 70};

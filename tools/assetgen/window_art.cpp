@@ -1,196 +1,192 @@
+#include <QLinearGradient>
+#include <QRadialGradient>
+#include <array>
+
 #include "families.h"
 #include "leaf.h"
 #include "paint.h"
 #include "palette.h"
 
-#include <QLinearGradient>
-#include <QRadialGradient>
-
-#include <array>
-
 namespace tamsel::assetgen {
 namespace {
 
 // Window faces whose files the game does not name: the windows draw them from "\art\".
-QImage messageBox()
-{
-    // Both message boxes share this face; its colours are the box's own design.
-    QImage image = canvas(320, 138, palette::night);
-    QPainter p(&image);
-    framedPanel(p, image.rect(), palette::night,
-                {QColor(0, 25, 0), QColor(12, 45, 5), QColor(45, 58, 25), QColor(25, 32, 0), QColor(33, 64, 25)});
-    return image;
+QImage messageBox() {
+  // Both message boxes share this face; its colours are the box's own design.
+  QImage image = canvas(320, 138, palette::night);
+  QPainter p(&image);
+  framedPanel(p, image.rect(), palette::night,
+              {QColor(0, 25, 0), QColor(12, 45, 5), QColor(45, 58, 25), QColor(25, 32, 0),
+               QColor(33, 64, 25)});
+  return image;
 }
 
-QImage titled(int width, int height, const QString& title)
-{
-    QImage image = canvas(width, height, palette::forest);
-    QPainter p;
-    beginPainting(p, image);
-    woodFramedPanel(p, image.rect(), 8);
-    if (!title.isEmpty())
-        caption(p, QRectF(16, 10, width - 32, 22), title, 15, palette::fern, true, Qt::AlignLeft | Qt::AlignVCenter);
-    return image;
+QImage titled(int width, int height, const QString& title) {
+  QImage image = canvas(width, height, palette::forest);
+  QPainter p;
+  beginPainting(p, image);
+  woodFramedPanel(p, image.rect(), 8);
+  if (!title.isEmpty())
+    caption(p, QRectF(16, 10, width - 32, 22), title, 15, palette::fern, true,
+            Qt::AlignLeft | Qt::AlignVCenter);
+  return image;
 }
 
-QImage splash()
-{
-    QImage image = canvas(450, 311, palette::night);
-    QPainter p;
-    beginPainting(p, image);
-    QRadialGradient light(QPointF(140, 60), 320);
-    light.setColorAt(0, palette::moss.lighter(150));
-    light.setColorAt(1, palette::night);
-    p.fillRect(image.rect(), light);
-    fanLeaf(p, QPointF(130, 228), 180, {palette::leaf, palette::vein, palette::leafDark});
-    potSymbol(p, QRectF(85, 215, 90, 72));
-    caption(p, QRectF(230, 90, 200, 70), QStringLiteral("Tamsel"), 52, palette::cream);
-    caption(p, QRectF(230, 160, 200, 40), QStringLiteral("An indoor growing simulation"), 13, palette::leafLight, false);
-    framedPanel(p, QRect(0, 0, 450, 311), Qt::transparent, {palette::woodDark, palette::wood, palette::woodLight});
-    return image;
+QImage splash() {
+  QImage image = canvas(450, 311, palette::night);
+  QPainter p;
+  beginPainting(p, image);
+  QRadialGradient light(QPointF(140, 60), 320);
+  light.setColorAt(0, palette::moss.lighter(150));
+  light.setColorAt(1, palette::night);
+  p.fillRect(image.rect(), light);
+  fanLeaf(p, QPointF(130, 228), 180, {palette::leaf, palette::vein, palette::leafDark});
+  potSymbol(p, QRectF(85, 215, 90, 72));
+  caption(p, QRectF(230, 90, 200, 70), QStringLiteral("Tamsel"), 52, palette::cream);
+  caption(p, QRectF(230, 160, 200, 40), QStringLiteral("An indoor growing simulation"), 13,
+          palette::leafLight, false);
+  framedPanel(p, QRect(0, 0, 450, 311), Qt::transparent,
+              {palette::woodDark, palette::wood, palette::woodLight});
+  return image;
 }
 
-QImage credits()
-{
-    QImage image = titled(450, 311, QStringLiteral("Credits"));
-    QPainter p;
-    beginPainting(p, image);
-    fanLeaf(p, QPointF(370, 280), 150, {palette::leaf, palette::vein, palette::leafDark});
-    return image;
+QImage credits() {
+  QImage image = titled(450, 311, QStringLiteral("Credits"));
+  QPainter p;
+  beginPainting(p, image);
+  fanLeaf(p, QPointF(370, 280), 150, {palette::leaf, palette::vein, palette::leafDark});
+  return image;
 }
 
-QImage disclaimer()
-{
-    QImage image = titled(450, 311, QStringLiteral("Disclaimer"));
-    QPainter p;
-    beginPainting(p, image);
-    caption(p, QRectF(24, 44, 402, 240),
-            QStringLiteral("Tamsel is a game. It simulates growing plants indoors for entertainment only "
-                           "and is not advice on growing anything.\n\n"
-                           "Growing, owning or selling cannabis is against the law in many countries. "
-                           "Know and obey the law where you live.\n\n"
-                           "Click anywhere to continue."),
-            13, palette::fern, false, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap);
-    return image;
+QImage disclaimer() {
+  QImage image = titled(450, 311, QStringLiteral("Disclaimer"));
+  QPainter p;
+  beginPainting(p, image);
+  caption(
+      p, QRectF(24, 44, 402, 240),
+      QStringLiteral("Tamsel is a game. It simulates growing plants indoors for entertainment only "
+                     "and is not advice on growing anything.\n\n"
+                     "Growing, owning or selling cannabis is against the law in many countries. "
+                     "Know and obey the law where you live.\n\n"
+                     "Click anywhere to continue."),
+      13, palette::fern, false, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap);
+  return image;
 }
 
-QImage banner(const QString& name, const QString& line, const QColor& tint)
-{
-    QImage image = canvas(468, 60, tint);
-    QPainter p;
-    beginPainting(p, image);
-    QLinearGradient back(0, 0, 468, 0);
-    back.setColorAt(0, tint.lighter(130));
-    back.setColorAt(1, tint.darker(140));
-    p.fillRect(image.rect(), back);
-    fanLeaf(p, QPointF(34, 56), 52, {palette::leafLight, palette::vein, palette::leafDark});
-    caption(p, QRectF(70, 4, 390, 28), name, 20, palette::cream, true, Qt::AlignLeft | Qt::AlignVCenter);
-    caption(p, QRectF(70, 32, 390, 22), line, 12, palette::sun, false, Qt::AlignLeft | Qt::AlignVCenter);
-    framedPanel(p, image.rect(), Qt::transparent, {palette::woodDark});
-    return image;
+QImage banner(const QString& name, const QString& line, const QColor& tint) {
+  QImage image = canvas(468, 60, tint);
+  QPainter p;
+  beginPainting(p, image);
+  QLinearGradient back(0, 0, 468, 0);
+  back.setColorAt(0, tint.lighter(130));
+  back.setColorAt(1, tint.darker(140));
+  p.fillRect(image.rect(), back);
+  fanLeaf(p, QPointF(34, 56), 52, {palette::leafLight, palette::vein, palette::leafDark});
+  caption(p, QRectF(70, 4, 390, 28), name, 20, palette::cream, true,
+          Qt::AlignLeft | Qt::AlignVCenter);
+  caption(p, QRectF(70, 32, 390, 22), line, 12, palette::sun, false,
+          Qt::AlignLeft | Qt::AlignVCenter);
+  framedPanel(p, image.rect(), Qt::transparent, {palette::woodDark});
+  return image;
 }
 
-QImage closePicture()
-{
-    QImage image = canvas(19, 17, palette::alarm);
-    QPainter p;
-    beginPainting(p, image);
-    framedPanel(p, image.rect(), palette::alarm, {palette::woodDark});
-    p.setPen(QPen(Qt::white, 2, Qt::SolidLine, Qt::RoundCap));
-    p.drawLine(QPointF(6, 5), QPointF(13, 12));
-    p.drawLine(QPointF(13, 5), QPointF(6, 12));
-    return image;
+QImage closePicture() {
+  QImage image = canvas(19, 17, palette::alarm);
+  QPainter p;
+  beginPainting(p, image);
+  framedPanel(p, image.rect(), palette::alarm, {palette::woodDark});
+  p.setPen(QPen(Qt::white, 2, Qt::SolidLine, Qt::RoundCap));
+  p.drawLine(QPointF(6, 5), QPointF(13, 12));
+  p.drawLine(QPointF(13, 5), QPointF(6, 12));
+  return image;
 }
 
-QImage promotion()
-{
-    QImage image = canvas(648, 447, palette::moss);
-    QPainter p;
-    beginPainting(p, image);
-    QRadialGradient glow(QPointF(324, 180), 300);
-    glow.setColorAt(0, QColor(250, 220, 110, 130));
-    glow.setColorAt(1, QColor(250, 220, 110, 0));
-    p.fillRect(image.rect(), glow);
-    for (int side : {-1, 1}) {
-        p.save();
-        p.translate(324 + side * 230, 440);
-        p.rotate(side * 20);
-        fanLeaf(p, QPointF(0, 0), 200, {palette::leaf, palette::vein, palette::leafDark});
-        p.restore();
-    }
-    sunSymbol(p, QPointF(324, 150), 80);
-    caption(p, QRectF(0, 260, 648, 60), QStringLiteral("Congratulations!"), 44, palette::cream);
-    caption(p, QRectF(0, 330, 648, 40), QStringLiteral("You have reached the top grower title."), 20, palette::sun,
-            false);
-    framedPanel(p, image.rect(), Qt::transparent, {palette::woodDark, palette::wood, palette::woodLight});
-    return image;
+QImage promotion() {
+  QImage image = canvas(648, 447, palette::moss);
+  QPainter p;
+  beginPainting(p, image);
+  QRadialGradient glow(QPointF(324, 180), 300);
+  glow.setColorAt(0, QColor(250, 220, 110, 130));
+  glow.setColorAt(1, QColor(250, 220, 110, 0));
+  p.fillRect(image.rect(), glow);
+  for (int side : {-1, 1}) {
+    p.save();
+    p.translate(324 + side * 230, 440);
+    p.rotate(side * 20);
+    fanLeaf(p, QPointF(0, 0), 200, {palette::leaf, palette::vein, palette::leafDark});
+    p.restore();
+  }
+  sunSymbol(p, QPointF(324, 150), 80);
+  caption(p, QRectF(0, 260, 648, 60), QStringLiteral("Congratulations!"), 44, palette::cream);
+  caption(p, QRectF(0, 330, 648, 40), QStringLiteral("You have reached the top grower title."), 20,
+          palette::sun, false);
+  framedPanel(p, image.rect(), Qt::transparent,
+              {palette::woodDark, palette::wood, palette::woodLight});
+  return image;
 }
 
-QImage progress()
-{
-    QImage image = canvas(242, 78, palette::forest);
-    QPainter p(&image);
-    framedPanel(p, image.rect(), palette::forest, {palette::woodDark, palette::wood, palette::woodLight, palette::night});
-    return image;
+QImage progress() {
+  QImage image = canvas(242, 78, palette::forest);
+  QPainter p(&image);
+  framedPanel(p, image.rect(), palette::forest,
+              {palette::woodDark, palette::wood, palette::woodLight, palette::night});
+  return image;
 }
 
-QImage backdrop()
-{
-    QImage image = canvas(511, 486, Qt::black);
-    QPainter p;
-    beginPainting(p, image);
-    QRadialGradient lamp(QPointF(255, 0), 480);
-    lamp.setColorAt(0, QColor(250, 230, 170, 140));
-    lamp.setColorAt(0.5, QColor(60, 80, 40, 90));
-    lamp.setColorAt(1, QColor(0, 0, 0, 0));
-    p.fillRect(image.rect(), lamp);
-    for (int i = 0; i < 5; ++i) {
-        p.save();
-        p.translate(255, 380 - 60 * i);
-        p.rotate((i % 2 ? 1 : -1) * 35);
-        fanLeaf(p, QPointF(0, 0), 170 - 22 * i, {palette::leaf, palette::vein, palette::leafDark});
-        p.restore();
-    }
-    potSymbol(p, QRectF(180, 362, 150, 110));
-    return image;
+QImage backdrop() {
+  QImage image = canvas(511, 486, Qt::black);
+  QPainter p;
+  beginPainting(p, image);
+  QRadialGradient lamp(QPointF(255, 0), 480);
+  lamp.setColorAt(0, QColor(250, 230, 170, 140));
+  lamp.setColorAt(0.5, QColor(60, 80, 40, 90));
+  lamp.setColorAt(1, QColor(0, 0, 0, 0));
+  p.fillRect(image.rect(), lamp);
+  for (int i = 0; i < 5; ++i) {
+    p.save();
+    p.translate(255, 380 - 60 * i);
+    p.rotate((i % 2 ? 1 : -1) * 35);
+    fanLeaf(p, QPointF(0, 0), 170 - 22 * i, {palette::leaf, palette::vein, palette::leafDark});
+    p.restore();
+  }
+  potSymbol(p, QRectF(180, 362, 150, 110));
+  return image;
 }
 
-QImage fade()
-{
-    QImage image = canvas(97, 25, palette::moss);
-    QPainter p(&image);
-    QLinearGradient g(0, 0, 97, 0);
-    g.setColorAt(0, palette::moss);
-    g.setColorAt(1, Qt::black);
-    p.fillRect(image.rect(), g);
-    return image;
+QImage fade() {
+  QImage image = canvas(97, 25, palette::moss);
+  QPainter p(&image);
+  QLinearGradient g(0, 0, 97, 0);
+  g.setColorAt(0, palette::moss);
+  g.setColorAt(1, Qt::black);
+  p.fillRect(image.rect(), g);
+  return image;
 }
 
-QImage knob(int width, int height)
-{
-    QImage image = canvas(width, height, palette::forest);
-    QPainter p;
-    beginPainting(p, image);
-    woodButton(p, QRectF(0, 0, width, height), false);
-    return image;
+QImage knob(int width, int height) {
+  QImage image = canvas(width, height, palette::forest);
+  QPainter p;
+  beginPainting(p, image);
+  woodButton(p, QRectF(0, 0, width, height), false);
+  return image;
 }
 
-QImage rail(int width, int height)
-{
-    QImage image = canvas(width, height, palette::forest);
-    QPainter p(&image);
-    const bool across = width > height;
-    const QRect groove = across ? QRect(2, height / 2 - 2, width - 4, 4) : QRect(width / 2 - 2, 2, 4, height - 4);
-    framedPanel(p, groove, palette::night, {palette::woodDark});
-    p.setPen(palette::leafDark);
-    for (int i = 0; i <= 10; ++i) {
-        const int at = 2 + i * ((across ? width : height) - 5) / 10;
-        if (across)
-            p.drawLine(at, 1, at, 3);
-        else
-            p.drawLine(1, at, 3, at);
-    }
-    return image;
+QImage rail(int width, int height) {
+  QImage image = canvas(width, height, palette::forest);
+  QPainter p(&image);
+  const bool across = width > height;
+  const QRect groove =
+      across ? QRect(2, height / 2 - 2, width - 4, 4) : QRect(width / 2 - 2, 2, 4, height - 4);
+  framedPanel(p, groove, palette::night, {palette::woodDark});
+  p.setPen(palette::leafDark);
+  for (int i = 0; i <= 10; ++i) {
+    const int at = 2 + i * ((across ? width : height) - 5) / 10;
+    if (across)
+      p.drawLine(at, 1, at, 3);
+    else
+      p.drawLine(1, at, 3, at);
+  }
+  return image;
 }
 
 // Shop windows: a column of five buttons on the right; the list and boxes go on the left.
@@ -199,61 +195,59 @@ constexpr int shopButtonTop = 22;
 constexpr int shopButtonStep = 33;
 const QSizeF shopButton(82, 28);
 
-QImage buttonPicture(const QString& label, bool pressed)
-{
-    QImage image = canvas(static_cast<int>(shopButton.width()), static_cast<int>(shopButton.height()), palette::cream);
-    QPainter p;
-    beginPainting(p, image);
-    woodButton(p, QRectF(QPointF(0, 0), shopButton), pressed);
-    caption(p, QRectF(QPointF(0, pressed ? 1 : 0), shopButton), label, 12, palette::cream);
-    return image;
+QImage buttonPicture(const QString& label, bool pressed) {
+  QImage image = canvas(static_cast<int>(shopButton.width()), static_cast<int>(shopButton.height()),
+                        palette::cream);
+  QPainter p;
+  beginPainting(p, image);
+  woodButton(p, QRectF(QPointF(0, 0), shopButton), pressed);
+  caption(p, QRectF(QPointF(0, pressed ? 1 : 0), shopButton), label, 12, palette::cream);
+  return image;
 }
 
-QImage shop(const std::array<const char*, 3>& shopButtons)
-{
-    QImage image = titled(377, 195, QString());
-    QPainter p;
-    beginPainting(p, image);
-    QStringList labels{QStringLiteral("Buy"), QStringLiteral("Close")};
-    for (const char* label : shopButtons)
-        labels << QString::fromLatin1(label);
-    for (int i = 0; i < labels.size(); ++i)
-        p.drawImage(QPointF(shopButtonLeft, shopButtonTop + i * shopButtonStep), buttonPicture(labels[i], false));
-    return image;
+QImage shop(const std::array<const char*, 3>& shopButtons) {
+  QImage image = titled(377, 195, QString());
+  QPainter p;
+  beginPainting(p, image);
+  QStringList labels{QStringLiteral("Buy"), QStringLiteral("Close")};
+  for (const char* label : shopButtons) labels << QString::fromLatin1(label);
+  for (int i = 0; i < labels.size(); ++i)
+    p.drawImage(QPointF(shopButtonLeft, shopButtonTop + i * shopButtonStep),
+                buttonPicture(labels[i], false));
+  return image;
 }
 
 }  // namespace
 
-void writeWindowArt(AssetOut& out)
-{
-    out.picture(QStringLiteral("\\art\\msgbox.bmp"), messageBox());
-    out.picture(QStringLiteral("\\art\\splash.bmp"), splash());
-    out.picture(QStringLiteral("\\art\\credits.bmp"), credits());
-    out.picture(QStringLiteral("\\art\\disclaimer.bmp"), disclaimer());
-    out.picture(QStringLiteral("\\art\\banners.bmp"), titled(497, 206, QString()));
-    out.picture(QStringLiteral("\\art\\banner1.bmp"),
-                banner(QStringLiteral("Green Valley Seed Bank"), QStringLiteral("Quality seeds for indoor gardens"),
-                       palette::leafDark));
-    out.picture(QStringLiteral("\\art\\banner2.bmp"),
-                banner(QStringLiteral("Hilltop Garden Supply"),
-                       QStringLiteral("Lamps, pots and compost for every grower"), palette::earth));
-    out.picture(QStringLiteral("\\art\\close.bmp"), closePicture());
-    out.picture(QStringLiteral("\\art\\greenback.bmp"), promotion());
-    out.picture(QStringLiteral("\\art\\loading.bmp"), progress());
-    out.picture(QStringLiteral("\\art\\backdrop.bmp"), backdrop());
-    out.picture(QStringLiteral("\\art\\fade.bmp"), fade());
-    out.picture(QStringLiteral("\\art\\knob_vertical.bmp"), knob(20, 13));
-    out.picture(QStringLiteral("\\art\\rail_vertical.bmp"), rail(23, 109));
-    out.picture(QStringLiteral("\\art\\knob.bmp"), knob(16, 14));
-    out.picture(QStringLiteral("\\art\\rail.bmp"), rail(120, 14));
-    out.picture(QStringLiteral("\\art\\rail_long.bmp"), rail(184, 14));
-    out.picture(QStringLiteral("\\art\\shopseeds.bmp"), shop({"Lights", "Compost", "Equipment"}));
-    out.picture(QStringLiteral("\\art\\shopcompost.bmp"), shop({"Lights", "Seeds", "Equipment"}));
-    out.picture(QStringLiteral("\\art\\shoplights.bmp"), shop({"Compost", "Seeds", "Equipment"}));
-    out.picture(QStringLiteral("\\art\\shopequipment.bmp"), shop({"Lights", "Seeds", "Compost"}));
-    for (const char* label : {"Buy", "Close", "Lights", "Seeds", "Compost", "Equipment"})
-        out.picture(QStringLiteral("\\art\\pressed_%1.bmp").arg(QString::fromLatin1(label).toLower()),
-                    buttonPicture(QString::fromLatin1(label), true));
+void writeWindowArt(AssetOut& out) {
+  out.picture(QStringLiteral("\\art\\msgbox.bmp"), messageBox());
+  out.picture(QStringLiteral("\\art\\splash.bmp"), splash());
+  out.picture(QStringLiteral("\\art\\credits.bmp"), credits());
+  out.picture(QStringLiteral("\\art\\disclaimer.bmp"), disclaimer());
+  out.picture(QStringLiteral("\\art\\banners.bmp"), titled(497, 206, QString()));
+  out.picture(QStringLiteral("\\art\\banner1.bmp"),
+              banner(QStringLiteral("Green Valley Seed Bank"),
+                     QStringLiteral("Quality seeds for indoor gardens"), palette::leafDark));
+  out.picture(QStringLiteral("\\art\\banner2.bmp"),
+              banner(QStringLiteral("Hilltop Garden Supply"),
+                     QStringLiteral("Lamps, pots and compost for every grower"), palette::earth));
+  out.picture(QStringLiteral("\\art\\close.bmp"), closePicture());
+  out.picture(QStringLiteral("\\art\\greenback.bmp"), promotion());
+  out.picture(QStringLiteral("\\art\\loading.bmp"), progress());
+  out.picture(QStringLiteral("\\art\\backdrop.bmp"), backdrop());
+  out.picture(QStringLiteral("\\art\\fade.bmp"), fade());
+  out.picture(QStringLiteral("\\art\\knob_vertical.bmp"), knob(20, 13));
+  out.picture(QStringLiteral("\\art\\rail_vertical.bmp"), rail(23, 109));
+  out.picture(QStringLiteral("\\art\\knob.bmp"), knob(16, 14));
+  out.picture(QStringLiteral("\\art\\rail.bmp"), rail(120, 14));
+  out.picture(QStringLiteral("\\art\\rail_long.bmp"), rail(184, 14));
+  out.picture(QStringLiteral("\\art\\shopseeds.bmp"), shop({"Lights", "Compost", "Equipment"}));
+  out.picture(QStringLiteral("\\art\\shopcompost.bmp"), shop({"Lights", "Seeds", "Equipment"}));
+  out.picture(QStringLiteral("\\art\\shoplights.bmp"), shop({"Compost", "Seeds", "Equipment"}));
+  out.picture(QStringLiteral("\\art\\shopequipment.bmp"), shop({"Lights", "Seeds", "Compost"}));
+  for (const char* label : {"Buy", "Close", "Lights", "Seeds", "Compost", "Equipment"})
+    out.picture(QStringLiteral("\\art\\pressed_%1.bmp").arg(QString::fromLatin1(label).toLower()),
+                buttonPicture(QString::fromLatin1(label), true));
 }
 
 }  // namespace tamsel::assetgen

@@ -21,9 +21,12 @@ void QtMusic::Stop() { player_.stop(); }
 
 MusicState QtMusic::State() const {
   switch (player_.playbackState()) {
-    case QMediaPlayer::PlayingState: return MusicState::Playing;
-    case QMediaPlayer::PausedState: return MusicState::Paused;
-    case QMediaPlayer::StoppedState: break;
+    case QMediaPlayer::PlayingState:
+      return MusicState::Playing;
+    case QMediaPlayer::PausedState:
+      return MusicState::Paused;
+    case QMediaPlayer::StoppedState:
+      break;
   }
   return MusicState::Stopped;
 }

@@ -32,7 +32,8 @@ TEST(Currency, KeepsFourDecimalsAndShowsTwo) {
 }
 
 TEST(Currency, RefusesTextThatIsNoAmount) {
-  for (const char* text : {"", "abc", "12x", "1e300", "-"}) EXPECT_FALSE(Currency::Parse(text)) << text;
+  for (const char* text : {"", "abc", "12x", "1e300", "-"})
+    EXPECT_FALSE(Currency::Parse(text)) << text;
   EXPECT_LT(Money("9,999,998.99"), Money("9,999,999"));
 }
 

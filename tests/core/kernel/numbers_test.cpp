@@ -13,10 +13,10 @@ TEST(LeadingNumber, ReadsTheNumberAtTheStart) {
     const char* text;
     double expected;
   } cases[] = {
-      {"", 0},        {"na", 0},        {"DUD", 0},       {"12", 12},     {"  12.5", 12.5},
-      {"-3.25", -3.25}, {"+7", 7},      {"1,234", 1},     {"1.2.3", 1.2}, {"4.75abc", 4.75},
-      {".5", 0.5},    {"-.5", -0.5},    {"5.", 5},        {"1 2", 12},    {"Day 12", 0},
-      {"-", 0},       {"3GAL", 3},      {"0.00", 0},
+      {"", 0},          {"na", 0},     {"DUD", 0},   {"12", 12},     {"  12.5", 12.5},
+      {"-3.25", -3.25}, {"+7", 7},     {"1,234", 1}, {"1.2.3", 1.2}, {"4.75abc", 4.75},
+      {".5", 0.5},      {"-.5", -0.5}, {"5.", 5},    {"1 2", 12},    {"Day 12", 0},
+      {"-", 0},         {"3GAL", 3},   {"0.00", 0},
   };
   for (const auto& c : cases) EXPECT_DOUBLE_EQ(LeadingNumber(c.text), c.expected) << c.text;
 }
@@ -27,12 +27,11 @@ TEST(WholeNumber, ExistsOnlyWhenTheWholeTextIsANumber) {
     bool exists;
     double value;
   } cases[] = {
-      {"1,234", true, 1234},     {"1,234.50", true, 1234.5}, {" 42 ", true, 42},
-      {"-0.5", true, -0.5},      {"1e3", true, 1000},        {".5", true, 0.5},
-      {"", false, 0},            {"na", false, 0},           {"DUD", false, 0},
-      {"Day 3", false, 0},       {"12abc", false, 0},        {",5", false, 0},
-      {"1,", false, 0},          {"1.2.3", false, 0},        {"1e999", false, 0},
-      {"-", false, 0},           {"1e", false, 0},
+      {"1,234", true, 1234}, {"1,234.50", true, 1234.5}, {" 42 ", true, 42},  {"-0.5", true, -0.5},
+      {"1e3", true, 1000},   {".5", true, 0.5},          {"", false, 0},      {"na", false, 0},
+      {"DUD", false, 0},     {"Day 3", false, 0},        {"12abc", false, 0}, {",5", false, 0},
+      {"1,", false, 0},      {"1.2.3", false, 0},        {"1e999", false, 0}, {"-", false, 0},
+      {"1e", false, 0},
   };
   for (const auto& c : cases) {
     const auto v = WholeNumber(c.text);
@@ -47,7 +46,8 @@ TEST(CompareTextToNumber, TextThatIsNoNumberCountsGreaterThanEveryNumber) {
   EXPECT_LT(CompareTextToNumber("5", 6), 0);
   EXPECT_EQ(CompareTextToNumber("6", 6), 0);
   EXPECT_GT(CompareTextToNumber("1,000", 999), 0);
-  for (const char* text : {"", "na", "DUD", "Day 4"}) EXPECT_GT(CompareTextToNumber(text, 1e300), 0) << text;
+  for (const char* text : {"", "na", "DUD", "Day 4"})
+    EXPECT_GT(CompareTextToNumber(text, 1e300), 0) << text;
 }
 
 TEST(DecimalText, WritesNumbersAsTheGameShowsThem) {
@@ -87,9 +87,9 @@ TEST(Rounding, HalvesToEvenOrAwayFromZero) {
     double toEven;
     double away;
   } cases[] = {
-      {0.5, 0, 0, 1},      {1.5, 0, 2, 2},       {2.5, 0, 2, 3},     {28.5, 0, 28, 29},
-      {85.5, 0, 86, 86},   {-2.5, 0, -2, -3},    {0.125, 2, 0.12, 0.13}, {2.675, 2, 2.68, 2.68},
-      {1.4999, 0, 1, 1},   {7, 0, 7, 7},         {0.05, 1, 0, 0.1},
+      {0.5, 0, 0, 1},    {1.5, 0, 2, 2},    {2.5, 0, 2, 3},         {28.5, 0, 28, 29},
+      {85.5, 0, 86, 86}, {-2.5, 0, -2, -3}, {0.125, 2, 0.12, 0.13}, {2.675, 2, 2.68, 2.68},
+      {1.4999, 0, 1, 1}, {7, 0, 7, 7},      {0.05, 1, 0, 0.1},
   };
   for (const auto& c : cases) {
     EXPECT_DOUBLE_EQ(RoundHalfEven(c.value, c.decimals), c.toEven) << c.value;

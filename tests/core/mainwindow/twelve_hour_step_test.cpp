@@ -88,23 +88,61 @@ std::vector<std::string> TraceOnePress(testing::TestGame& t, const char* gameTyp
   return ran;
 }
 
-const std::vector<std::string> kFullOrder = {
-    "CountVegetativeDays", "AdvanceClock", "RefreshPlantTabCaptions",
-    "HintTwelveHoursGerminating", "CompleteGermination", "AgeWaterClock",
-    "GrowVegetativeAndPotLimits", "GrowFlowering", "KillUnplantedGerminated",
-    "ApplyLightDistances", "UpdateGrowthBlockers", "ForceFlowering",
-    "UpdateNutrientDeficiencies", "UpdateHeatStress", "ShowPlantProblems",
-    "DecayNutrientAdditions", "AnimateHealthBars", "ApplyLightCycleToHealth", "CheckPlantDeath",
-    "ApplyLampPowerEffect", "StartFloweringOnShortLight", "CheckWateringNeed", "DrainWater",
-    "AgeNutrientTimers", "ApplyNutrientNeglect", "ApplyPotSizeEffect", "RevealPlantSex",
-    "UpdatePhReadings", "GrowPotency", "CountFloweringDays", "GrowHarvestWeight",
-    "CompleteHarvests", "MoveMarketPrices", "MarkFeminizedStrains", "EnableEarlyHarvest",
-    "ApplyTemperatureEffects", "ClampPlantHeights", "ComputeRoomTemperature",
-    "ApplyFanAndHeaterSettings", "ApplyLampPowerByStage", "AdvancePollinationCounters",
-    "ApplyLightEffects", "AdvanceLoanSchedule", "ShowSexPictures", "EvaluateObjectives",
-    "ResetEmptyPlantSlots", "RecoverFloweringHealth", "ShowPhReadings", "ApplyHumidity",
-    "ApplyMarketTrend", "WarnTransplant", "OfferSuperstrain", "RollTraderEvent",
-    "RemoveDudSeeds", "ExtendOverdueGermination"};
+const std::vector<std::string> kFullOrder = {"CountVegetativeDays",
+                                             "AdvanceClock",
+                                             "RefreshPlantTabCaptions",
+                                             "HintTwelveHoursGerminating",
+                                             "CompleteGermination",
+                                             "AgeWaterClock",
+                                             "GrowVegetativeAndPotLimits",
+                                             "GrowFlowering",
+                                             "KillUnplantedGerminated",
+                                             "ApplyLightDistances",
+                                             "UpdateGrowthBlockers",
+                                             "ForceFlowering",
+                                             "UpdateNutrientDeficiencies",
+                                             "UpdateHeatStress",
+                                             "ShowPlantProblems",
+                                             "DecayNutrientAdditions",
+                                             "AnimateHealthBars",
+                                             "ApplyLightCycleToHealth",
+                                             "CheckPlantDeath",
+                                             "ApplyLampPowerEffect",
+                                             "StartFloweringOnShortLight",
+                                             "CheckWateringNeed",
+                                             "DrainWater",
+                                             "AgeNutrientTimers",
+                                             "ApplyNutrientNeglect",
+                                             "ApplyPotSizeEffect",
+                                             "RevealPlantSex",
+                                             "UpdatePhReadings",
+                                             "GrowPotency",
+                                             "CountFloweringDays",
+                                             "GrowHarvestWeight",
+                                             "CompleteHarvests",
+                                             "MoveMarketPrices",
+                                             "MarkFeminizedStrains",
+                                             "EnableEarlyHarvest",
+                                             "ApplyTemperatureEffects",
+                                             "ClampPlantHeights",
+                                             "ComputeRoomTemperature",
+                                             "ApplyFanAndHeaterSettings",
+                                             "ApplyLampPowerByStage",
+                                             "AdvancePollinationCounters",
+                                             "ApplyLightEffects",
+                                             "AdvanceLoanSchedule",
+                                             "ShowSexPictures",
+                                             "EvaluateObjectives",
+                                             "ResetEmptyPlantSlots",
+                                             "RecoverFloweringHealth",
+                                             "ShowPhReadings",
+                                             "ApplyHumidity",
+                                             "ApplyMarketTrend",
+                                             "WarnTransplant",
+                                             "OfferSuperstrain",
+                                             "RollTraderEvent",
+                                             "RemoveDudSeeds",
+                                             "ExtendOverdueGermination"};
 
 TEST_F(StepTest, TheDriverRunsEveryRuleInItsOrder) {
   std::vector<std::string> full = kFullOrder;
@@ -116,8 +154,8 @@ TEST_F(StepTest, SimulationGamesSkipTheEconomy) {
   std::vector<std::string> sim;
   for (const auto& rule : kFullOrder)
     if (rule != "MoveMarketPrices" && rule != "AdvanceLoanSchedule" &&
-        rule != "EvaluateObjectives" && rule != "ApplyMarketTrend" &&
-        rule != "OfferSuperstrain" && rule != "RollTraderEvent")
+        rule != "EvaluateObjectives" && rule != "ApplyMarketTrend" && rule != "OfferSuperstrain" &&
+        rule != "RollTraderEvent")
       sim.push_back(rule);
   EXPECT_EQ(TraceOnePress(t, "sim"), sim);
 }
@@ -151,8 +189,8 @@ TEST_F(StepTest, HealthBarsAreColouredByHealth) {
   const struct {
     const char* health;
     Rgb bar;
-  } cases[] = {{"61", {0, 30, 0}}, {"60", {30, 20, 0}}, {"60.5", {30, 20, 0}},
-               {"40", {30, 15, 0}}, {"20", {40, 5, 0}}, {"0", {40, 5, 0}}};
+  } cases[] = {{"61", {0, 30, 0}},  {"60", {30, 20, 0}}, {"60.5", {30, 20, 0}},
+               {"40", {30, 15, 0}}, {"20", {40, 5, 0}},  {"0", {40, 5, 0}}};
   for (const auto& c : cases) {
     data().phealth[0] = c.health;
     Press();
@@ -179,7 +217,8 @@ TEST_F(StepTest, ANoviceWithoutAnyLampIsSentToTheLightShop) {
   Press();
   EXPECT_TRUE(t.game.windows.IsShowing<Shoplights>());
   EXPECT_TRUE(BoxShowing());
-  EXPECT_EQ(t.game.windows.Get<Omsgbox>().otext.caption.get(), "You need to buy a light for your Haze.");
+  EXPECT_EQ(t.game.windows.Get<Omsgbox>().otext.caption.get(),
+            "You need to buy a light for your Haze.");
 }
 
 TEST_F(StepTest, AnExpertGetsTheShortPrompt) {
@@ -195,9 +234,12 @@ TEST_F(StepTest, ANoviceWithGerminatingSeedsIsToldToKeepClicking) {
     const char* stages[3];
     const char* advice;
   } cases[] = {
-      {{"Germinating", "Unplanted", "Unplanted"}, "Keep clicking '+ 12:00' to germinate your seed."},
-      {{"Germinating", "Germinating", "Unplanted"}, "Keep clicking '+ 12:00' to germinate your seeds."},
-      {{"Germinating", "Germinating", "Germinating"}, "Keep clicking '+ 12:00' to germinate your seeds."},
+      {{"Germinating", "Unplanted", "Unplanted"},
+       "Keep clicking '+ 12:00' to germinate your seed."},
+      {{"Germinating", "Germinating", "Unplanted"},
+       "Keep clicking '+ 12:00' to germinate your seeds."},
+      {{"Germinating", "Germinating", "Germinating"},
+       "Keep clicking '+ 12:00' to germinate your seeds."},
       {{"Unplanted", "Germinating", "Unplanted"}, kHelpHint},
   };
   for (const auto& c : cases) {

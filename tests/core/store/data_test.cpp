@@ -23,8 +23,8 @@ TEST_F(DataTest, HealthIsClampedAndRatingFloored) {
     const char* health;
     const char* rating;
   } cases[] = {
-      {"100", "99", "100"}, {"-3", "0", "5"},   {"98.8", "98.8", "98.8"}, {"0", "0", "5"},
-      {"5.5", "5.5", "5.5"}, {"5", "5", "5"},   {"abc", "abc", "5"},      {"99.5", "99", "99.5"},
+      {"100", "99", "100"},  {"-3", "0", "5"}, {"98.8", "98.8", "98.8"}, {"0", "0", "5"},
+      {"5.5", "5.5", "5.5"}, {"5", "5", "5"},  {"abc", "abc", "5"},      {"99.5", "99", "99.5"},
   };
   for (const auto& c : cases) {
     data.phealth[1] = c.written;
@@ -43,8 +43,12 @@ struct Deficiencies {
 };
 
 Deficiencies Read(const Data& d, int s) {
-  return {d.nitrogendef[s], d.phosdef[s], d.potadef[s], d.nutrientburn[s],
-          d.nitrogendefcount[s].get().c_str(), d.phosdefcount[s].get().c_str(),
+  return {d.nitrogendef[s],
+          d.phosdef[s],
+          d.potadef[s],
+          d.nutrientburn[s],
+          d.nitrogendefcount[s].get().c_str(),
+          d.phosdefcount[s].get().c_str(),
           d.potadefcount[s].get().c_str()};
 }
 
@@ -76,23 +80,50 @@ TEST_F(DataTest, OnlyOneDeficiencyAtATimeAndABurnEndsThem) {
     const char* text;
     Deficiencies after;
   } cases[] = {
-      {"nitrogen alone clears the others", {1, 0, 0, 1, "0", "3", "4"}, NitrogenCount, "1",
+      {"nitrogen alone clears the others",
+       {1, 0, 0, 1, "0", "3", "4"},
+       NitrogenCount,
+       "1",
        {1, 0, 0, 0, "1", "0", "0"}},
-      {"nitrogen with an active phosphorus cascades", {1, 1, 0, 1, "0", "2", "0"}, NitrogenCount,
-       "1", {0, 0, 0, 0, "0", "0", "0"}},
-      {"phosphorus with a counter already 0 does not cascade", {1, 1, 0, 0, "0", "0", "0"},
-       PhosphorusCount, "3", {0, 1, 0, 0, "0", "3", "0"}},
-      {"potassium clears nitrogen and phosphorus", {1, 0, 1, 1, "5", "0", "0"}, PotassiumCount,
-       "2", {0, 0, 1, 0, "0", "0", "2"}},
-      {"an inactive deficiency's counter does nothing", {0, 1, 0, 1, "0", "2", "0"},
-       NitrogenCount, "4", {0, 1, 0, 1, "4", "2", "0"}},
-      {"burn at exactly 1 clears every deficiency", {1, 0, 0, 1, "3", "0", "0"}, BurnCount, "1",
+      {"nitrogen with an active phosphorus cascades",
+       {1, 1, 0, 1, "0", "2", "0"},
+       NitrogenCount,
+       "1",
+       {0, 0, 0, 0, "0", "0", "0"}},
+      {"phosphorus with a counter already 0 does not cascade",
+       {1, 1, 0, 0, "0", "0", "0"},
+       PhosphorusCount,
+       "3",
+       {0, 1, 0, 0, "0", "3", "0"}},
+      {"potassium clears nitrogen and phosphorus",
+       {1, 0, 1, 1, "5", "0", "0"},
+       PotassiumCount,
+       "2",
+       {0, 0, 1, 0, "0", "0", "2"}},
+      {"an inactive deficiency's counter does nothing",
+       {0, 1, 0, 1, "0", "2", "0"},
+       NitrogenCount,
+       "4",
+       {0, 1, 0, 1, "4", "2", "0"}},
+      {"burn at exactly 1 clears every deficiency",
+       {1, 0, 0, 1, "3", "0", "0"},
+       BurnCount,
+       "1",
        {0, 0, 0, 1, "0", "0", "0"}},
-      {"burn at 1 with an active potassium also ends the burn", {0, 0, 1, 1, "0", "0", "2"},
-       BurnCount, "1", {0, 0, 0, 0, "0", "0", "0"}},
-      {"burn at 1.0 is not 1", {1, 0, 0, 1, "3", "0", "0"}, BurnCount, "1.0",
+      {"burn at 1 with an active potassium also ends the burn",
+       {0, 0, 1, 1, "0", "0", "2"},
+       BurnCount,
+       "1",
+       {0, 0, 0, 0, "0", "0", "0"}},
+      {"burn at 1.0 is not 1",
+       {1, 0, 0, 1, "3", "0", "0"},
+       BurnCount,
+       "1.0",
        {1, 0, 0, 1, "3", "0", "0"}},
-      {"burn at 2 does nothing", {1, 0, 0, 1, "3", "0", "0"}, BurnCount, "2",
+      {"burn at 2 does nothing",
+       {1, 0, 0, 1, "3", "0", "0"},
+       BurnCount,
+       "2",
        {1, 0, 0, 1, "3", "0", "0"}},
   };
   for (const auto& c : cases) {
@@ -113,8 +144,8 @@ TEST_F(DataTest, TheFloweringTipShowsForAPercentageBetweenZeroAndTwo) {
   const struct {
     const char* percent;
     bool shown;
-  } cases[] = {{"1.4", true}, {"0", false}, {"2", false}, {"2.5", false}, {"na", false},
-               {"", false},   {"0.01", true}, {"-1", false}};
+  } cases[] = {{"1.4", true}, {"0", false}, {"2", false},   {"2.5", false},
+               {"na", false}, {"", false},  {"0.01", true}, {"-1", false}};
   for (const auto& c : cases) {
     main1().info.caption = "before";
     data.ppercent[1] = c.percent;
@@ -138,11 +169,11 @@ TEST_F(DataTest, PricesKeepTwoDecimalsAndStayAboveOne) {
   } cases[] = {
       {"7.1", {}, "7.10"},
       {"1234.5", {}, "1,234.50"},
-      {"0.5", {0.3, 0.1, 0.5}, "1.40"},    // 0.8, 0.9, then 1.4
-      {"1", {0.25}, "1.25"},               // 1.00 itself is raised
-      {"0.95", {0.001}, "2.15"},           // a draw of 0.00 changes nothing: +1.2
-      {"0.994", {0.0049, 0.0049}, "2.19"}, // "0.99" is a change, then draw 0.00: +1.2
-      {"bad", {0.7, 0.6}, "1.30"},         // damaged text is priced afresh
+      {"0.5", {0.3, 0.1, 0.5}, "1.40"},     // 0.8, 0.9, then 1.4
+      {"1", {0.25}, "1.25"},                // 1.00 itself is raised
+      {"0.95", {0.001}, "2.15"},            // a draw of 0.00 changes nothing: +1.2
+      {"0.994", {0.0049, 0.0049}, "2.19"},  // "0.99" is a change, then draw 0.00: +1.2
+      {"bad", {0.7, 0.6}, "1.30"},          // damaged text is priced afresh
   };
   for (const auto& c : cases) {
     testing::TestGame fresh;

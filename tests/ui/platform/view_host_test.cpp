@@ -28,7 +28,9 @@ struct ViewHostTest : ::testing::Test {
   ViewHostTest() { host.Register<Probe, ProbeView>(); }
 
   // The views the host retired are freed once control is back in the event loop.
-  static void SettleDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+  static void SettleDeletes() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
 
   testing::TestGame test;
   Game& game = test.game;
