@@ -1,0 +1,13 @@
+#pragma once
+// The saved-games window: the list of ten saved games, saving and loading.
+// It keeps its values while hidden.
+#include "kernel/window.h"
+
+namespace tamsel {
+
+class Savingloading : public Window {
+ public:
+  using Window::Window;
+};
+
+}  // namespace tamsel
