@@ -14,6 +14,13 @@ class Breedinglab : public Window {
 
   std::array<Label, 3> femnem = PerSlot<Label>("Empty");
   std::array<Button, 3> pollinate = PerSlot<Button>(false);
+  // The five bred strains: "None" when free, "Input" while seeds wait for a name.
+  std::array<Text, 5> newname{Text("None"), Text("None"), Text("None"), Text("None"),
+                              Text("None")};
+  std::array<Label, 5> nnamemix{
+      Label("No strain information available"), Label("No strain information available"),
+      Label("No strain information available"), Label("No strain information available"),
+      Label("No strain information available")};
 
   void femnem_Change(int index);
 };

@@ -57,6 +57,11 @@ class Main1 : public Window {
   std::array<Text, 3> ld = PerSlot<Text>("0");
   std::array<CheckBox, 3> pselect = PerSlot<CheckBox>(false);
 
+  // The player's money, always two decimals with grouping.
+  Label cash{"0.00"};
+  // The room's humidity setting in percent, on the temperature and humidity panel.
+  Slider humidity{0, 100};
+
   // The stash total in grams, and as shown.
   Label stash{"0"};
   Label stashshow{"0g"};

@@ -32,7 +32,6 @@ void ShowSexPictures(Game&) {}             // the sex picture of each slot
 void ResetEmptyPlantSlots(Game&) {}        // empty slots back to their resting values
 void RecoverFloweringHealth(Game&) {}      // unstressed flowering plants recover a little
 void ShowPhReadings(Game&) {}              // pH read-outs (nothing to refresh at this point)
-void ApplyHumidity(Game&) {}               // humidity effects, then the growing tips
 void WarnTransplant(Game&) {}              // advice to move to a bigger pot
 void RemoveDudSeeds(Game&) {}              // a dud seed goes after 8 counted steps
 void ExtendOverdueGermination(Game&) {}    // an overdue germination waits 24 hours more

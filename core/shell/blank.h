@@ -9,6 +9,9 @@ class Blank : public Window {
   using Window::Window;
   // The check mark of "Sound Effects On/Off".
   bool soundeffects = true;
+  // The "Fan Speed" and "Humidifier" items are enabled while that equipment is owned.
+  bool fanEnabled = false;
+  bool humidifierEnabled = false;
 };
 
 }  // namespace tamsel

@@ -2,16 +2,62 @@
 
 #include <QPalette>
 
+#include "platform/look.h"
+
 namespace tamsel {
 
-Main1View::Main1View(Main1& model, ViewHost&) : model_(model) {
+Main1View::Main1View(Main1& model, ViewHost& host) : model_(model), host_(host) {
   setFixedSize(800, 600);
   QPalette background = palette();
-  background.setColor(QPalette::Window, QColor(0, 64, 0));
+  background.setColor(QPalette::Window, kDeepGreen);
   setPalette(background);
   setAutoFillBackground(true);
+  setStyleSheet(WindowStyle());
+
+  plants_ = new QTabWidget(this);
+  plants_->setGeometry(10, 80, 560, 390);
+  for (int slot = 0; slot < 3; ++slot) {
+    pages_[slot] = new PlantPage(model, host, slot);
+    plants_->addTab(pages_[slot], QString());
+  }
+  connect(plants_, &QTabWidget::tabBarClicked, this, [this](int tab) {
+    if (tab >= 0) host_.Dispatch([this, tab] { model_.plants.Tab = tab; });
+  });
+
+  step_ = new QPushButton("+ 12:00", this);
+  step_->setGeometry(600, 100, 180, 60);
+  QFont big = step_->font();
+  big.setPointSize(16);
+  big.setBold(true);
+  step_->setFont(big);
+  step_->setToolTip("Move forward 12 hours");
+  connect(step_, &QPushButton::clicked, this,
+          [this] { host_.Dispatch([this] { model_.add12time_Click(); }); });
+
+  stash_ = new QLabel(this);
+  stash_->setGeometry(600, 180, 180, 24);
+
+  adviceIcon_ = new PictureLabel(this);
+  adviceIcon_->setGeometry(14, 488, 32, 32);
+  advice_ = new QLabel(this);
+  advice_->setGeometry(56, 482, 724, 48);
+  advice_->setWordWrap(true);
+  advice_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 }
 
-void Main1View::Refresh() { setWindowTitle(QString::fromStdString(model_.caption)); }
+void Main1View::Refresh() {
+  setWindowTitle(ToQText(model_.caption));
+  {
+    const QSignalBlocker quiet(plants_);
+    plants_->setCurrentIndex(model_.plants.Tab.get());
+  }
+  for (int slot = 0; slot < 3; ++slot) {
+    plants_->setTabText(slot, ToQText(model_.plants.captions[slot]));
+    pages_[slot]->Refresh();
+  }
+  adviceIcon_->Show(host_.game().folders, model_.buttons);
+  ShowLabel(*advice_, model_.info);
+  stash_->setText("Stash: " + ToQText(model_.stashshow.caption.get()));
+}
 
 }  // namespace tamsel

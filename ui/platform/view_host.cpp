@@ -10,6 +10,17 @@ void ViewHost::Dispatch(const std::function<void()>& handler) {
   // the windows discarded, since the handler below may still be using them.
   if (depth_ == 0) game_.windows.CollectDiscarded();
   Refresh();
+  GiveRequestedFocus();
+}
+
+// A window that asked for the focus gets it once its view is up to date.
+void ViewHost::GiveRequestedFocus() {
+  Window* window = game_.windows.TakeFocusRequest();
+  if (!window) return;
+  const auto shown = views_.find(typeid(*window));
+  if (shown == views_.end() || !shown->second.view->isVisible()) return;
+  shown->second.view->raise();
+  shown->second.view->activateWindow();
 }
 
 void ViewHost::Refresh() {

@@ -26,6 +26,8 @@ class ViewHost {
     };
   }
 
+  Game& game() const { return game_; }
+
   // Every input event runs its core handler through here.
   void Dispatch(const std::function<void()>& handler);
   // Creates, shows, hides and drops views to match the models.
@@ -45,6 +47,7 @@ class ViewHost {
   using Models = std::unordered_map<std::type_index, Window*>;
 
   void DropStale(const Models& live);
+  void GiveRequestedFocus();
   void Update(std::type_index kind, Window& model);
 
   Game& game_;

@@ -1,0 +1,16 @@
+#pragma once
+// Showing a message without waiting: the box comes up with the text, and the
+// last text wins.
+#include <string>
+
+namespace tamsel {
+
+class Game;
+
+// Both boxes are drawn at this opacity, out of 255.
+inline constexpr int kMessageBoxOpacity = 220;
+
+void ShowOrdinaryMessage(Game& game, std::string text);
+void ShowImportantMessage(Game& game, std::string text);
+
+}  // namespace tamsel

@@ -1,0 +1,53 @@
+#include "mainwindow/message_box_view.h"
+
+#include <QEvent>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "mainwindow/message_boxes.h"
+
+namespace tamsel {
+namespace {
+
+// The panel and its frame, from the outside in.
+const QColor kPanel(10, 44, 4);
+const QColor kFrame[] = {{0, 25, 0}, {12, 45, 5}, {45, 58, 25}, {25, 32, 0}, {33, 64, 25}};
+
+}  // namespace
+
+MessageBoxFace::MessageBoxFace(ViewHost& host) : host_(host) {
+  setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
+  setFixedSize(320, 138);
+  setWindowOpacity(kMessageBoxOpacity / 255.0);
+  text_ = new QLabel(this);
+  text_->setGeometry(32, 40, 249, 89);
+  text_->setWordWrap(true);
+  text_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  QFont font("Arial");
+  font.setPointSizeF(8.25);
+  text_->setFont(font);
+  text_->setStyleSheet("color: rgb(32, 91, 47); background: transparent;");
+  text_->setAttribute(Qt::WA_TransparentForMouseEvents);  // a click on the text is a click on the box
+}
+
+void MessageBoxFace::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.fillRect(rect(), kPanel);
+  QRect line = rect();
+  for (const QColor& colour : kFrame) {
+    painter.setPen(colour);
+    painter.drawRect(line.adjusted(0, 0, -1, -1));
+    line.adjust(1, 1, -1, -1);
+  }
+}
+
+void MessageBoxFace::mousePressEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton) Clicked();
+}
+
+void MessageBoxFace::changeEvent(QEvent* event) {
+  View::changeEvent(event);
+  if (event->type() == QEvent::ActivationChange && isVisible() && !isActiveWindow()) LostFocus();
+}
+
+}  // namespace tamsel

@@ -1,0 +1,26 @@
+#pragma once
+// The game's look on the Qt side: its colours and how a drawn element takes them.
+#include <QColor>
+#include <QLabel>
+#include <QProgressBar>
+#include <QString>
+
+#include "kernel/elements.h"
+
+namespace tamsel {
+
+inline const QColor kPanelGreen(18, 52, 14);
+inline const QColor kDeepGreen(8, 30, 6);
+inline const QColor kCream(232, 226, 196);
+inline const QColor kLeafGreen(120, 190, 90);
+
+QColor ToQColor(Rgb rgb);
+QString ToQText(const std::string& text);
+// A progress bar in the colours the game set for it.
+void ShowProgressBar(QProgressBar& widget, const ProgressBar& bar);
+// A label's caption, visibility and tool tip.
+void ShowLabel(QLabel& widget, const Label& label);
+// The stylesheet that gives a window the game's colours.
+QString WindowStyle();
+
+}  // namespace tamsel
