@@ -180,6 +180,7 @@ TEST_F(StepTest, DayLabelsCountFromPotting) {
   }
   data().pstart[0] = "0";
   data().time = "24024";
+  t.desktop.random.Push({0.9, 0.9, 0.9, 0.9});  // past 360 hours humidity and tips draw
   Press();
   EXPECT_EQ(main1().pdays[0].caption.get(), "Day 1,001");
 }
