@@ -10,6 +10,8 @@ class Scientist : public Window {
   using Window::Window;
   // Steps before the scientist may offer again; "0" means ready.
   Text countbuffer{"0"};
+  // The potency a flowering superstrain grows toward; the offers raise it.
+  Text STRVALUE{"8"};
 };
 
 }  // namespace tamsel

@@ -14,6 +14,9 @@ class Breedinglab : public Window {
 
   std::array<Label, 3> femnem = PerSlot<Label>("Empty");
   std::array<Button, 3> pollinate = PerSlot<Button>(false);
+  // The five male places; a revealed male takes the first that reads "Empty".
+  std::array<Label, 5> pname{Label("Empty"), Label("Empty"), Label("Empty"), Label("Empty"),
+                             Label("Empty")};
   // The five bred strains: "None" when free, "Input" while seeds wait for a name.
   std::array<Text, 5> newname{Text("None"), Text("None"), Text("None"), Text("None"),
                               Text("None")};

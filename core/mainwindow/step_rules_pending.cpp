@@ -11,22 +11,11 @@ void GrowVegetativeAndPotLimits(Game&) {}  // vegetative growth in height, the 1
 void GrowFlowering(Game&) {}               // flowering growth in height
 void KillUnplantedGerminated(Game&) {}     // a seedling left unpotted for 8 steps dies
 void UpdateGrowthBlockers(Game&) {}        // growth blocked by pot size and age
-void UpdateNutrientDeficiencies(Game&) {}  // deficiency, burn and pH counters and flags
-void ShowPlantProblems(Game&) {}           // problem picture, message and penalty
-void DecayNutrientAdditions(Game&) {}      // nutrient levels drop every 14 steps
 void AnimateHealthBars(Game&) {}           // health bars move toward the stored health
 void CheckPlantDeath(Game&) {}             // a plant with no health left dies
 void CheckWateringNeed(Game&) {}           // thirst messages and penalties
 void DrainWater(Game&) {}                  // the soil dries out
-void AgeNutrientTimers(Game&) {}           // hours since each nutrient +12
-void ApplyNutrientNeglect(Game&) {}        // health lost to neglected nutrients
 void ApplyPotSizeEffect(Game&) {}          // pot size changes a flowering plant's rating
-void RevealPlantSex(Game&) {}              // the sex shows; males leave the slot
-void UpdatePhReadings(Game&) {}            // pH read-outs and the pH floor
-void GrowPotency(Game&) {}                 // potency grows
-void CountFloweringDays(Game&) {}          // +0.5 flowering day
-void GrowHarvestWeight(Game&) {}           // weight and flowering percentage grow
-void MarkFeminizedStrains(Game&) {}        // feminized strains and superstrains are female
 void ClampPlantHeights(Game&) {}           // negative heights show as 0
 void ShowSexPictures(Game&) {}             // the sex picture of each slot
 void ResetEmptyPlantSlots(Game&) {}        // empty slots back to their resting values
