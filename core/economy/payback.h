@@ -11,8 +11,15 @@ inline constexpr const char* kLoanGameOver =
 
 class Payback : public Window {
  public:
-  using Window::Window;
+  explicit Payback(Game& game);
   Label otext;
+  Text loan;  // the outstanding balance
+  Label payment;
+  Label paymentduelabel;
+  Label payamount;  // the amount box
+  Picture payimage{"", false};
+
+  void loan_Change();
 };
 
 }  // namespace tamsel

@@ -4,6 +4,12 @@
 
 namespace tamsel {
 
+void Level::Select(Difficulty difficulty) {
+  novice = difficulty == Difficulty::Novice;
+  intermediate = difficulty == Difficulty::Intermediate;
+  expert = difficulty == Difficulty::Expert;
+}
+
 Difficulty CurrentDifficulty(Game& game) {
   const Level& level = game.windows.Get<Level>();
   if (level.novice) return Difficulty::Novice;

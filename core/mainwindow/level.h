@@ -13,6 +13,9 @@ class Level : public Window {
   bool novice = false;
   bool intermediate = false;
   bool expert = false;
+
+  // Selecting one option of the group clears the other two.
+  void Select(Difficulty difficulty);
 };
 
 // The difficulty selected in the store, or None before a game has started.

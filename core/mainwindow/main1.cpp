@@ -11,6 +11,8 @@ Main1::Main1(Game& game) : Window(game) {
   Own(loadingtimer);
   loadingtimer.OnTimer([this] { loadingtimer_Timer(); });
   plants.Tab.OnChange([this] { plants_Click(); });
+  commandcall.OnChange([this] { commandcall_Change(); });
+  cash.caption.OnChange([this] { cash_Change(); });
   for (int slot = 0; slot < 3; ++slot) {
     pname[slot].caption.OnChange([this, slot] { pname_Change(slot); });
     pselect[slot].value.OnChange([this, slot] { pselect_Click(slot); });

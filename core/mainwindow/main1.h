@@ -62,6 +62,11 @@ class Main1 : public Window {
   // The room's humidity setting in percent, on the temperature and humidity panel.
   Slider humidity{0, 100};
 
+  // The command channel: other windows write a word here, and a set callplus12
+  // runs one step at the next focus.
+  Text commandcall;
+  Check callplus12{0};
+
   // The stash total in grams, and as shown.
   Label stash{"0"};
   Label stashshow{"0g"};
@@ -69,12 +74,23 @@ class Main1 : public Window {
   // Hides the "Loading..." labels again after a step.
   WindowTimer loadingtimer{2000, true};
 
+  void Form_Load() override;
+  void Form_GotFocus();
+  void commandcall_Change();
+  void cash_Change();
   // "+ 12:00": one step of twelve hours.
   void add12time_Click();
   void plants_Click();
   void loadingtimer_Timer();
   void pname_Change(int index);
   void pselect_Click(int index);
+
+ private:
+  void ShowNewGameDialog();
+  void WriteCheckedCash(std::string amount);
+  // Set while the cash rules write back the amount they have just checked.
+  bool rewritingCash_ = false;
+  std::string checkedCash_ = "0.00";  // the last amount the cash rules accepted
 };
 
 }  // namespace tamsel

@@ -9,6 +9,8 @@ class Blank : public Window {
   using Window::Window;
   // The check mark of "Sound Effects On/Off".
   bool soundeffects = true;
+  // "Loan Details" is enabled while a loan is outstanding.
+  bool payoffloanEnabled = true;
   // The "Fan Speed" and "Humidifier" items are enabled while that equipment is owned.
   bool fanEnabled = false;
   bool humidifierEnabled = false;

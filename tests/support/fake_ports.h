@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "game/game.h"
+#include "mainwindow/newgame.h"
 
 namespace tamsel::testing {
 
@@ -73,6 +74,9 @@ struct FakeDesktop {
 struct TestGame {
   FakeDesktop desktop;
   Game game{desktop.ports(), desktop.random, Folders(desktop.assets, desktop.data)};
+  // As in the game, the new-game dialog exists before the main window first loads,
+  // so the main window's new-game prompt does not drop a store a test has set up.
+  Newgame& newgame = game.windows.Get<Newgame>();
 };
 
 }  // namespace tamsel::testing

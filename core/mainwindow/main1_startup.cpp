@@ -1,0 +1,66 @@
+// The main window's load and focus rules and its command channel.
+#include "economy/payback.h"
+#include "game/game.h"
+#include "mainwindow/advice_line.h"
+#include "mainwindow/driver.h"
+#include "mainwindow/main1.h"
+#include "mainwindow/newgame.h"
+#include "mainwindow/news_line.h"
+#include "mainwindow/plant_readouts.h"
+#include "mainwindow/plant_tabs.h"
+#include "mainwindow/step_rules.h"
+#include "store/data.h"
+#include "supplies/seedstock.h"
+#include "supplies/watering.h"
+
+namespace tamsel {
+
+void Main1::Form_Load() {
+  FetchNews(game_);
+  RefreshPlantTabCaptions(game_);
+  // A fresh watering dialog reads the moisture the water lines show.
+  game_.windows.Discard<Watering>();
+  Watering& watering = game_.windows.Get<Watering>();
+  RefreshWaterInfoLines(game_, WaterLinesForm::WholeNumbers);
+  for (ProgressBar& bar : phealth) ColorProgressBar(bar, kBarGreen, kBarBackground);
+  for (ProgressBar& bar : watering.waterlevel) ColorProgressBar(bar, kBarGreen, kBarBackground);
+  RefreshPlantTabCaptions(game_);
+  humidity.max = 100;
+  RunStepRule(game_, "MoveMarketPrices", MoveMarketPrices);
+  // The game-over text in the loan window keeps the dialog away until it is closed.
+  if (game_.windows.Get<Data>().time.get() == "0" && cash.caption.get() == "0.00" &&
+      !game_.windows.IsShowing<Payback>())
+    ShowNewGameDialog();
+}
+
+void Main1::Form_GotFocus() {
+  if (game_.windows.Get<Data>().time.get() == "0" && cash.caption.get() == "0.00")
+    ShowNewGameDialog();
+  if (game_.windows.IsShowing<Seedstock>()) game_.windows.Hide<Seedstock>();
+  // A loaded game moves on by one step once the player is back here.
+  if (callplus12.get() == 1) {
+    callplus12 = 0;
+    add12time_Click();
+  }
+}
+
+// Nothing has been played yet: the main window waits behind the new-game dialog.
+void Main1::ShowNewGameDialog() {
+  Hide();
+  game_.windows.Show<Newgame>();
+}
+
+// Emptying the box is itself a change, so a word checks the objectives twice.
+void Main1::commandcall_Change() {
+  if (commandcall.get() == "setdays") {
+    AdvanceClock(game_);
+    RefreshPlantTabCaptions(game_);
+    commandcall = "";
+    ShowAdvice(game_, "Game Loaded.");
+    return;
+  }
+  RunStepRule(game_, "EvaluateObjectives", EvaluateObjectives);
+  commandcall = "";
+}
+
+}  // namespace tamsel

@@ -1,0 +1,230 @@
+#include "mainwindow/newgame.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "economy/payback.h"
+#include "fake_ports.h"
+#include "harvest/stashharvest.h"
+#include "kernel/numbers.h"
+#include "mainwindow/level.h"
+#include "mainwindow/main1.h"
+#include "savegames/savingloading.h"
+#include "shell/advert.h"
+#include "shell/blank.h"
+#include "shell/frmplayer.h"
+#include "shell/loading.h"
+#include "store/data.h"
+#include "store/strain_catalogue.h"
+
+namespace tamsel {
+namespace {
+
+std::string Welcome(const std::string& name) {
+  return "Welcome to Tamsel " + name +
+         ". This is a simulation game for organically growing cannabis. Start by clicking on the "
+         "seed button to purchase some seeds for germination. See help topics for more "
+         "information.";
+}
+
+class NewgameTest : public ::testing::Test {
+ protected:
+  Newgame& dialog() { return t.game.windows.Get<Newgame>(); }
+  Main1& main1() { return t.game.windows.Get<Main1>(); }
+  Data& data() { return t.game.windows.Get<Data>(); }
+  // Two draws per strain price; 0.5 twice leaves a price at 5.70.
+  void Start(std::vector<double> draws = {}) {
+    draws.resize(2 * kStockStrainCount, 0.5);
+    for (double draw : draws) t.desktop.random.Push(draw);
+    dialog().newgameb_Click();
+  }
+
+  testing::TestGame t;
+};
+
+TEST_F(NewgameTest, TheDesignedDialogStartsAFullNoviceGameWithALoan) {
+  dialog().Show();
+  // A draw is doubled and rounded to two decimals, halves to even: 0.0025 -> 0.00.
+  Start({0.5, 0.25, 0.0, 0.999999, 0.999999, 0.0, 0.0025, 0.0075});
+  EXPECT_EQ(t.game.windows.Find<Newgame>(), nullptr);
+  EXPECT_TRUE(main1().Visible());
+  EXPECT_TRUE(t.game.windows.IsShowing<Blank>());
+  EXPECT_TRUE(t.game.windows.Get<Blank>().payoffloanEnabled);
+  EXPECT_EQ(main1().cash.caption.get(), "400.00");
+  EXPECT_EQ(data().gametype.get(), "full");
+  EXPECT_EQ(data().username.get(), "New User");
+  EXPECT_EQ(CurrentDifficulty(t.game), Difficulty::Novice);
+  EXPECT_EQ(main1().info.caption.get(), Welcome("New User"));
+  EXPECT_EQ(main1().buttons.file, "\\skin\\buttonsinfo.bmp");
+
+  const Payback& payback = t.game.windows.Get<Payback>();
+  EXPECT_TRUE(payback.Visible());
+  EXPECT_EQ(payback.otext.caption.get(),
+            "You have borrowed 400.00, keep up your payments or your growing days are over.");
+  EXPECT_EQ(payback.loan.get(), "400.00");
+
+  const std::vector<std::string> expected = {"6.20", "3.70", "7.70", "5.68"};
+  const Stashharvest& stash = t.game.windows.Get<Stashharvest>();
+  ASSERT_EQ(stash.List1.items.size(), 15u);
+  ASSERT_EQ(stash.List2.items.size(), 15u);
+  EXPECT_EQ(stash.List1.items.front(), "Afghan");
+  EXPECT_EQ(stash.List1.items.back(), "Snow White");
+  for (int index = 0; index < kStockStrainCount; ++index) {
+    const std::string& price = data().strain[index].get();
+    const std::string want = index < 4 ? expected[index] : "5.70";
+    EXPECT_EQ(price, want) << index;
+    EXPECT_EQ(stash.List2.items[index], price) << index;
+  }
+  EXPECT_EQ(data().strain[15].get(), "5.70");
+
+  const Loading& loading = t.game.windows.Get<Loading>();
+  EXPECT_EQ(loading.whatdoing[1].caption.get(), "Loading new game...");
+  EXPECT_EQ(loading.loadstate[1].value, 90);
+  EXPECT_FALSE(loading.Visible());
+}
+
+TEST_F(NewgameTest, StartingPricesStayWithinTwoOfTheBasePrice) {
+  std::vector<double> draws;
+  for (int i = 0; i < 2 * kStockStrainCount; ++i)
+    draws.push_back((i * 0.37) - static_cast<int>(i * 0.37));
+  Start(draws);
+  for (int index = 0; index < kStockStrainCount; ++index) {
+    const std::string& price = data().strain[index].get();
+    EXPECT_EQ(price, FixedDecimals(LeadingNumber(price), 2)) << index;
+    EXPECT_GE(LeadingNumber(price), 3.70) << index;
+    EXPECT_LE(LeadingNumber(price), 7.70) << index;
+  }
+}
+
+TEST_F(NewgameTest, ASimulationGameTakesNoLoan) {
+  dialog().sim_Click();
+  dialog().expert_Click();
+  dialog().growbudget = "50";
+  dialog().username = "Ann";
+  Start();
+  EXPECT_EQ(main1().cash.caption.get(), "50.00");
+  EXPECT_EQ(data().gametype.get(), "sim");
+  EXPECT_EQ(CurrentDifficulty(t.game), Difficulty::Expert);
+  EXPECT_FALSE(t.game.windows.IsShowing<Payback>());
+  EXPECT_FALSE(t.game.windows.Get<Blank>().payoffloanEnabled);
+  EXPECT_EQ(main1().info.caption.get(), Welcome("Ann"));
+}
+
+TEST_F(NewgameTest, TheLoanNamesTheBudgetAsTyped) {
+  const struct {
+    const char* budget;
+    const char* cash;
+    bool loanDetails;
+  } cases[] = {{"500", "500.00", true}, {"1,250.5", "1,250.50", true}, {"0.00", "0.00", false}};
+  for (const auto& c : cases) {
+    testing::TestGame game;
+    game.game.windows.Get<Newgame>().growbudget = c.budget;
+    for (int draw = 0; draw < 2 * kStockStrainCount; ++draw) game.desktop.random.Push(0.5);
+    game.game.windows.Get<Newgame>().newgameb_Click();
+    const Payback& payback = game.game.windows.Get<Payback>();
+    EXPECT_EQ(game.game.windows.Get<Main1>().cash.caption.get(), c.cash);
+    EXPECT_EQ(payback.loan.get(), c.budget);
+    EXPECT_EQ(payback.otext.caption.get(), std::string("You have borrowed ") + c.budget +
+                                               ", keep up your payments or your growing days "
+                                               "are over.");
+    EXPECT_EQ(game.game.windows.Get<Blank>().payoffloanEnabled, c.loanDetails) << c.budget;
+  }
+}
+
+TEST_F(NewgameTest, AGameStartedWithNothingOffersTheDialogAgainOnFocus) {
+  dialog().growbudget = "0.00";
+  Start();
+  main1().Form_GotFocus();
+  EXPECT_TRUE(t.game.windows.IsShowing<Newgame>());
+  EXPECT_FALSE(main1().Visible());
+}
+
+TEST_F(NewgameTest, ABudgetThatIsNoAmountIsRefusedAndStartsNothing) {
+  Start();
+  main1().cash.caption = "123.45";
+  const auto mainSerial = main1().Serial();
+  const struct {
+    const char* budget;
+    const char* warning;
+  } cases[] = {
+      {"abc", "Enter the grow budget as an amount of money, such as 400.00."},
+      {"", "Enter the grow budget as an amount of money, such as 400.00."},
+      {"12 pounds", "Enter the grow budget as an amount of money, such as 400.00."},
+      {"99999999999999999999", "Enter the grow budget as an amount of money, such as 400.00."},
+      {"-5", "Enter a grow budget from 0.00 to 9,999,998.99."},
+      {"9999999", "Enter a grow budget from 0.00 to 9,999,998.99."},
+  };
+  for (const auto& c : cases) {
+    Newgame& refused = t.game.windows.Get<Newgame>();
+    refused.growbudget = c.budget;
+    refused.newgameb_Click();  // no draws are scripted: none may be taken
+    EXPECT_TRUE(refused.budgetwarning.visible) << c.budget;
+    EXPECT_EQ(refused.budgetwarning.caption.get(), c.warning) << c.budget;
+    EXPECT_EQ(t.game.windows.Find<Newgame>(), &refused) << c.budget;
+    EXPECT_EQ(main1().Serial(), mainSerial) << c.budget;
+    EXPECT_EQ(main1().cash.caption.get(), "123.45") << c.budget;
+    EXPECT_FALSE(t.game.windows.IsShowing<Loading>()) << c.budget;
+  }
+  EXPECT_TRUE(t.desktop.systemMessage.shown.empty());
+}
+
+TEST_F(NewgameTest, TheOptionsPresetTheBudgetAndDefaultRestoresTheDesign) {
+  Newgame& d = dialog();
+  d.intermediate_Click();
+  EXPECT_EQ(d.growbudget.get(), "300.00");
+  d.expert_Click();
+  EXPECT_EQ(d.growbudget.get(), "200.00");
+  EXPECT_TRUE(d.expert && !d.novice && !d.intermediate);
+  d.growbudget = "50";
+  d.sim_Click();
+  d.username = "Ann";
+  EXPECT_TRUE(d.sim && !d.full);
+  d.defaultb_Click();
+  EXPECT_TRUE(d.full && !d.sim && d.novice && !d.expert);
+  EXPECT_EQ(d.growbudget.get(), "400.00");
+  EXPECT_EQ(d.username.get(), "Ann");
+  d.username_Click();
+  EXPECT_EQ(d.username.get(), "");
+}
+
+TEST_F(NewgameTest, CreatingTheDialogDropsTheStoreAndLoadOpensTheSavedGames) {
+  t.game.windows.Discard<Newgame>();
+  data().username = "Old";
+  dialog().loadgameb_Click();
+  EXPECT_EQ(data().username.get(), "New User");
+  EXPECT_TRUE(t.game.windows.IsShowing<Savingloading>());
+  EXPECT_FALSE(t.game.windows.Get<Savingloading>().save.enabled);
+  EXPECT_NE(t.game.windows.Find<Newgame>(), nullptr);
+}
+
+TEST_F(NewgameTest, ANewGameAfterALostOneStartsWithAFreshLoanWindow) {
+  Payback& lost = t.game.windows.Get<Payback>();
+  lost.otext.caption = kLoanGameOver;
+  lost.payment.visible = false;
+  lost.payimage.visible = true;
+  lost.Show();
+  Start();
+  const Payback& payback = t.game.windows.Get<Payback>();
+  EXPECT_TRUE(payback.payment.visible);
+  EXPECT_FALSE(payback.payimage.visible);
+  EXPECT_EQ(payback.otext.caption.get(),
+            "You have borrowed 400.00, keep up your payments or your growing days are over.");
+}
+
+TEST_F(NewgameTest, ExitStopsTheMusicShowsTheAdvertAndDropsTheGame) {
+  Start();
+  Newgame& d = dialog();
+  d.exit_Click();
+  EXPECT_EQ(t.game.windows.Get<FrmPlayer>().command.get(), "off");
+  EXPECT_TRUE(t.game.windows.IsShowing<Advert>());
+  EXPECT_EQ(t.game.windows.Find<Newgame>(), nullptr);
+  EXPECT_EQ(t.game.windows.Find<Main1>(), nullptr);
+  EXPECT_EQ(t.game.windows.Find<Data>(), nullptr);
+  EXPECT_EQ(t.game.windows.Find<Payback>(), nullptr);
+  EXPECT_NE(t.game.windows.Find<Blank>(), nullptr);  // the dialog's exit leaves the backdrop
+}
+
+}  // namespace
+}  // namespace tamsel
