@@ -6,20 +6,12 @@ namespace tamsel {
 
 void HintTwelveHoursGerminating(Game&) {}  // a hint after the first 12 hours of germination
 void CompleteGermination(Game&) {}         // seeds due at this hour become "Germinated"
-void AgeWaterClock(Game&) {}               // hours since watering +12 for growing plants
 void GrowVegetativeAndPotLimits(Game&) {}  // vegetative growth in height, the 12/12 hints
 void GrowFlowering(Game&) {}               // flowering growth in height
 void KillUnplantedGerminated(Game&) {}     // a seedling left unpotted for 8 steps dies
 void UpdateGrowthBlockers(Game&) {}        // growth blocked by pot size and age
-void AnimateHealthBars(Game&) {}           // health bars move toward the stored health
-void CheckPlantDeath(Game&) {}             // a plant with no health left dies
-void CheckWateringNeed(Game&) {}           // thirst messages and penalties
-void DrainWater(Game&) {}                  // the soil dries out
-void ApplyPotSizeEffect(Game&) {}          // pot size changes a flowering plant's rating
 void ClampPlantHeights(Game&) {}           // negative heights show as 0
 void ShowSexPictures(Game&) {}             // the sex picture of each slot
-void ResetEmptyPlantSlots(Game&) {}        // empty slots back to their resting values
-void RecoverFloweringHealth(Game&) {}      // unstressed flowering plants recover a little
 void ShowPhReadings(Game&) {}              // pH read-outs (nothing to refresh at this point)
 void WarnTransplant(Game&) {}              // advice to move to a bigger pot
 void RemoveDudSeeds(Game&) {}              // a dud seed goes after 8 counted steps
