@@ -4,19 +4,7 @@
 
 namespace tamsel {
 
-void HintTwelveHoursGerminating(Game&) {}  // a hint after the first 12 hours of germination
-void CompleteGermination(Game&) {}         // seeds due at this hour become "Germinated"
-void GrowVegetativeAndPotLimits(Game&) {}  // vegetative growth in height, the 12/12 hints
-void GrowFlowering(Game&) {}               // flowering growth in height
-void KillUnplantedGerminated(Game&) {}     // a seedling left unpotted for 8 steps dies
-void UpdateGrowthBlockers(Game&) {}        // growth blocked by pot size and age
-void ClampPlantHeights(Game&) {}           // negative heights show as 0
-void ShowSexPictures(Game&) {}             // the sex picture of each slot
 void ShowPhReadings(Game&) {}              // pH read-outs (nothing to refresh at this point)
-void WarnTransplant(Game&) {}              // advice to move to a bigger pot
-void RemoveDudSeeds(Game&) {}              // a dud seed goes after 8 counted steps
-void ExtendOverdueGermination(Game&) {}    // an overdue germination waits 24 hours more
-void AdvanceGrowthPictures(Game&) {}       // the next growth picture of each plant
 
 void ApplyLightDistances(Game&) {}         // lamp distance limits by height
 void ForceFlowering(Game&) {}              // a tall female flowers at 90 vegetative days

@@ -16,11 +16,12 @@ void writeAdverts(AssetOut& out);
 void writeWindowArt(AssetOut& out);
 void writeAppIcon(AssetOut& out);
 void writeSoundEffects(AssetOut& out);
+void writeGrowthPictures(AssetOut& out);
 
 using Family = void (*)(AssetOut&);
-inline constexpr std::array<Family, 8> families{
-    writeAdviceIcons, writeSideButtons, writeProblemPictures, writeStrainPictures,
-    writeAdverts,     writeWindowArt,   writeAppIcon,         writeSoundEffects,
+inline constexpr std::array<Family, 9> families{
+    writeAdviceIcons, writeSideButtons, writeProblemPictures, writeStrainPictures, writeAdverts,
+    writeWindowArt,   writeAppIcon,     writeSoundEffects,    writeGrowthPictures,
 };
 
 }  // namespace tamsel::assetgen

@@ -231,6 +231,7 @@ TEST_F(StepTest, AnExpertGetsTheShortPrompt) {
 
 TEST_F(StepTest, ANoviceWithGerminatingSeedsIsToldToKeepClicking) {
   t.game.windows.Get<Level>().novice = true;
+  data().time = "24";  // past the twelve-hour hint
   const struct {
     const char* stages[3];
     const char* advice;
