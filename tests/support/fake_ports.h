@@ -79,4 +79,13 @@ struct TestGame {
   Newgame& newgame = game.windows.Get<Newgame>();
 };
 
+// A fresh game whose chance is real but repeatable, for tests that drive whole
+// steps without scripting every draw.
+struct SeededTestGame {
+  FakeDesktop desktop;
+  SeededRandom random{20261212};
+  Game game{desktop.ports(), random, Folders(desktop.assets, desktop.data)};
+  Newgame& newgame = game.windows.Get<Newgame>();  // as in TestGame
+};
+
 }  // namespace tamsel::testing
