@@ -60,6 +60,7 @@ PlantPage::PlantPage(Main1& model, ViewHost& host, int slot)
 
   AddCaption(this, "Health:", 212, 232);
   health_ = new QProgressBar(this);
+  health_->setObjectName(QString("phealth%1").arg(slot));
   health_->setGeometry(304, 234, 220, 16);
   health_->setRange(0, 100);
   health_->setTextVisible(false);

@@ -3,10 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLabel>
+#include <QProgressBar>
+#include <QTabWidget>
+#include <QTest>
 #include <QTimer>
 
 #include "../support/snapshot.h"
 #include "fake_ports.h"
+#include "store/data.h"
 #include "views.h"
 
 namespace tamsel {
@@ -31,6 +36,39 @@ TEST(Main1View, OpensAtItsSizeAndClosingItEndsTheProgram) {
   stuck.start(5000);
   QTimer::singleShot(0, view, &QWidget::close);
   EXPECT_EQ(QApplication::exec(), 0);
+}
+
+TEST(Main1View, TheStepControlRunsAStepAndTheWindowFollows) {
+  testing::SeededTestGame test;
+  ViewHost host(test.game);
+  RegisterViews(host);
+  host.Dispatch([&] {
+    Main1& main1 = test.game.windows.Get<Main1>();
+    main1.pname[1].caption = "Haze";
+    main1.status[1].caption = "Vegetating";
+    main1.coverme[1] = "600w HPS";
+    main1.pselect[1].enabled = true;
+    test.game.windows.Get<Data>().phealth[1] = "55";
+    main1.Show();
+  });
+  auto* view = static_cast<Main1View*>(host.ViewOf<Main1>());
+  ASSERT_NE(view, nullptr);
+
+  QTest::mouseClick(&view->StepButton(), Qt::LeftButton);
+  const Main1& main1 = test.game.windows.Get<Main1>();
+  EXPECT_EQ(test.game.windows.Get<Data>().time.get(), "12");
+  EXPECT_EQ(view->findChild<QTabWidget*>()->tabText(1), "Day 0 (Night)");
+  EXPECT_EQ(view->findChild<QTabWidget*>()->tabText(0), "No Strain Loaded");
+  const QString advice = QString::fromStdString(main1.info.caption.get());
+  bool adviceShown = false;
+  for (QLabel* label : view->findChildren<QLabel*>()) adviceShown |= label->text() == advice;
+  EXPECT_TRUE(adviceShown);
+  const auto* health = view->findChild<QProgressBar*>("phealth1");
+  ASSERT_NE(health, nullptr);
+  const Rgb bar = main1.phealth[1].bar;  // the view shows the colour the step chose
+  EXPECT_TRUE(health->styleSheet().contains(QColor(bar.red, bar.green, bar.blue).name()));
+  EXPECT_EQ(health->value(), main1.phealth[1].value);
+  testing::SaveSnapshot(*view, "main1-one-plant");
 }
 
 }  // namespace
