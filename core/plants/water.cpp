@@ -106,16 +106,15 @@ void CheckWateringNeed(Game& game) {
     if (Thirst(game, slot, remind)) remind = false;
 }
 
+// Dry soil stays as it is whatever the plant would use, so it takes no draws.
 void DrainWater(Game& game) {
   for (int slot = 0; slot < 3; ++slot) {
-    const double used = WaterUsed(game);
     const std::string pot = game.windows.Get<Main1>().ppot[slot].caption.get();
     Text& soil = game.windows.Get<Data>().waterlevel[slot];
     double moisture = LeadingNumber(soil.get());
-    if (moisture >= 0 && used > moisture)
-      moisture = 0;
-    else if (used <= moisture)
-      moisture -= used;
+    if (moisture <= 0) continue;
+    const double used = WaterUsed(game);
+    moisture = used > moisture ? 0 : moisture - used;
     soil = ShortestDecimal(moisture - PotExtra(pot, moisture));
   }
 }

@@ -194,7 +194,7 @@ TEST(WaterThirst, AnEmptySlotIsNeverTicked) {
 struct DrainCase {
   const char* moisture;
   const char* pot;
-  std::vector<double> draws;  // slot 0's; 1 and 2 take three draws each as well
+  std::vector<double> draws;  // slots 1 and 2 are dry and take none
   const char* after;
 };
 
@@ -218,8 +218,8 @@ TEST(WaterDrain, TheSoilLosesWaterAndSmallPotsLoseMore) {
       {"130", "5.0", least, "0"},
       {"131", "5.0", least, "1"},
       {"120", "3.5", {0, 0, 0.875}, "0"},  // w = 131.25
-      {"-5", "3.5", least, "-5"},
-      {"0", "3.5", least, "0"},
+      {"-5", "3.5", {}, "-5"},
+      {"0", "3.5", {}, "0"},
   };
   for (const DrainCase& c : cases) {
     SCOPED_TRACE(std::string(c.moisture) + " " + c.pot);
@@ -228,7 +228,6 @@ TEST(WaterDrain, TheSoilLosesWaterAndSmallPotsLoseMore) {
     game.windows.Get<Main1>().ppot[0].caption = c.pot;
     game.windows.Get<Data>().waterlevel[0] = c.moisture;
     for (double draw : c.draws) t.desktop.random.Push(draw);
-    t.desktop.random.Push({0.9, 0.9, 0.9, 0.9, 0.9, 0.9});
     DrainWater(game);
     EXPECT_EQ(game.windows.Get<Data>().waterlevel[0].get(), c.after);
     EXPECT_EQ(t.desktop.random.Remaining(), 0u);
@@ -242,7 +241,7 @@ TEST(WaterDrain, TheSoilLosesWaterAndSmallPotsLoseMore) {
     testing::TestGame t;
     t.game.windows.Get<Main1>().ppot[0].caption = r.pot;
     t.game.windows.Get<Data>().waterlevel[0] = "700";
-    t.desktop.random.Push({0.999999, 0.999999, 0.999999, 0.9, 0.9, 0.9, 0.9, 0.9, 0.9});
+    t.desktop.random.Push({0.999999, 0.999999, 0.999999});
     DrainWater(t.game);
     const double left = LeadingNumber(t.game.windows.Get<Data>().waterlevel[0].get());
     EXPECT_GT(left, r.above) << r.pot;
