@@ -4,7 +4,6 @@
 
 #include "fake_ports.h"
 #include "kernel/numbers.h"
-#include "kernel/random.h"
 #include "mainwindow/level.h"
 #include "mainwindow/main1.h"
 #include "mainwindow/omsgbox.h"
@@ -13,12 +12,6 @@
 
 namespace tamsel {
 namespace {
-
-struct SeededGame {
-  testing::FakeDesktop desktop;
-  SeededRandom random{20261212};
-  Game game{desktop.ports(), random, Folders(desktop.assets, desktop.data)};
-};
 
 // A female seedling just potted into a large pot under a lamp: dry soil, clock at 0.
 void Pot(Game& game, int slot, const char* strain) {
@@ -46,7 +39,7 @@ void Water(Game& game, int slot) {
 constexpr double kLastHour = 696;  // the 58th step
 
 TEST(WaterNeglect, AnUnwateredPlantDiesOfThirstAndAWateredOneLives) {
-  SeededGame s;
+  testing::SeededTestGame s;
   Game& game = s.game;
   Main1& main1 = game.windows.Get<Main1>();
   game.windows.Get<Data>().gametype = "full";
