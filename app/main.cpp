@@ -5,7 +5,7 @@
 #include <filesystem>
 
 #include "game/game.h"
-#include "mainwindow/main1.h"
+#include "mainwindow/newgame.h"
 #include "platform/qt_browser.h"
 #include "platform/qt_http.h"
 #include "platform/qt_music.h"
@@ -53,6 +53,7 @@ int main(int argc, char** argv) {
   clock.RouteThrough(dispatch);
   http.RouteThrough(dispatch);
 
-  host.Dispatch([&] { game.windows.Get<tamsel::Main1>().Show(); });
+  // The game begins in the new-game dialog; it shows the main window once a game starts.
+  host.Dispatch([&] { game.windows.Show<tamsel::Newgame>(); });
   return QApplication::exec();
 }

@@ -22,6 +22,8 @@ TEST(Main1View, OpensAtItsSizeAndClosingItEndsTheProgram) {
   ViewHost host(test.game);
   RegisterViews(host);
   host.Dispatch([&] { test.game.windows.Get<Main1>().Show(); });
+  // Its load offered a new game; only the main window is to be left open here.
+  host.Dispatch([&] { test.game.windows.Discard<Newgame>(); });
 
   View* view = host.ViewOf<Main1>();
   ASSERT_NE(view, nullptr);
