@@ -3,6 +3,7 @@
 #include "game/game.h"
 #include "mainwindow/plant_readouts.h"
 #include "mainwindow/plant_tabs.h"
+#include "shell/sound_effects.h"
 #include "supplies/watering.h"
 
 namespace tamsel {
@@ -20,6 +21,12 @@ Main1::Main1(Game& game) : Window(game) {
 }
 
 void Main1::plants_Click() { RefreshPlantTabCaptions(game_); }
+
+void Main1::SelectPlantTab(int index) {
+  PlaySoundEffect(game_, "\\tabchange.wav");
+  plants.Tab = index;
+  CopyTabCaptionsToHeaders(*this);
+}
 
 void Main1::loadingtimer_Timer() { HideLoadingLabels(*this); }
 

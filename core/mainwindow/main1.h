@@ -81,6 +81,8 @@ class Main1 : public Window {
   // "+ 12:00": one step of twelve hours.
   void add12time_Click();
   void plants_Click();
+  // The six header click areas (clickme1..3, tab1data..tab3data) all select a tab.
+  void SelectPlantTab(int index);
   void loadingtimer_Timer();
   void pname_Change(int index);
   void pselect_Click(int index);
