@@ -42,7 +42,7 @@ struct CheckBox {
 };
 
 struct ProgressBar {
-  int value = 0;
+  double value = 0;  // may hold fractions, like the moisture it mirrors
   Rgb bar;
   Rgb background;
 };

@@ -17,7 +17,7 @@ void Watering::Form_Load() {
   for (int slot = 0; slot < 3; ++slot) pselect[slot].value = main1.pselect[slot].value.get();
   const Data& data = game_.windows.Get<Data>();
   for (int slot = 0; slot < 3; ++slot)
-    waterlevel[slot].value = static_cast<int>(LeadingNumber(data.waterlevel[slot].get()));
+    waterlevel[slot].value = LeadingNumber(data.waterlevel[slot].get());
 }
 
 // A tick for a slot that cannot be selected does not stay; any other goes back

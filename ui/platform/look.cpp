@@ -7,7 +7,7 @@ QColor ToQColor(Rgb rgb) { return QColor(rgb.red, rgb.green, rgb.blue); }
 QString ToQText(const std::string& text) { return QString::fromStdString(text); }
 
 void ShowProgressBar(QProgressBar& widget, const ProgressBar& bar) {
-  widget.setValue(bar.value);
+  widget.setValue(static_cast<int>(bar.value));
   const QString style = QString(
                             "QProgressBar { background: %1; border: 1px solid %3; }"
                             "QProgressBar::chunk { background: %2; }")

@@ -133,7 +133,9 @@ TEST_F(MessageBoxTest, AnOrdinaryMessageShownOverTheImportantBoxDisappears) {
   EXPECT_TRUE(windows.IsShowing<Imsgbox>());
 }
 
-TEST_F(MessageBoxTest, OnlyTheOrdinaryBoxRefusesTheStep) {
+TEST(MessageBoxStep, OnlyTheOrdinaryBoxRefusesTheStep) {
+  testing::SeededTestGame t;
+  WindowRegistry& windows = t.game.windows;
   windows.Get<Main1>().pname[0].caption = "Haze";
   ShowImportantMessage(t.game, "Promoted!");
   windows.Get<Main1>().add12time_Click();

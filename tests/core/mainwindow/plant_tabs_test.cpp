@@ -74,23 +74,29 @@ TEST_F(PlantTabsTest, WaterLinesInEachForm) {
   main1.pwater[0].caption = "36";
   main1.pmoist[0].caption = "451.5";
   data.waterlevel[0] = "452";
-  data.waterlevel[1] = "1000";
+  data.waterlevel[1] = "999.5";
+  t.game.windows.Discard<Watering>();  // its bars take the moisture when it is created
   const struct {
     WaterLinesForm form;
     const char* slot0;
     const char* slot1;
+    const char* dry;
   } cases[] = {
-      {WaterLinesForm::ThreeDecimals, "452.000ml soil moisture.", "1,000.000ml soil moisture."},
-      {WaterLinesForm::TwoDecimals, "452.00ml soil moisture.", "1,000.00ml soil moisture."},
-      {WaterLinesForm::WholeNumbers, "452ml soil moisture.", "1,000ml soil moisture."},
-      {WaterLinesForm::MoistureLabel, "451.5ml soil moisture.", "0ml soil moisture."},
+      {WaterLinesForm::ThreeDecimals, "452.000ml soil moisture.", "999.500ml soil moisture.",
+       "0ml soil moisture."},
+      {WaterLinesForm::TwoDecimals, "452.00ml soil moisture.", "999.50ml soil moisture.",
+       "0.00ml soil moisture."},
+      {WaterLinesForm::WholeNumbers, "452ml soil moisture.", "1,000ml soil moisture.",
+       "0ml soil moisture."},
+      {WaterLinesForm::MoistureLabel, "451.5ml soil moisture.", "0ml soil moisture.",
+       "0ml soil moisture."},
   };
   for (const auto& c : cases) {
     RefreshWaterInfoLines(t.game, c.form);
     EXPECT_EQ(main1.infolist[0].items,
               (std::vector<std::string>{"Lasted added water 36 hours ago.", c.slot0}));
     EXPECT_EQ(main1.infolist[1].items[1], c.slot1);
-    EXPECT_EQ(main1.infolist[2].items[1], "0ml soil moisture.");
+    EXPECT_EQ(main1.infolist[2].items[1], c.dry);
   }
 }
 

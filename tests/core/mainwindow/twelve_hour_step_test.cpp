@@ -33,7 +33,7 @@ class StepTest : public ::testing::Test {
   }
   void Press() { main1().add12time_Click(); }
 
-  testing::TestGame t;
+  testing::SeededTestGame t;
 };
 
 TEST_F(StepTest, WithNoPlantOnlyTheDayPhaseFlipsAndTheBoxRefusesTheNextPress) {
@@ -74,7 +74,7 @@ TEST_F(StepTest, APlantMovesTheClockAndEndsWithTheHelpHint) {
   EXPECT_TRUE(main1().pplant[1].visible);
 }
 
-std::vector<std::string> TraceOnePress(testing::TestGame& t, const char* gameType,
+std::vector<std::string> TraceOnePress(testing::SeededTestGame& t, const char* gameType,
                                        const char* loanEndsAt = nullptr) {
   std::vector<std::string> ran;
   t.game.windows.Get<Main1>().pname[0].caption = "Haze";
@@ -249,7 +249,9 @@ TEST_F(StepTest, ANoviceWithGerminatingSeedsIsToldToKeepClicking) {
       const bool seed = std::string(c.stages[slot]) == "Germinating";
       main1().pname[slot].caption = seed ? "Haze" : kNoStrainLoaded;
       main1().status[slot].caption = c.stages[slot];
+      data().pgerm[slot] = seed ? "96" : "0";  // still sprouting
     }
+    data().time = "24";
     Press();
     EXPECT_EQ(main1().info.caption.get(), c.advice) << c.stages[0] << c.stages[1] << c.stages[2];
   }
