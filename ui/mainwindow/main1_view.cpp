@@ -1,5 +1,6 @@
 #include "mainwindow/main1_view.h"
 
+#include <QEvent>
 #include <QPalette>
 
 #include "platform/look.h"
@@ -34,8 +35,10 @@ Main1View::Main1View(Main1& model, ViewHost& host) : model_(model), host_(host) 
   connect(step_, &QPushButton::clicked, this,
           [this] { host_.Dispatch([this] { model_.add12time_Click(); }); });
 
+  cash_ = new QLabel(this);
+  cash_->setGeometry(600, 176, 180, 24);
   stash_ = new QLabel(this);
-  stash_->setGeometry(600, 180, 180, 24);
+  stash_->setGeometry(600, 202, 180, 24);
 
   adviceIcon_ = new PictureLabel(this);
   adviceIcon_->setGeometry(14, 488, 32, 32);
@@ -57,7 +60,14 @@ void Main1View::Refresh() {
   }
   adviceIcon_->Show(host_.game().folders, model_.buttons);
   ShowLabel(*advice_, model_.info);
+  cash_->setText("Cash: $" + ToQText(model_.cash.caption.get()));
   stash_->setText("Stash: " + ToQText(model_.stashshow.caption.get()));
+}
+
+void Main1View::changeEvent(QEvent* event) {
+  View::changeEvent(event);
+  if (event->type() == QEvent::ActivationChange && isVisible() && isActiveWindow())
+    host_.Dispatch([this] { model_.Form_GotFocus(); });
 }
 
 }  // namespace tamsel

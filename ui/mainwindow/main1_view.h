@@ -19,6 +19,9 @@ class Main1View final : public View {
 
   QPushButton& StepButton() { return *step_; }
 
+ protected:
+  void changeEvent(QEvent* event) override;
+
  private:
   Main1& model_;
   ViewHost& host_;
@@ -28,6 +31,7 @@ class Main1View final : public View {
   PictureLabel* adviceIcon_;
   QLabel* advice_;
   QLabel* stash_;
+  QLabel* cash_;
 };
 
 }  // namespace tamsel
