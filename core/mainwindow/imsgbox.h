@@ -1,20 +1,16 @@
 #pragma once
 // The important message box. Creating it closes the windows it would hide; a
 // click discards it; it always keeps the focus.
-#include "kernel/elements.h"
-#include "kernel/window.h"
+#include "mainwindow/message_window.h"
 
 namespace tamsel {
 
-class Imsgbox : public Window {
+class Imsgbox : public MessageWindow {
  public:
-  using Window::Window;
+  using MessageWindow::MessageWindow;
   void Form_Load() override;
-  void Form_Click();
-  void otext_Click() { Form_Click(); }
-  void Form_LostFocus();
-
-  Label otext{"Msgbox"};
+  void Form_Click() override;
+  void Form_LostFocus() override;
 };
 
 }  // namespace tamsel

@@ -1,20 +1,16 @@
 #pragma once
 // The ordinary message box. A click hides it and it keeps its last text; it gives
 // way to the important box and to a few dialogs, and otherwise keeps the focus.
-#include "kernel/elements.h"
-#include "kernel/window.h"
+#include "mainwindow/message_window.h"
 
 namespace tamsel {
 
-class Omsgbox : public Window {
+class Omsgbox : public MessageWindow {
  public:
-  using Window::Window;
+  using MessageWindow::MessageWindow;
   void Form_Load() override;
-  void Form_Click();
-  void otext_Click() { Form_Click(); }
-  void Form_LostFocus();
-
-  Label otext{"Msgbox"};
+  void Form_Click() override;
+  void Form_LostFocus() override;
 };
 
 }  // namespace tamsel

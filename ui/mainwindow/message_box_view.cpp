@@ -15,7 +15,7 @@ const QColor kFrame[] = {{0, 25, 0}, {12, 45, 5}, {45, 58, 25}, {25, 32, 0}, {33
 
 }  // namespace
 
-MessageBoxFace::MessageBoxFace(ViewHost& host) : host_(host) {
+MessageBoxView::MessageBoxView(MessageWindow& model, ViewHost& host) : model_(model), host_(host) {
   setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
   setFixedSize(320, 138);
   setWindowOpacity(kMessageBoxOpacity / 255.0);
@@ -27,10 +27,15 @@ MessageBoxFace::MessageBoxFace(ViewHost& host) : host_(host) {
   font.setPointSizeF(8.25);
   text_->setFont(font);
   text_->setStyleSheet("color: rgb(32, 91, 47); background: transparent;");
-  text_->setAttribute(Qt::WA_TransparentForMouseEvents);  // a click on the text is a click on the box
+  text_->setAttribute(
+      Qt::WA_TransparentForMouseEvents);  // a click on the text is a click on the box
 }
 
-void MessageBoxFace::paintEvent(QPaintEvent*) {
+void MessageBoxView::Refresh() {
+  text_->setText(QString::fromStdString(model_.otext.caption.get()));
+}
+
+void MessageBoxView::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.fillRect(rect(), kPanel);
   QRect line = rect();
@@ -41,13 +46,14 @@ void MessageBoxFace::paintEvent(QPaintEvent*) {
   }
 }
 
-void MessageBoxFace::mousePressEvent(QMouseEvent* event) {
-  if (event->button() == Qt::LeftButton) Clicked();
+void MessageBoxView::mousePressEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton) host_.Dispatch([this] { model_.Form_Click(); });
 }
 
-void MessageBoxFace::changeEvent(QEvent* event) {
+void MessageBoxView::changeEvent(QEvent* event) {
   View::changeEvent(event);
-  if (event->type() == QEvent::ActivationChange && isVisible() && !isActiveWindow()) LostFocus();
+  if (event->type() == QEvent::ActivationChange && isVisible() && !isActiveWindow())
+    host_.Dispatch([this] { model_.Form_LostFocus(); });
 }
 
 }  // namespace tamsel

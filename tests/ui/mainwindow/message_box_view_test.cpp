@@ -6,7 +6,9 @@
 
 #include "../support/snapshot.h"
 #include "fake_ports.h"
+#include "mainwindow/imsgbox.h"
 #include "mainwindow/message_boxes.h"
+#include "mainwindow/omsgbox.h"
 #include "views.h"
 
 namespace tamsel {
