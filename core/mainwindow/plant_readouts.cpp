@@ -5,6 +5,7 @@
 #include "kernel/currency.h"
 #include "kernel/numbers.h"
 #include "mainwindow/main1.h"
+#include "mainwindow/step_rules.h"
 #include "store/data.h"
 #include "store/plant_slot.h"
 #include "supplies/watering.h"
@@ -68,6 +69,10 @@ void UpdateStashTotal(Game& game) {
   main1.stash.caption = ShortestDecimal(total.ToDouble());
   main1.stashshow.caption = main1.stash.caption.get() + "g";
 }
+
+// The pH read-outs are kept current by the pH rule earlier in the step, and an
+// empty slot has none to show, so there is nothing left to refresh here.
+void ShowPhReadings(Game&) {}
 
 void ColorProgressBar(ProgressBar& bar, Rgb barColour, Rgb background) {
   bar.bar = barColour;

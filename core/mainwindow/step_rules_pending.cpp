@@ -4,7 +4,6 @@
 
 namespace tamsel {
 
-void ShowPhReadings(Game&) {}              // pH read-outs (nothing to refresh at this point)
 
 void ApplyLightDistances(Game&) {}         // lamp distance limits by height
 void ForceFlowering(Game&) {}              // a tall female flowers at 90 vegetative days
