@@ -2,6 +2,7 @@
 // The elements windows are made of, as the game sees them. Values that rules
 // watch are Watched; the rest are plain state the views show.
 #include <array>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -24,6 +25,7 @@ struct Label {
   Text caption;
   bool visible;
   std::string toolTip;
+  std::optional<Rgb> foreColor;  // empty: the window's own text colour
 };
 
 struct Picture {
@@ -80,6 +82,7 @@ struct Slider {
   Watched<int> value{0};
   int min, max;
   bool enabled;
+  bool visible = true;
   std::string toolTip;
 };
 

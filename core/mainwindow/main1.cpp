@@ -18,6 +18,9 @@ Main1::Main1(Game& game) : Window(game) {
     pname[slot].caption.OnChange([this, slot] { pname_Change(slot); });
     pselect[slot].value.OnChange([this, slot] { pselect_Click(slot); });
   }
+  DesignSideButtons();
+  DesignPanels();
+  DesignNewsLine();
 }
 
 void Main1::plants_Click() { RefreshPlantTabCaptions(game_); }

@@ -62,6 +62,39 @@ class Main1 : public Window {
   // The room's humidity setting in percent, on the temperature and humidity panel.
   Slider humidity{0, 100};
 
+  // The side buttons: the strip of their normal look and, over each button, the
+  // element that takes the pointer, its hover flag and the timer that ends the hover.
+  // A button element shows nothing at design, so the strip shows through.
+  Picture mouseover{"art/sidebuttons.bmp"};
+  Picture trans1, trans2, trans3, trans4, trans5, trans6, trans7;
+  Check box1{0}, box2{0}, box3{0}, box4{0}, box5{0}, box6{0}, box7{0};
+  WindowTimer rtrans1{600, false}, rtrans2{600, false}, rtrans3{600, false}, rtrans4{600, false},
+      rtrans5{600, false}, rtrans6{600, false}, rtrans7{600, false};
+
+  // The fold-out panels and the three tabs that open them. The frames are drawn by the view.
+  Picture lightdistanceimage;
+  Picture imagesimage{"\\skin\\images.bmp"};
+  Picture tempunloaded;
+  Picture showlights{"", false};
+  Picture potsimage{"", false};
+  Picture killlights{"art/close.bmp", false};
+  Picture imagesimage2{"\\skin\\images.bmp", false};
+  Picture strainloadshow{"", false};
+  Picture strainload{"", false};  // the strain last germinated
+  Picture temploaded{"", false};
+  Label templabel{"Temperature", false};
+  Label templabel1{"   68oF  75oF  82oF  89oF 96oF", false};
+  Slider temp{0, 20, false};
+  Label humidlabel{"Humidity", false};
+  Label humidlabel2{"0%    25%    50%   75%  100%", false};
+  Picture killtemp{"art/close.bmp", false};
+
+  // The news line: its heading, the news text and the hidden web address.
+  Label Label1{"Live Update: News / Information / Updates"};
+  Label newsinfo;
+  Text url;
+  WindowTimer highlighttimer{5000, true};
+
   // The command channel: other windows write a word here, and a set callplus12
   // runs one step at the next focus.
   Text commandcall;
@@ -87,8 +120,36 @@ class Main1 : public Window {
   void pname_Change(int index);
   void pselect_Click(int index);
 
+  void trans1_Click();
+  void trans2_Click();
+  void trans3_Click();
+  void trans4_Click();
+  void trans5_Click();
+  void trans6_Click();
+  void trans7_Click();
+  // Pointer movement over side button 1..7 and its reset timer (SideButtonHover).
+  void trans_MouseMove(int button);
+  void rtrans_Timer(int button);
+  Picture& SideButton(int button);
+
+  void lightdistanceimage_Click();
+  void imagesimage_Click();
+  void imagesimage2_Click();
+  void killlights_Click();
+  void killtemp_Click();
+  void tempunloaded_Click();
+  void infolist_KeyDown(int index, int keyCode, int shift);
+
+  void newsinfo_MouseMove();
+  void highlighttimer_Timer();
+  void Label1_Click();
+  void newsinfo_Click();
+
  private:
   void ShowNewGameDialog();
+  void DesignSideButtons();
+  void DesignPanels();
+  void DesignNewsLine();
   void WriteCheckedCash(std::string amount);
   // Set while the cash rules write back the amount they have just checked.
   bool rewritingCash_ = false;

@@ -1,7 +1,104 @@
 #include "mainwindow/news_line.h"
 
-namespace tamsel {
+#include <fstream>
+#include <functional>
 
-void FetchNews(Game&) {}  // the news line fills this: caches, then the maker's server
+#include "game/game.h"
+#include "mainwindow/main1.h"
+
+namespace tamsel {
+namespace {
+
+constexpr Rgb kNewsColour{23, 55, 24};
+constexpr Rgb kNewsHighlight{48, 73, 58};
+
+std::string_view FirstLine(std::string_view text) {
+  return text.substr(0, text.find_first_of("\r\n"));
+}
+
+// A missing or unreadable cache reads as the empty text.
+std::string ReadCachedLine(Game& game, std::string_view name) {
+  std::ifstream file(game.folders.Data(name));
+  std::string line;
+  std::getline(file, line);
+  return std::string(FirstLine(line));
+}
+
+bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
+  if (text.size() < prefix.size()) return false;
+  for (std::size_t i = 0; i < prefix.size(); ++i) {
+    const char c =
+        text[i] >= 'A' && text[i] <= 'Z' ? static_cast<char>(text[i] - 'A' + 'a') : text[i];
+    if (c != prefix[i]) return false;
+  }
+  return true;
+}
+
+// The reply reaches the main window only if it is still the one that asked: a
+// new game or a load may have made a new one in the meantime.
+void RequestLine(Game& game, std::string_view resource,
+                 std::function<void(Main1&, std::string_view line)> show) {
+  const std::uint64_t asker = game.windows.Get<Main1>().Serial();
+  game.ports.http.Get(std::string(kNewsServer) + std::string(resource),
+                      [&game, asker, show = std::move(show)](const std::string& body) {
+                        Main1* main1 = game.windows.Find<Main1>();
+                        if (main1 && main1->Serial() == asker) show(*main1, FirstLine(body));
+                      });
+}
+
+}  // namespace
+
+std::string DefaultNewsText() {
+  return std::string(
+             "Live update brings you new information on updates, products and services "
+             "direct from our website at ") +
+         kDefaultNewsUrl;
+}
+
+std::string WebAddressOrDefault(std::string_view address) {
+  if (StartsWithNoCase(address, "http://") || StartsWithNoCase(address, "https://"))
+    return std::string(address);
+  return kDefaultNewsUrl;
+}
+
+void FetchNews(Game& game) {
+  Main1& main1 = game.windows.Get<Main1>();
+  main1.newsinfo.caption = ReadCachedLine(game, "\\liveupdate.txt");
+  RequestLine(game, "/news.txt", [](Main1& shown, std::string_view line) {
+    shown.newsinfo.caption = line.empty() ? DefaultNewsText() : std::string(line);
+  });
+  main1.url = ReadCachedLine(game, "\\url.txt");
+  RequestLine(game, "/url.txt",
+              [](Main1& shown, std::string_view line) { shown.url = WebAddressOrDefault(line); });
+}
+
+void OpenNewsLink(Game& game) {
+  game.ports.browser.Open(WebAddressOrDefault(game.windows.Get<Main1>().url.get()));
+}
+
+void Main1::DesignNewsLine() {
+  newsinfo.caption = DefaultNewsText();
+  url = kDefaultNewsUrl;
+  Label1.foreColor = kNewsColour;
+  newsinfo.foreColor = kNewsColour;
+  Own(highlighttimer);
+  highlighttimer.OnTimer([this] { highlighttimer_Timer(); });
+}
+
+// A hover while the highlight lasts leaves its timer running as it is.
+void Main1::newsinfo_MouseMove() {
+  Label1.foreColor = kNewsHighlight;
+  newsinfo.foreColor = kNewsHighlight;
+  highlighttimer.SetEnabled(true);
+}
+
+void Main1::highlighttimer_Timer() {
+  Label1.foreColor = kNewsColour;
+  newsinfo.foreColor = kNewsColour;
+  highlighttimer.SetEnabled(false);
+}
+
+void Main1::Label1_Click() { OpenNewsLink(game_); }
+void Main1::newsinfo_Click() { OpenNewsLink(game_); }
 
 }  // namespace tamsel
