@@ -5,6 +5,15 @@
 #include "mainwindow/message_box_view.h"
 #include "mainwindow/omsgbox.h"
 #include "mainwindow/newgame_view.h"
+#include "economy/objectives.h"
+#include "harvest/stashharvest.h"
+#include "platform/title_view.h"
+#include "shell/helpfiles.h"
+#include "supplies/compost.h"
+#include "supplies/seedstock.h"
+#include "supplies/shopequipment.h"
+#include "supplies/shoplights.h"
+#include "supplies/watering.h"
 
 namespace tamsel {
 
@@ -13,6 +22,15 @@ void RegisterViews(ViewHost& host) {
   host.Register<Omsgbox, MessageBoxView>();
   host.Register<Imsgbox, MessageBoxView>();
   host.Register<Newgame, NewgameView>();
+  // Windows the side buttons and F1 bring up, until they get faces of their own.
+  host.Register<Seedstock, TitleView<Seedstock, "Seed Stock">>();
+  host.Register<Shopequipment, TitleView<Shopequipment, "Equipment Shopping">>();
+  host.Register<Shoplights, TitleView<Shoplights, "Lights Shopping">>();
+  host.Register<Compost, TitleView<Compost, "Compost and Pots">>();
+  host.Register<Objectives, TitleView<Objectives, "Objectives">>();
+  host.Register<Watering, TitleView<Watering, "Watering and Nutrients">>();
+  host.Register<Stashharvest, TitleView<Stashharvest, "Stash and Harvesting">>();
+  host.Register<Helpfiles, TitleView<Helpfiles, "Help Topics">>();
 }
 
 }  // namespace tamsel

@@ -1,5 +1,7 @@
 // The row of seven side buttons: what each brings up, and how each lights up
 // under the pointer.
+#include "mainwindow/side_buttons.h"
+
 #include <array>
 
 #include "economy/objectives.h"
@@ -60,6 +62,8 @@ bool RefusedInSimulation(Game& game) {
 }
 
 }  // namespace
+
+const char* SideButtonHoverPicture(int button) { return DesignOf(button).hoverPicture; }
 
 void Main1::DesignSideButtons() {
   for (int button = 1; button <= 7; ++button) {

@@ -25,8 +25,14 @@ Main1View::Main1View(Main1& model, ViewHost& host) : model_(model), host_(host) 
     if (tab >= 0) host_.Dispatch([this, tab] { model_.plants.Tab = tab; });
   });
 
+  sideButtons_ = new SideButtonStrip(model, host, this);
+  sideButtons_->move(10, 8);
+  news_ = new NewsLineView(model, host, this);
+  news_->setGeometry(468, 6, 322, 68);
+  panels_ = std::make_unique<FoldOutPanels>(model, host, *this);
+
   step_ = new QPushButton("+ 12:00", this);
-  step_->setGeometry(600, 100, 180, 60);
+  step_->setGeometry(598, 84, 192, 50);
   QFont big = step_->font();
   big.setPointSize(16);
   big.setBold(true);
@@ -36,9 +42,9 @@ Main1View::Main1View(Main1& model, ViewHost& host) : model_(model), host_(host) 
           [this] { host_.Dispatch([this] { model_.add12time_Click(); }); });
 
   cash_ = new QLabel(this);
-  cash_->setGeometry(600, 176, 180, 24);
+  cash_->setGeometry(600, 138, 190, 20);
   stash_ = new QLabel(this);
-  stash_->setGeometry(600, 202, 180, 24);
+  stash_->setGeometry(600, 158, 190, 20);
 
   adviceIcon_ = new PictureLabel(this);
   adviceIcon_->setGeometry(14, 488, 32, 32);
@@ -58,6 +64,9 @@ void Main1View::Refresh() {
     plants_->setTabText(slot, ToQText(model_.plants.captions[slot]));
     pages_[slot]->Refresh();
   }
+  sideButtons_->Refresh();
+  news_->Refresh();
+  panels_->Refresh();
   adviceIcon_->Show(host_.game().folders, model_.buttons);
   ShowLabel(*advice_, model_.info);
   cash_->setText("Cash: $" + ToQText(model_.cash.caption.get()));

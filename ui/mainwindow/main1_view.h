@@ -3,21 +3,27 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <array>
+#include <memory>
 
+#include "mainwindow/fold_out_panels.h"
 #include "mainwindow/main1.h"
+#include "mainwindow/news_line_view.h"
 #include "mainwindow/plant_page.h"
+#include "mainwindow/side_button_strip.h"
 #include "platform/picture_label.h"
 #include "platform/view_host.h"
 
 namespace tamsel {
 
-// The main window: the three plant tabs, the "+ 12:00" control and the advice line.
+// The main window: the side buttons, the news line, the three plant tabs with the
+// fold-out panels beside them, the "+ 12:00" control and the advice line.
 class Main1View final : public View {
  public:
   Main1View(Main1& model, ViewHost& host);
   void Refresh() override;
 
   QPushButton& StepButton() { return *step_; }
+  SideButtonStrip& SideButtons() { return *sideButtons_; }
 
  protected:
   void changeEvent(QEvent* event) override;
@@ -32,6 +38,9 @@ class Main1View final : public View {
   QLabel* advice_;
   QLabel* stash_;
   QLabel* cash_;
+  SideButtonStrip* sideButtons_;
+  NewsLineView* news_;
+  std::unique_ptr<FoldOutPanels> panels_;
 };
 
 }  // namespace tamsel

@@ -1,6 +1,7 @@
 #include "mainwindow/plant_page.h"
 
 #include <QFont>
+#include <QKeyEvent>
 
 #include "platform/look.h"
 
@@ -73,7 +74,19 @@ PlantPage::PlantPage(Main1& model, ViewHost& host, int slot)
 
   water_ = new QListWidget(this);
   water_->setGeometry(16, 290, 512, 46);
-  water_->setFocusPolicy(Qt::NoFocus);
+  water_->setObjectName(QString("infolist%1").arg(slot));
+  water_->setFocusPolicy(Qt::ClickFocus);
+  water_->installEventFilter(this);
+}
+
+// F1 on the water lines asks for help; the game sees the key as its code 112.
+bool PlantPage::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == water_ && event->type() == QEvent::KeyPress &&
+      static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1) {
+    host_.Dispatch([this] { model_.infolist_KeyDown(slot_, 112, 0); });
+    return true;
+  }
+  return QWidget::eventFilter(watched, event);
 }
 
 const std::array<Label, 3>& PlantPage::Headers() const {

@@ -19,6 +19,9 @@ class PlantPage : public QWidget {
   PlantPage(Main1& model, ViewHost& host, int slot);
   void Refresh();
 
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
   const std::array<Label, 3>& Headers() const;
 

@@ -1,0 +1,46 @@
+#pragma once
+// The main window on screen over the fake desktop, with the game's own pictures
+// and an empty data folder of its own; the news server has answered.
+#include <QTemporaryDir>
+#include <cstdlib>
+#include <string>
+
+#include "fake_ports.h"
+#include "mainwindow/main1_view.h"
+#include "store/data.h"
+#include "views.h"
+
+namespace tamsel::testing {
+
+inline std::filesystem::path GameAssets() {
+  const char* chosen = std::getenv("TAMSEL_ASSET_DIR");
+  return chosen && *chosen ? chosen : TAMSEL_BUILD_ASSET_DIR;
+}
+
+struct MainWindowOnScreen {
+  explicit MainWindowOnScreen(const std::string& gameType = "full") {
+    t.game.folders = Folders(GameAssets(), data.path().toStdString());
+    RegisterViews(host);
+    host.Dispatch([&] {
+      t.game.windows.Get<Data>().gametype = gameType;
+      t.game.windows.Get<Data>().time = "12";  // a game under way: no new-game prompt
+      Main1& main1 = t.game.windows.Get<Main1>();
+      t.desktop.http.Answer("Big Bud seeds are back in stock at the seed shop this week.");
+      t.desktop.http.Answer("https://www.tamsel.example/news");
+      main1.Show();
+    });
+    view = static_cast<Main1View*>(host.ViewOf<Main1>());
+  }
+  Main1& main1() { return t.game.windows.Get<Main1>(); }
+  template <class Widget = QWidget>
+  Widget* Find(const char* name) {
+    return view->findChild<Widget*>(name);
+  }
+
+  QTemporaryDir data;
+  TestGame t;
+  ViewHost host{t.game};
+  Main1View* view = nullptr;
+};
+
+}  // namespace tamsel::testing
