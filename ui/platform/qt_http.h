@@ -10,6 +10,7 @@ namespace tamsel {
 // handed to the core through the dispatcher, so the views show what it changed.
 class QtHttp final : public HttpPort {
  public:
+  ~QtHttp() override;
   void Get(const std::string& url, Reply onReply) override;
   void RouteThrough(Dispatcher dispatch) { dispatch_ = std::move(dispatch); }
 
