@@ -1,12 +1,19 @@
 #pragma once
-// The seed shop.
-#include "kernel/window.h"
+// The seed shop: packs of ten seeds of the fifteen stock strains, bought into the seed stock.
+#include "supplies/shop.h"
 
 namespace tamsel {
 
-class Shopseeds : public Window {
+class Shopseeds : public ShopWindow {
  public:
-  using Window::Window;
+  explicit Shopseeds(Game& game);
+  void Form_Load() override;
+
+ protected:
+  bool Purchase() override;
 };
+
+// The shop's rows: two headings, the ten regular strains and the five feminized ones.
+ShopCatalogue SeedShopCatalogue();
 
 }  // namespace tamsel
