@@ -21,6 +21,7 @@ Main1::Main1(Game& game) : Window(game) {
   DesignSideButtons();
   DesignPanels();
   DesignNewsLine();
+  DesignLightControls();
 }
 
 void Main1::plants_Click() { RefreshPlantTabCaptions(game_); }

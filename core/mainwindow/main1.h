@@ -48,7 +48,7 @@ class Main1 : public Window {
   std::array<ListBox, 3> infolist{};
   std::array<Picture, 3> pproblems = PerSlot<Picture>("", false);
   std::array<Text, 3> coverme = PerSlot<Text>("None");
-  std::array<ComboBox, 3> psource = PerSlot<ComboBox>();
+  std::array<ComboBox, 3> psource = PerSlot<ComboBox>(false);
   std::array<ComboBox, 3> pcycle = PerSlot<ComboBox>(false);
   std::array<Text, 3> item = PerSlot<Text>("0");
   std::array<Text, 3> coverme2 = PerSlot<Text>("");
@@ -56,6 +56,9 @@ class Main1 : public Window {
   std::array<Slider, 3> plight = PerSlot<Slider>(0, 10, false);
   std::array<Text, 3> ld = PerSlot<Text>("0");
   std::array<CheckBox, 3> pselect = PerSlot<CheckBox>(false);
+  // Puts the cycle a plant was switched from back on show (core/climate).
+  WindowTimer Timer1{1000, true};
+  int cycleRestoreSlot = 0;  // the slot the short-light switch changed last
 
   // The player's money, always two decimals with grouping.
   Label cash{"0.00"};
@@ -119,6 +122,12 @@ class Main1 : public Window {
   void loadingtimer_Timer();
   void pname_Change(int index);
   void pselect_Click(int index);
+  // The lamp and light-cycle choosers of each plant page and their hidden copies.
+  void psource_ItemClick(int index, const std::string& text, int listIndex);
+  void pcycle_ItemClick(int index, const std::string& text, int listIndex);
+  void item_Change(int index);
+  void coverme2_Change(int index);
+  void Timer1_Timer();
 
   void trans1_Click();
   void trans2_Click();
@@ -150,6 +159,7 @@ class Main1 : public Window {
   void DesignSideButtons();
   void DesignPanels();
   void DesignNewsLine();
+  void DesignLightControls();
   void WriteCheckedCash(std::string amount);
   // Set while the cash rules write back the amount they have just checked.
   bool rewritingCash_ = false;

@@ -6,11 +6,9 @@ namespace tamsel {
 
 
 void ApplyLightDistances(Game&) {}         // lamp distance limits by height
-void ForceFlowering(Game&) {}              // a tall female flowers at 90 vegetative days
 void UpdateHeatStress(Game&) {}            // heat-stress counter and flag
 void ApplyLightCycleToHealth(Game&) {}     // the light cycle changes health
 void ApplyLampPowerEffect(Game&) {}        // lamp power changes rating and health
-void StartFloweringOnShortLight(Game&) {}  // short light days start flowering
 void ApplyTemperatureEffects(Game&) {}     // temperature penalties and hints
 void ComputeRoomTemperature(Game&) {}      // room temperature from the lamps
 void ApplyFanAndHeaterSettings(Game&) {}   // fan and heater change the temperature
