@@ -11,6 +11,8 @@ namespace tamsel {
 Main1::Main1(Game& game) : Window(game) {
   Own(loadingtimer);
   loadingtimer.OnTimer([this] { loadingtimer_Timer(); });
+  Own(pchange);
+  pchange.OnTimer([this] { pchange_Timer(); });
   plants.Tab.OnChange([this] { plants_Click(); });
   commandcall.OnChange([this] { commandcall_Change(); });
   cash.caption.OnChange([this] { cash_Change(); });

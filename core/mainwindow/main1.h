@@ -55,6 +55,11 @@ class Main1 : public Window {
   std::array<Text, 3> item2 = PerSlot<Text>("0");
   std::array<Slider, 3> plight = PerSlot<Slider>(0, 10, false);
   std::array<Text, 3> ld = PerSlot<Text>("0");
+  // The lamp-distance run: the slot whose slider was released last, the guard
+  // against a nested run, and the one-shot timer that shows its results.
+  Text pchanged{"0"};
+  Check changeinprogress{0};
+  WindowTimer pchange{100, false};
   std::array<CheckBox, 3> pselect = PerSlot<CheckBox>(false);
   // Puts the cycle a plant was switched from back on show (core/climate).
   WindowTimer Timer1{1000, true};
@@ -148,6 +153,9 @@ class Main1 : public Window {
   void killtemp_Click();
   void tempunloaded_Click();
   void infolist_KeyDown(int index, int keyCode, int shift);
+  // Releasing a lamp-distance slider applies the distance rules at once.
+  void plight_MouseUp(int index, int shift);
+  void pchange_Timer();
 
   void newsinfo_MouseMove();
   void highlighttimer_Timer();

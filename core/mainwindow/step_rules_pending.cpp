@@ -5,15 +5,10 @@
 namespace tamsel {
 
 
-void ApplyLightDistances(Game&) {}         // lamp distance limits by height
 void UpdateHeatStress(Game&) {}            // heat-stress counter and flag
-void ApplyLightCycleToHealth(Game&) {}     // the light cycle changes health
-void ApplyLampPowerEffect(Game&) {}        // lamp power changes rating and health
 void ApplyTemperatureEffects(Game&) {}     // temperature penalties and hints
 void ComputeRoomTemperature(Game&) {}      // room temperature from the lamps
 void ApplyFanAndHeaterSettings(Game&) {}   // fan and heater change the temperature
-void ApplyLampPowerByStage(Game&) {}       // lamp power effect by stage
-void ApplyLightEffects(Game&) {}           // lamps too close or too far
 
 void CompleteHarvests(Game&) {}            // plants at 100 % are harvested
 void EnableEarlyHarvest(Game&) {}          // early-harvest rows of the stash window

@@ -32,6 +32,8 @@ class FloweringGrowTest : public ::testing::Test {
     main1().status[0].caption = PlantStage::Vegetating;
     main1().ppot[0].caption = PotSize::ThreeGallon;
     main1().coverme[0] = "1000w MH";
+    main1().pcycle[0].text = "18/06";
+    main1().plight[0].value = 10;  // hung high: no burn as the plant grows
     main1().pheight[0].caption = "30";
     main1().ppotency[0].caption = "0.3";
     data().psex[0] = "f";

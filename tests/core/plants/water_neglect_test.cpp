@@ -22,6 +22,8 @@ void Pot(Game& game, int slot, const char* strain) {
   main1.pselect[slot].enabled = true;
   main1.ppot[slot].caption = PotSize::ThreeGallon;
   main1.coverme[slot] = "600w HPS";
+  main1.pcycle[slot].text = "18/06";
+  main1.plight[slot].value = 10;  // hung high: no burn as the plant grows
   main1.phealth[slot].value = 100;
   data.psex[slot] = "f";
   data.rating[slot] = "100";
