@@ -9,7 +9,7 @@
 #include "harvest/stashharvest.h"
 #include "platform/title_view.h"
 #include "shell/helpfiles.h"
-#include "supplies/compost.h"
+#include "supplies/compost_view.h"
 #include "supplies/seedstock.h"
 #include "supplies/shopequipment.h"
 #include "supplies/shoplights.h"
@@ -22,11 +22,11 @@ void RegisterViews(ViewHost& host) {
   host.Register<Omsgbox, MessageBoxView>();
   host.Register<Imsgbox, MessageBoxView>();
   host.Register<Newgame, NewgameView>();
+  host.Register<Compost, CompostView>();
   // Windows the side buttons and F1 bring up, until they get faces of their own.
   host.Register<Seedstock, TitleView<Seedstock, "Seed Stock">>();
   host.Register<Shopequipment, TitleView<Shopequipment, "Equipment Shopping">>();
   host.Register<Shoplights, TitleView<Shoplights, "Lights Shopping">>();
-  host.Register<Compost, TitleView<Compost, "Compost and Pots">>();
   host.Register<Objectives, TitleView<Objectives, "Objectives">>();
   host.Register<Watering, TitleView<Watering, "Watering and Nutrients">>();
   host.Register<Stashharvest, TitleView<Stashharvest, "Stash and Harvesting">>();

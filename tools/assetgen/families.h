@@ -17,11 +17,13 @@ void writeWindowArt(AssetOut& out);
 void writeAppIcon(AssetOut& out);
 void writeSoundEffects(AssetOut& out);
 void writeGrowthPictures(AssetOut& out);
+void writePottingArt(AssetOut& out);
 
 using Family = void (*)(AssetOut&);
-inline constexpr std::array<Family, 9> families{
+inline constexpr std::array<Family, 10> families{
     writeAdviceIcons, writeSideButtons, writeProblemPictures, writeStrainPictures, writeAdverts,
     writeWindowArt,   writeAppIcon,     writeSoundEffects,    writeGrowthPictures,
+    writePottingArt,
 };
 
 }  // namespace tamsel::assetgen

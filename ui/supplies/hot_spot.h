@@ -1,0 +1,38 @@
+#pragma once
+// A see-through click area laid over a button drawn on a window's picture. It
+// reports the press and the release, and the release counts as a click when the
+// pointer is still over the area.
+#include <QMouseEvent>
+#include <QWidget>
+#include <functional>
+#include <utility>
+
+namespace tamsel {
+
+class HotSpot : public QWidget {
+ public:
+  HotSpot(QWidget* parent, std::function<void()> onPress,
+          std::function<void(bool inside)> onRelease)
+      : QWidget(parent), onPress_(std::move(onPress)), onRelease_(std::move(onRelease)) {
+    setCursor(Qt::PointingHandCursor);
+  }
+
+ protected:
+  void mousePressEvent(QMouseEvent* event) override {
+    if (event->button() != Qt::LeftButton) return;
+    pressed_ = true;
+    onPress_();
+  }
+  void mouseReleaseEvent(QMouseEvent* event) override {
+    if (event->button() != Qt::LeftButton || !pressed_) return;
+    pressed_ = false;
+    onRelease_(rect().contains(event->position().toPoint()));
+  }
+
+ private:
+  std::function<void()> onPress_;
+  std::function<void(bool)> onRelease_;
+  bool pressed_ = false;
+};
+
+}  // namespace tamsel
