@@ -21,6 +21,46 @@ QLabel* AddCaption(QWidget* parent, const char* text, int x, int y) {
   return label;
 }
 
+// A chooser names its list's rows and may show a text that is none of them.
+void ShowComboBox(QComboBox& widget, const ComboBox& combo) {
+  QStringList rows;
+  for (const std::string& row : combo.list) rows << ToQText(row);
+  QStringList shown;
+  for (int row = 0; row < widget.count(); ++row) shown << widget.itemText(row);
+  if (shown != rows) {
+    widget.clear();
+    widget.addItems(rows);
+  }
+  const QString text = ToQText(combo.text);
+  widget.setCurrentIndex(widget.findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive));
+  if (widget.currentIndex() < 0) widget.setPlaceholderText(text);
+  widget.setEnabled(combo.enabled);
+}
+
+// The player's pick shows its row first, then reaches the handler with its 1-based place.
+using ItemClick = void (Main1::*)(int, const std::string&, int);
+using Choosers = std::array<ComboBox, 3> Main1::*;
+QComboBox* AddChooser(QWidget* parent, const char* name, int slot, int y, Main1& model,
+                      ViewHost& host, Choosers elements, ItemClick handler) {
+  auto* chooser = new QComboBox(parent);
+  chooser->setObjectName(QString("%1%2").arg(name).arg(slot));
+  chooser->setGeometry(456, y, 92, 22);
+  chooser->setStyleSheet(
+      QString("QComboBox { background: %1; border: 1px solid %2; padding: 1px 4px; }"
+              "QComboBox:disabled { color: %3; }"
+              "QComboBox QAbstractItemView { background: %1; selection-background-color: %4; }")
+          .arg(kDeepGreen.name(), kLeafGreen.darker(200).name(), kCream.darker(180).name(),
+               kPanelGreen.name()));
+  QObject::connect(chooser, &QComboBox::activated, parent, [=, &model, &host](int row) {
+    const std::string text = chooser->itemText(row).toStdString();
+    host.Dispatch([=, &model] {
+      (model.*elements)[slot].text = text;
+      (model.*handler)(slot, text, row + 1);
+    });
+  });
+  return chooser;
+}
+
 }  // namespace
 
 PlantPage::PlantPage(Main1& model, ViewHost& host, int slot)
@@ -62,7 +102,7 @@ PlantPage::PlantPage(Main1& model, ViewHost& host, int slot)
   AddCaption(this, "Health:", 212, 232);
   health_ = new QProgressBar(this);
   health_->setObjectName(QString("phealth%1").arg(slot));
-  health_->setGeometry(304, 234, 220, 16);
+  health_->setGeometry(304, 234, 144, 16);
   health_->setRange(0, 100);
   health_->setTextVisible(false);
 
@@ -71,6 +111,13 @@ PlantPage::PlantPage(Main1& model, ViewHost& host, int slot)
   connect(select_, &QCheckBox::clicked, this, [this](bool ticked) {
     host_.Dispatch([this, ticked] { model_.pselect[slot_].value = ticked ? 1 : 0; });
   });
+
+  AddCaption(this, "Light Source:", 456, 164);
+  source_ = AddChooser(this, "psource", slot, 182, model_, host_, &Main1::psource,
+                       &Main1::psource_ItemClick);
+  AddCaption(this, "Light Cycle:", 456, 210);
+  cycle_ = AddChooser(this, "pcycle", slot, 228, model_, host_, &Main1::pcycle,
+                      &Main1::pcycle_ItemClick);
 
   water_ = new QListWidget(this);
   water_->setGeometry(16, 290, 512, 46);
@@ -110,6 +157,8 @@ void PlantPage::Refresh() {
   ShowLabel(*pot_, model_.ppot[slot_]);
   problem_->Show(folders, model_.pproblems[slot_]);
   ShowProgressBar(*health_, model_.phealth[slot_]);
+  ShowComboBox(*source_, model_.psource[slot_]);
+  ShowComboBox(*cycle_, model_.pcycle[slot_]);
   select_->setChecked(model_.pselect[slot_].value.get() == 1);
   select_->setEnabled(model_.pselect[slot_].enabled);
   QStringList lines;

@@ -1,6 +1,7 @@
 #pragma once
 // One page of the plant tabs: the three header titles and the read-outs of its slot.
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QProgressBar>
@@ -44,6 +45,8 @@ class PlantPage : public QWidget {
   QListWidget* water_;
   PictureLabel* sex_;
   PictureLabel* problem_;
+  QComboBox* source_;  // the lamp chooser
+  QComboBox* cycle_;   // the light-cycle chooser
 };
 
 }  // namespace tamsel
