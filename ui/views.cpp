@@ -14,6 +14,7 @@
 #include "supplies/shopequipment.h"
 #include "supplies/shoplights.h"
 #include "supplies/watering.h"
+#include "supplies/watering_view.h"
 
 namespace tamsel {
 
@@ -28,7 +29,7 @@ void RegisterViews(ViewHost& host) {
   host.Register<Shopequipment, TitleView<Shopequipment, "Equipment Shopping">>();
   host.Register<Shoplights, TitleView<Shoplights, "Lights Shopping">>();
   host.Register<Objectives, TitleView<Objectives, "Objectives">>();
-  host.Register<Watering, TitleView<Watering, "Watering and Nutrients">>();
+  host.Register<Watering, WateringView>();
   host.Register<Stashharvest, TitleView<Stashharvest, "Stash and Harvesting">>();
   host.Register<Helpfiles, TitleView<Helpfiles, "Help Topics">>();
 }

@@ -1,0 +1,181 @@
+#include "supplies/watering_view.h"
+
+#include <QCloseEvent>
+#include <QEvent>
+#include <QPainter>
+#include <QSignalBlocker>
+
+#include "platform/look.h"
+#include "supplies/hot_spot.h"
+
+namespace tamsel {
+namespace {
+
+constexpr int kRowTop = 44;
+constexpr int kRowStep = 30;
+const QRect kCross(432, 8, 19, 17);
+const Picture kCrossPicture{"\\art\\close.bmp"};
+const QColor kFrameLine = kLeafGreen.darker(200);
+
+QString ButtonStyle(bool pressed) {
+  return QString("background: %1; border: 2px %2 %3; font-weight: bold;")
+      .arg(kDeepGreen.name(), pressed ? "inset" : "outset", kFrameLine.name());
+}
+
+}  // namespace
+
+WateringView::WateringView(Watering& model, ViewHost& host) : model_(model), host_(host) {
+  setWindowTitle(Watering::kCaption);
+  setFixedSize(460, 400);
+  setStyleSheet(WindowStyle() + "QLineEdit { background: " + kDeepGreen.name() +
+                "; border: 1px solid " + kFrameLine.name() + "; padding: 1px 3px; }");
+
+  AddLabel(QRect(16, 8, 300, 26), Watering::kTitle, 14)->setObjectName("title");
+  for (int slot = 0; slot < 3; ++slot) {
+    const int top = kRowTop + kRowStep * slot;
+    plantname_[slot] = AddLabel(QRect(16, top, 140, 20), "");
+    plantname_[slot]->setObjectName(QString("plantname%1").arg(slot));
+    auto* bar = new QProgressBar(this);
+    bar->setObjectName(QString("waterlevel%1").arg(slot));
+    bar->setRange(0, 1000);
+    bar->setTextVisible(false);
+    bar->setGeometry(160, top + 3, 180, 14);
+    waterlevel_[slot] = bar;
+    auto* tick = new QCheckBox("Select", this);
+    tick->setObjectName(QString("pselect%1").arg(slot));
+    tick->setGeometry(356, top, 80, 20);
+    connect(tick, &QCheckBox::clicked, this, [this, slot](bool ticked) {
+      host_.Dispatch([this, slot, ticked] { model_.pselect[slot].value = ticked ? 1 : 0; });
+    });
+    pselect_[slot] = tick;
+  }
+
+  plantname_[3] = AddLabel(QRect(16, 140, 200, 18), "");
+  AddSlider("wateramount", QRect(16, 160, 300, 18), model_.wateramount);
+  AddScale(QRect(16, 180, 300, 14), {"0ml", "500ml", "1000ml"});
+
+  AddLabel(QRect(16, 204, 120, 18), "Nutrients")->setStyleSheet("font-weight: bold;");
+  const std::array<std::pair<const char*, Slider*>, 4> nutrients = {{
+      {"Calcium", &model_.calcium},
+      {"Nitrogen", &model_.nitrogen},
+      {"Phosphours", &model_.phosphours},
+      {"Potassium", &model_.potassium},
+  }};
+  for (int k = 0; k < 4; ++k) {
+    const int left = 16 + 76 * k;
+    AddLabel(QRect(left, 226, 70, 16), nutrients[k].first);
+    QString name = QString(nutrients[k].first).toLower();
+    AddSlider(name.toLatin1().constData(), QRect(left, 244, 70, 18), *nutrients[k].second);
+    AddScale(QRect(left, 264, 70, 12), {"0.0", "1.0", "2.0"});
+  }
+
+  AddButton("okbutton", QRect(336, 160, 108, 30), "OK", model_.waterimage,
+            &Watering::okbutton_MouseDown, &Watering::okbutton_MouseUp, nullptr);
+  AddButton("cancelbutton", QRect(336, 200, 108, 30), "Cancel", model_.closeimage,
+            &Watering::cancelbutton_MouseDown, &Watering::cancelbutton_MouseUp,
+            &Watering::cancelbutton_Click);
+
+  AddLabel(QRect(16, 290, 200, 18), "Last Added Nutrients")->setStyleSheet("font-weight: bold;");
+  for (int slot = 0; slot < 3; ++slot) {
+    auto* box = new QLineEdit(this);
+    box->setObjectName(QString("nutesadd%1").arg(slot));
+    box->setReadOnly(true);
+    box->setFocusPolicy(Qt::NoFocus);
+    box->setGeometry(16, 312 + 26 * slot, 428, 22);
+    nutesadd_[slot] = box;
+  }
+
+  crossoff_ = new PictureLabel(this);
+  crossoff_->setGeometry(kCross);
+  auto* cross = new HotSpot(
+      this, [] {},
+      [this](bool inside) {
+        if (inside) host_.Dispatch([this] { model_.crossoff_Click(); });
+      });
+  cross->setObjectName("crossoff");
+  cross->setGeometry(kCross);
+}
+
+QLabel* WateringView::AddLabel(const QRect& place, const QString& text, int pointSize) {
+  auto* label = new QLabel(text, this);
+  QFont font = label->font();
+  font.setPointSize(pointSize);
+  font.setBold(pointSize > 9);
+  label->setFont(font);
+  label->setGeometry(place);
+  return label;
+}
+
+GameSlider* WateringView::AddSlider(const char* name, const QRect& place, Slider& slider) {
+  auto* widget = new GameSlider(this, slider, host_);
+  widget->setObjectName(name);
+  widget->setGeometry(place);
+  sliders_.push_back(widget);
+  return widget;
+}
+
+// The marks under a slider, at its left end, middle and right end.
+void WateringView::AddScale(const QRect& place, const QStringList& marks) {
+  const Qt::Alignment aligns[] = {Qt::AlignLeft, Qt::AlignHCenter, Qt::AlignRight};
+  for (int i = 0; i < marks.size(); ++i) {
+    QLabel* mark = AddLabel(place, marks[i], 7);
+    mark->setAlignment(aligns[i] | Qt::AlignVCenter);
+  }
+}
+
+// A drawn button: the press shows its pressed look, the release runs the release
+// handler, and over the button also the click.
+void WateringView::AddButton(const char* name, const QRect& place, const QString& caption,
+                             Picture& pressed, void (Watering::*down)(), void (Watering::*up)(),
+                             void (Watering::*click)()) {
+  auto* face = new QLabel(caption, this);
+  face->setAlignment(Qt::AlignCenter);
+  face->setGeometry(place);
+  buttons_.emplace_back(face, &pressed);
+  auto* spot = new HotSpot(
+      this, [this, down] { host_.Dispatch([this, down] { (model_.*down)(); }); },
+      [this, up, click](bool inside) {
+        host_.Dispatch([this, up, click, inside] {
+          (model_.*up)();
+          if (inside && click) (model_.*click)();
+        });
+      });
+  spot->setObjectName(name);
+  spot->setGeometry(place);
+}
+
+void WateringView::Refresh() {
+  for (int slot = 0; slot < 3; ++slot) {
+    ShowProgressBar(*waterlevel_[slot], model_.waterlevel[slot]);
+    const QSignalBlocker quiet(pselect_[slot]);
+    pselect_[slot]->setChecked(model_.pselect[slot].value.get() == 1);
+    const QString line = ToQText(model_.nutesadd[slot].get());
+    if (nutesadd_[slot]->text() != line) nutesadd_[slot]->setText(line);
+  }
+  for (int i = 0; i < 4; ++i) ShowLabel(*plantname_[i], model_.plantname[i]);
+  for (GameSlider* slider : sliders_) slider->Refresh();
+  for (auto [face, pressed] : buttons_) face->setStyleSheet(ButtonStyle(pressed->visible));
+  crossoff_->Show(host_.game().folders, kCrossPicture);
+}
+
+void WateringView::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.fillRect(rect(), kPanelGreen);
+  painter.setPen(kFrameLine);
+  painter.drawRect(rect().adjusted(0, 0, -1, -1));
+  painter.drawRect(QRect(10, 200, 316, 82));   // the nutrients frame
+  painter.drawRect(QRect(10, 286, 440, 106));  // the last-feed frame
+}
+
+void WateringView::changeEvent(QEvent* event) {
+  View::changeEvent(event);
+  if (event->type() == QEvent::ActivationChange && isActiveWindow())
+    host_.Dispatch([this] { model_.Form_GotFocus(); });
+}
+
+void WateringView::closeEvent(QCloseEvent* event) {
+  event->ignore();
+  host_.Dispatch([this] { model_.crossoff_Click(); });
+}
+
+}  // namespace tamsel
