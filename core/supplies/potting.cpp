@@ -95,7 +95,7 @@ void Planted(const Potting& p, int slot, const std::string& strain) {
   p.data.pstart[slot] = p.data.time.get();
   std::string message = p.several ? "Your seedlings have been planted in the mediums."
                                   : "Your " + strain + " seedling has been planted in the medium.";
-  if (p.game.windows.Get<Lightstock>().light[0].get().empty())
+  if (!OwnsLamp(p.game))
     message = "Your " + strain +
               " has been planted in the medium. You will now need to buy a light for your plant.";
   ShowAdvice(p.game, message, AdviceIcon::Information);

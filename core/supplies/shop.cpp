@@ -80,7 +80,8 @@ void ShopWindow::ChooseRow(int number) {
   item = std::to_string(number);
   info = std::string(row.description);
   object = std::string(row.price);
-  if (design_.kind == ShopKind::Compost) soilph = std::string(row.soilPh);
+  // Only a compost row has a soil pH; the other rows leave the last one.
+  if (!row.soilPh.empty()) soilph = std::string(row.soilPh);
 }
 
 void ShopWindow::list_ItemClick(const std::string& text, int listIndex) {

@@ -1,12 +1,25 @@
 #pragma once
-// The compost and pot shop.
-#include "kernel/window.h"
+// The compost and pot shop: bags of compost, pots and containers, vermiculite and
+// perlite, all delivered into the potting dialog's store.
+#include "supplies/shop.h"
 
 namespace tamsel {
 
-class Shopcompost : public Window {
+class Shopcompost : public ShopWindow {
  public:
-  using Window::Window;
+  explicit Shopcompost(Game& game);
+  void Form_Load() override;
+
+ protected:
+  bool Purchase() override;
+
+ private:
+  bool PlaceBag();
+  void AddPurchasedPots(int row);
+  void EnableSoilAdditive(int row);
 };
+
+// The shop's rows: composts, pots and containers, and the two additives, each under a heading.
+ShopCatalogue CompostShopCatalogue();
 
 }  // namespace tamsel
