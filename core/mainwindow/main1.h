@@ -67,8 +67,9 @@ class Main1 : public Window {
 
   // The player's money, always two decimals with grouping.
   Label cash{"0.00"};
-  // The room's humidity setting in percent, on the temperature and humidity panel.
-  Slider humidity{0, 100};
+  // The room's humidity setting in percent, on the temperature and humidity panel;
+  // the player moves it only while a humidifier is owned and switched on.
+  Slider humidity{0, 100, false};
 
   // The side buttons: the strip of their normal look and, over each button, the
   // element that takes the pointer, its hover flag and the timer that ends the hover.

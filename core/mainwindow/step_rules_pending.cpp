@@ -4,12 +4,6 @@
 
 namespace tamsel {
 
-
-void UpdateHeatStress(Game&) {}            // heat-stress counter and flag
-void ApplyTemperatureEffects(Game&) {}     // temperature penalties and hints
-void ComputeRoomTemperature(Game&) {}      // room temperature from the lamps
-void ApplyFanAndHeaterSettings(Game&) {}   // fan and heater change the temperature
-
 void CompleteHarvests(Game&) {}            // plants at 100 % are harvested
 void EnableEarlyHarvest(Game&) {}          // early-harvest rows of the stash window
 void AdvancePollinationCounters(Game&) {}  // pollinated females count days to seed

@@ -1,0 +1,100 @@
+#include <gtest/gtest.h>
+
+#include <QPushButton>
+#include <QSlider>
+#include <QTest>
+
+#include "../mainwindow/main_window_on_screen.h"
+#include "../support/snapshot.h"
+#include "climate/equipment.h"
+#include "shell/blank.h"
+#include "store/plant_slot.h"
+
+namespace tamsel {
+namespace {
+
+using testing::MainWindowOnScreen;
+
+struct ClimatePanelOnScreen : MainWindowOnScreen {
+  ClimatePanelOnScreen() {
+    QTest::mouseClick(Find("tempunloaded"), Qt::LeftButton, {}, QPoint(5, 5));
+    temp = Find<QSlider>("temp");
+    humidity = Find<QSlider>("humidity");
+  }
+  // Drags a slider's handle from its left end to its right end.
+  void Drag(QSlider* slider) {
+    const int y = slider->height() / 2;
+    QTest::mousePress(slider, Qt::LeftButton, {}, QPoint(2, y));
+    QTest::mouseMove(slider, QPoint(slider->width() - 2, y));
+    QTest::mouseRelease(slider, Qt::LeftButton, {}, QPoint(slider->width() - 2, y));
+    QTest::keyClick(slider, Qt::Key_End);
+  }
+  void Step() {
+    for (int draw = 0; draw < 50; ++draw) t.desktop.random.Push(0.5);  // the plant rules draw
+    for (QPushButton* button : view->findChildren<QPushButton*>())
+      if (button->text() == "+ 12:00") QTest::mouseClick(button, Qt::LeftButton);
+  }
+
+  QSlider* temp = nullptr;
+  QSlider* humidity = nullptr;
+};
+
+TEST(TemperaturePanelView, ThePlayerCannotMoveTheTemperatureNorALockedHumidity) {
+  ClimatePanelOnScreen screen;
+  ASSERT_NE(screen.temp, nullptr);
+  ASSERT_NE(screen.humidity, nullptr);
+  EXPECT_TRUE(screen.temp->isVisible());
+  EXPECT_TRUE(screen.humidity->isVisible());
+  EXPECT_EQ(screen.temp->maximum(), 20);
+  EXPECT_EQ(screen.humidity->maximum(), 100);
+  EXPECT_FALSE(screen.temp->isEnabled());
+  EXPECT_FALSE(screen.humidity->isEnabled()) << "no humidifier yet";
+
+  screen.Drag(screen.temp);
+  screen.Drag(screen.humidity);
+  EXPECT_EQ(screen.main1().temp.value.get(), 0);
+  EXPECT_EQ(screen.main1().humidity.value.get(), 0);
+  EXPECT_EQ(screen.temp->value(), 0);
+  EXPECT_EQ(screen.humidity->value(), 0);
+}
+
+TEST(TemperaturePanelView, TheHumidityMovesWhileAHumidifierIsOwnedAndOn) {
+  ClimatePanelOnScreen screen;
+  screen.host.Dispatch([&] { GiveHumidifier(screen.t.game); });
+  EXPECT_TRUE(screen.humidity->isEnabled());
+  screen.Drag(screen.humidity);
+  EXPECT_EQ(screen.main1().humidity.value.get(), 100);
+
+  screen.host.Dispatch([&] { screen.t.game.windows.Get<Blank>().humidoff_Click(); });
+  EXPECT_FALSE(screen.humidity->isEnabled());
+  EXPECT_EQ(screen.humidity->value(), 100) << "switching off keeps the setting";
+  QTest::keyClick(screen.humidity, Qt::Key_Home);
+  EXPECT_EQ(screen.main1().humidity.value.get(), 100);
+
+  screen.host.Dispatch([&] { screen.t.game.windows.Get<Blank>().humidon_Click(); });
+  EXPECT_TRUE(screen.humidity->isEnabled());
+  QTest::keyClick(screen.humidity, Qt::Key_PageDown);
+  EXPECT_EQ(screen.main1().humidity.value.get(), 90);
+}
+
+TEST(TemperaturePanelView, AStepMovesTheOpenPanelsTemperatureAtOnce) {
+  ClimatePanelOnScreen screen;
+  screen.host.Dispatch([&] {
+    Main1& main1 = screen.main1();
+    main1.pname[0].caption = "Haze";
+    main1.status[0].caption = PlantStage::Germinating;
+    main1.psource[0].text = "600w HPS";
+    main1.item[0] = "8";  // "18/06"
+    main1.item2[0] = "5";
+    GiveHumidifier(screen.t.game);
+    main1.humidity.value = 60;
+  });
+  screen.Step();
+  EXPECT_EQ(screen.main1().temp.value.get(), 10);
+  EXPECT_EQ(screen.temp->value(), 10);
+  EXPECT_TRUE(screen.Find("temploaded")->isVisible()) << "the panel stays open across steps";
+  testing::SaveSnapshot(*screen.view, "main1-temperature-panel");
+}
+
+}  // namespace
+}  // namespace tamsel
