@@ -1,12 +1,19 @@
 #pragma once
-// The light shop.
-#include "kernel/window.h"
+// The lights shop: twelve lamps in two families, each bought once into the owned lamps.
+#include "supplies/shop.h"
 
 namespace tamsel {
 
-class Shoplights : public Window {
+class Shoplights : public ShopWindow {
  public:
-  using Window::Window;
+  explicit Shoplights(Game& game);
+  void Form_Load() override;
+
+ protected:
+  bool Purchase() override;
 };
+
+// The shop's rows: a heading and six lamps for each family.
+ShopCatalogue LightShopCatalogue();
 
 }  // namespace tamsel
