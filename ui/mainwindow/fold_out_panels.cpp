@@ -66,6 +66,26 @@ void PotsFace(QPainter& painter, QRect area) {
   }
 }
 
+// Reports the left button going up over the enabled widget it watches, groove
+// clicks included. The filter sees events that a disabled widget would ignore.
+class ReleaseWatch : public QObject {
+ public:
+  ReleaseWatch(QWidget& watched, std::function<void()> onRelease)
+      : QObject(&watched), watched_(watched), onRelease_(std::move(onRelease)) {
+    watched.installEventFilter(this);
+  }
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::MouseButtonRelease && watched_.isEnabled() &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
+      onRelease_();
+    return false;
+  }
+
+ private:
+  QWidget& watched_;
+  std::function<void()> onRelease_;
+};
+
 }  // namespace
 
 PanelPicture::PanelPicture(QWidget* parent, Face face, std::function<void()> onClick)
@@ -112,8 +132,12 @@ FoldOutPanels::FoldOutPanels(Main1& model, ViewHost& host, QWidget& window)
   AddPicture("tempunloaded", {572, 368, 24, 88}, m.tempunloaded, TabFace("Climate"),
              &Main1::tempunloaded_Click);
 
-  for (int slot = 0; slot < 3; ++slot)
+  for (int slot = 0; slot < 3; ++slot) {
     AddSlider("plight", Qt::Vertical, {614 + slot * 50, 192, 23, 102}, m.plight[slot]);
+    new ReleaseWatch(*sliders_.back().first, [this, slot] {
+      host_.Dispatch([this, slot] { model_.plight_MouseUp(slot, 0); });
+    });
+  }
   AddPicture("potsimage", {598, 298, 166, 40}, m.potsimage, PotsFace);
   AddPicture("killlights", {741, 186, 19, 17}, m.killlights, {}, &Main1::killlights_Click);
   AddPicture("imagesimage2", {766, 182, 24, 88}, m.imagesimage2, {}, &Main1::imagesimage2_Click);
