@@ -10,7 +10,9 @@
 #include "platform/title_view.h"
 #include "shell/helpfiles.h"
 #include "supplies/compost_view.h"
-#include "supplies/seedstock.h"
+#include "supplies/seedstock_view.h"
+#include "supplies/shop_view.h"
+#include "supplies/shopseeds.h"
 #include "supplies/shopequipment.h"
 #include "supplies/shoplights.h"
 #include "supplies/watering.h"
@@ -24,8 +26,9 @@ void RegisterViews(ViewHost& host) {
   host.Register<Imsgbox, MessageBoxView>();
   host.Register<Newgame, NewgameView>();
   host.Register<Compost, CompostView>();
+  host.Register<Seedstock, SeedstockView>();
+  host.Register<Shopseeds, ShopView>();
   // Windows the side buttons and F1 bring up, until they get faces of their own.
-  host.Register<Seedstock, TitleView<Seedstock, "Seed Stock">>();
   host.Register<Shopequipment, TitleView<Shopequipment, "Equipment Shopping">>();
   host.Register<Shoplights, TitleView<Shoplights, "Lights Shopping">>();
   host.Register<Objectives, TitleView<Objectives, "Objectives">>();

@@ -41,7 +41,7 @@ struct ButtonCase {
 };
 
 const ButtonCase kButtons[] = {
-    {1, "Buy and Germinate Seeds", "\\skin\\image2b.bmp", ViewOf<Seedstock>, "Seed Stock", false},
+    {1, "Buy and Germinate Seeds", "\\skin\\image2b.bmp", ViewOf<Seedstock>, "Seeds", false},
     {2, "Buy Equipment", "\\skin\\image3b.bmp", ViewOf<Shopequipment>, "Equipment Shopping", false},
     {3, "Buy Lights", "\\skin\\image4b.bmp", ViewOf<Shoplights>, "Lights Shopping", false},
     {4, "Plant Seeds, Buy Compost & Pots", "\\skin\\image5b.bmp", ViewOf<Compost>,
