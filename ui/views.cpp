@@ -30,9 +30,9 @@ void RegisterViews(ViewHost& host) {
   host.Register<Seedstock, SeedstockView>();
   host.Register<Shopseeds, ShopView>();
   host.Register<Shopcompost, ShopView>();
+  host.Register<Shopequipment, ShopView>();
+  host.Register<Shoplights, ShopView>();
   // Windows the side buttons and F1 bring up, until they get faces of their own.
-  host.Register<Shopequipment, TitleView<Shopequipment, "Equipment Shopping">>();
-  host.Register<Shoplights, TitleView<Shoplights, "Lights Shopping">>();
   host.Register<Objectives, TitleView<Objectives, "Objectives">>();
   host.Register<Watering, WateringView>();
   host.Register<Stashharvest, TitleView<Stashharvest, "Stash and Harvesting">>();
