@@ -7,6 +7,8 @@
 #include <functional>
 #include <utility>
 
+#include "platform/view_host.h"
+
 namespace tamsel {
 
 class HotSpot : public QWidget {
@@ -34,5 +36,20 @@ class HotSpot : public QWidget {
   std::function<void(bool)> onRelease_;
   bool pressed_ = false;
 };
+
+// A hot spot for a drawn button of a model: the press runs `down`, the release
+// `up` and, when the pointer is still over the spot, `click` if there is one.
+template <class Model>
+HotSpot* AddButtonSpot(QWidget* parent, ViewHost& host, Model& model, void (Model::*down)(),
+                       void (Model::*up)(), void (Model::*click)() = nullptr) {
+  return new HotSpot(
+      parent, [&host, &model, down] { host.Dispatch([&model, down] { (model.*down)(); }); },
+      [&host, &model, up, click](bool inside) {
+        host.Dispatch([&model, up, click, inside] {
+          (model.*up)();
+          if (inside && click) (model.*click)();
+        });
+      });
+}
 
 }  // namespace tamsel

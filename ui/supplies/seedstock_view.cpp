@@ -94,14 +94,7 @@ SeedstockView::SeedstockView(Seedstock& model, ViewHost& host) : model_(model), 
 // The release goes to the button where the press began; over it, a click follows.
 void SeedstockView::AddButton(const char* name, int place, void (Seedstock::*down)(),
                               void (Seedstock::*up)(), void (Seedstock::*click)()) {
-  auto* spot = new HotSpot(
-      this, [this, down] { host_.Dispatch([this, down] { (model_.*down)(); }); },
-      [this, up, click](bool inside) {
-        host_.Dispatch([this, up, click, inside] {
-          (model_.*up)();
-          if (inside && click) (model_.*click)();
-        });
-      });
+  auto* spot = AddButtonSpot(this, host_, model_, down, up, click);
   spot->setObjectName(name);
   spot->setGeometry(ButtonPlace(place));
 }

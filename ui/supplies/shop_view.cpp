@@ -107,9 +107,7 @@ ShopView::ShopView(ShopWindow& model, ViewHost& host) : model_(model), host_(hos
 void ShopView::AddButton(int place, const char* name, void (ShopWindow::*down)(),
                          void (ShopWindow::*up)()) {
   // The release goes to the button where the press began, wherever the pointer is.
-  auto* spot = new HotSpot(
-      this, [this, down] { host_.Dispatch([this, down] { (model_.*down)(); }); },
-      [this, up](bool) { host_.Dispatch([this, up] { (model_.*up)(); }); });
+  auto* spot = AddButtonSpot(this, host_, model_, down, up);
   spot->setObjectName(name);
   spot->setGeometry(ButtonPlace(place));
 }

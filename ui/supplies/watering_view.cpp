@@ -132,14 +132,7 @@ void WateringView::AddButton(const char* name, const QRect& place, const QString
   face->setAlignment(Qt::AlignCenter);
   face->setGeometry(place);
   buttons_.emplace_back(face, &pressed);
-  auto* spot = new HotSpot(
-      this, [this, down] { host_.Dispatch([this, down] { (model_.*down)(); }); },
-      [this, up, click](bool inside) {
-        host_.Dispatch([this, up, click, inside] {
-          (model_.*up)();
-          if (inside && click) (model_.*click)();
-        });
-      });
+  auto* spot = AddButtonSpot(this, host_, model_, down, up, click);
   spot->setObjectName(name);
   spot->setGeometry(place);
 }
