@@ -124,7 +124,7 @@ void ApplyLightEffects(Game& game) {
                       LeadingNumber(game.windows.Get<Data>().veg[slot].get()), novice};
     if (main1.plight[slot].enabled && main1.status[slot].caption.get() == PlantStage::Vegetating)
       VegetatingUnderLamp(game, plant, noticeShown);
-    if (plant.distance == 4 && main1.pname[slot].caption.get() != kNoStrainLoaded &&
+    if (plant.distance == 4 && IsOccupied(main1, slot) &&
         main1.status[slot].caption.get() == PlantStage::Flowering)
       FloweringAtFour(game, slot);
   }

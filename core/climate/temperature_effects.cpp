@@ -35,15 +35,11 @@ std::optional<HeatPenalty> HeatPenaltyAt(int temperature, bool fanOwned) {
   return std::nullopt;
 }
 
-bool Occupied(const Main1& main1, int slot) {
-  return main1.pname[slot].caption.get() != kNoStrainLoaded;
-}
-
 void PunishHeat(Game& game, const HeatPenalty& heat) {
   const Main1& main1 = game.windows.Get<Main1>();
   const Difficulty difficulty = CurrentDifficulty(game);
   for (int slot = 0; slot < 3; ++slot) {
-    if (!Occupied(main1, slot)) continue;
+    if (!IsOccupied(main1, slot)) continue;
     AddToHealth(game, slot, -heat.penalty);
     AddToRating(game, slot, -heat.penalty);
     if (difficulty == Difficulty::Novice) {
@@ -60,7 +56,7 @@ void PunishCold(Game& game) {
   const Main1& main1 = game.windows.Get<Main1>();
   const Data& data = game.windows.Get<Data>();
   for (int slot = 0; slot < 3; ++slot) {
-    if (!Occupied(main1, slot) || !IsGrowing(main1.status[slot].caption.get())) continue;
+    if (!IsOccupied(main1, slot) || !IsGrowing(main1.status[slot].caption.get())) continue;
     if (LeadingNumber(data.veg[slot].get()) < 10) continue;
     AddToHealth(game, slot, -0.1);
     AddToRating(game, slot, -0.2);

@@ -91,8 +91,8 @@ constexpr std::array<Position, 55> kPositions{{
 constexpr std::size_t kLoanPosition = 43;
 
 bool AnyPlant(const Main1& main1) {
-  for (const Label& name : main1.pname)
-    if (name.caption.get() != kNoStrainLoaded) return true;
+  for (int slot = 0; slot < 3; ++slot)
+    if (IsOccupied(main1, slot)) return true;
   return false;
 }
 
@@ -129,7 +129,7 @@ void EndPart(Game& game) {
     if (CurrentDifficulty(game) == Difficulty::Novice) ShowGerminationTip(game);
   }
   for (int slot = 0; slot < 3; ++slot)
-    if (main1.pname[slot].caption.get() == kNoStrainLoaded) main1.phealth[slot].value = 0;
+    if (!IsOccupied(main1, slot)) main1.phealth[slot].value = 0;
   ColorHealthBars(game);
 }
 
@@ -173,8 +173,7 @@ void AdvanceClock(Game& game) {
   data.time = ShortestDecimal(LeadingNumber(data.time.get()) + 12);
   Main1& main1 = game.windows.Get<Main1>();
   for (int slot = 0; slot < 3; ++slot) {
-    const std::string& stage = main1.status[slot].caption.get();
-    if (stage != PlantStage::Vegetating && stage != PlantStage::Flowering) continue;
+    if (!IsGrowing(main1.status[slot].caption.get())) continue;
     const double days =
         (LeadingNumber(data.time.get()) - LeadingNumber(data.pstart[slot].get())) / 24 - 0.2;
     main1.pdays[slot].caption = "Day " + GroupThousands(FixedDecimals(days, 0));

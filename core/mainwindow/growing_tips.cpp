@@ -26,10 +26,7 @@ struct SlotView {
   Main1& main1() const { return game.windows.Get<Main1>(); }
   Data& data() const { return game.windows.Get<Data>(); }
   std::string name() const { return main1().pname[slot].caption.get(); }
-  bool growing() const {
-    const std::string& stage = main1().status[slot].caption.get();
-    return stage == PlantStage::Vegetating || stage == PlantStage::Flowering;
-  }
+  bool growing() const { return IsGrowing(main1().status[slot].caption.get()); }
   int healthBar() const { return main1().phealth[slot].value; }
 };
 

@@ -27,10 +27,6 @@ std::string MoistureFigure(Game& game, int slot, WaterLinesForm form) {
   }
 }
 
-bool Occupied(const Main1& main1, int slot) {
-  return main1.pname[slot].caption.get() != kNoStrainLoaded;
-}
-
 }  // namespace
 
 void RefreshWaterInfoLines(Game& game, WaterLinesForm form) {
@@ -46,17 +42,17 @@ void RefreshWaterInfoLines(Game& game, WaterLinesForm form) {
 
 void ShowLoadingLabels(Main1& main1) {
   for (int slot = 0; slot < 3; ++slot)
-    if (Occupied(main1, slot)) main1.pplant[slot].visible = false;
+    if (IsOccupied(main1, slot)) main1.pplant[slot].visible = false;
   for (int slot = 0; slot < 3; ++slot)
-    if (Occupied(main1, slot)) main1.loadingimage[slot].visible = true;
+    if (IsOccupied(main1, slot)) main1.loadingimage[slot].visible = true;
   main1.loadingtimer.SetEnabled(true);
 }
 
 void HideLoadingLabels(Main1& main1) {
   for (int slot = 0; slot < 3; ++slot)
-    if (Occupied(main1, slot)) main1.pplant[slot].visible = true;
+    if (IsOccupied(main1, slot)) main1.pplant[slot].visible = true;
   for (int slot = 0; slot < 3; ++slot)
-    if (Occupied(main1, slot)) main1.loadingimage[slot].visible = false;
+    if (IsOccupied(main1, slot)) main1.loadingimage[slot].visible = false;
 }
 
 void UpdateStashTotal(Game& game) {

@@ -19,7 +19,7 @@ void SetPlantTabCaptions(Game& game, Main1& main1) {
   std::string caption =
       main1.pdays[current].caption.get() + " (" + game.windows.Get<Data>().AMPM.get() + ")";
   if (main1.pdays[current].caption.get().empty()) caption = "0 Days Growth";
-  if (main1.pname[current].caption.get() == kNoStrainLoaded) caption = "Space Empty";
+  if (!IsOccupied(main1, current)) caption = "Space Empty";
   main1.plants.captions[current] = caption;
   for (int slot = 0; slot < 3; ++slot)
     if (slot != current) main1.plants.captions[slot] = main1.pname[slot].caption.get();

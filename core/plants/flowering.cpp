@@ -15,10 +15,6 @@
 namespace tamsel {
 namespace {
 
-bool IsGrowing(const std::string& stage) {
-  return stage == PlantStage::Vegetating || stage == PlantStage::Flowering;
-}
-
 // Potency is counted in four decimals, like money.
 Currency PotencyDraw(Game& game) {
   const double draw = Currency::FromDouble(game.random.Next() * 0.001).ToDouble();

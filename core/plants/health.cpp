@@ -89,7 +89,7 @@ void ResetEmptyPlantSlots(Game& game) {
   const Main1& main1 = game.windows.Get<Main1>();
   Data& data = game.windows.Get<Data>();
   for (int slot = 0; slot < 3; ++slot) {
-    if (main1.pname[slot].caption.get() != kNoStrainLoaded) continue;
+    if (IsOccupied(main1, slot)) continue;
     data.phealth[slot] = "0";
     data.rating[slot] = "0";
     data.psex[slot] = "";

@@ -10,11 +10,6 @@ namespace tamsel {
 
 class Game;
 
-// A potted plant: vegetating or flowering.
-inline bool IsGrowing(const std::string& stage) {
-  return stage == PlantStage::Vegetating || stage == PlantStage::Flowering;
-}
-
 void AddToHealth(Game& game, int slot, double change);
 void AddToRating(Game& game, int slot, double change);
 

@@ -20,7 +20,7 @@ namespace {
 void AddToLoadedSlots(Game& game, std::array<Text, 3> Data::*field, double change) {
   auto& main1 = game.windows.Get<Main1>();
   for (int slot = 0; slot < 3; ++slot) {
-    if (main1.pname[slot].caption.get() == kNoStrainLoaded) continue;
+    if (!IsOccupied(main1, slot)) continue;
     Text& value = (game.windows.Get<Data>().*field)[slot];
     value = ShortestDecimal(LeadingNumber(value.get()) + change);
   }

@@ -127,10 +127,6 @@ void UpdateSlotDeficiencies(Game& game, int slot) {
   CountBurn(game, data, slot, vegDays);
 }
 
-bool IsGrowing(const std::string& stage) {
-  return stage == PlantStage::Vegetating || stage == PlantStage::Flowering;
-}
-
 }  // namespace
 
 void LowerNutrientBurnCount(Game& game, int slot) {

@@ -119,6 +119,10 @@ void ClearSlot(Game& game, int s, Caller caller) {
 
 }  // namespace
 
+bool IsOccupied(const Main1& main1, int slot) {
+  return main1.pname[slot].caption.get() != kNoStrainLoaded;
+}
+
 void ClearPlantSlot(Game& game, int slot) { ClearSlot(game, slot, Caller::Step); }
 
 void ClearPlantSlotFromStash(Game& game) {

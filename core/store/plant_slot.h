@@ -26,9 +26,12 @@
 //   selection  main1.pselect (value: selected, enabled: selectable), main1.plants
 //              (tabCaption), data.clearplant (removalPending)
 
+#include <string_view>
+
 namespace tamsel {
 
 class Game;
+class Main1;
 
 // A slot is empty exactly while its strain name reads this.
 inline constexpr const char* kNoStrainLoaded = "No Strain Loaded";
@@ -50,6 +53,14 @@ inline constexpr const char* Medium = "5.0";
 inline constexpr const char* OneGallon = "1GAL";
 inline constexpr const char* ThreeGallon = "3GAL";
 }  // namespace PotSize
+
+// A potted plant: vegetating or flowering.
+inline bool IsGrowing(std::string_view stage) {
+  return stage == PlantStage::Vegetating || stage == PlantStage::Flowering;
+}
+
+// A slot holds something, a seed included, while its strain name is not the empty one.
+bool IsOccupied(const Main1& main1, int slot);
 
 // Empties a slot after death, harvest, a male, a dud seed or an unpotted seedling.
 void ClearPlantSlot(Game& game, int slot);

@@ -22,7 +22,7 @@ namespace {
 
 int FirstEmptySlot(const Main1& main1) {
   for (int slot = 0; slot < 3; ++slot)
-    if (main1.pname[slot].caption.get() == kNoStrainLoaded) return slot;
+    if (!IsOccupied(main1, slot)) return slot;
   return -1;
 }
 

@@ -44,7 +44,7 @@ void RefillLightSourceLists(Game& game) {
   for (const std::string& name : OwnedLampNames(game))
     for (int slot = 0; slot < 3; ++slot) main1.psource[slot].list.push_back(name);
   for (int slot = 0; slot < 3; ++slot)
-    if (main1.pname[slot].caption.get() != kNoStrainLoaded) main1.psource[slot].enabled = true;
+    if (IsOccupied(main1, slot)) main1.psource[slot].enabled = true;
 }
 
 }  // namespace tamsel

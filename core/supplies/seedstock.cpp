@@ -14,7 +14,7 @@ void Seedstock::CountFreePlantSpaces() {
   available = "0";
   const Main1& main1 = game_.windows.Get<Main1>();
   for (int slot = 0; slot < 3; ++slot)
-    if (main1.pname[slot].caption.get() == kNoStrainLoaded)
+    if (!IsOccupied(main1, slot))
       available = ShortestDecimal(LeadingNumber(available.get()) + 1);
 }
 
