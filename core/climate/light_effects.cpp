@@ -5,6 +5,7 @@
 #include <string>
 
 #include "game/game.h"
+#include "kernel/number_text.h"
 #include "kernel/numbers.h"
 #include "mainwindow/advice_line.h"
 #include "mainwindow/level.h"
@@ -66,7 +67,7 @@ void Stretch(Game& game, const Plant& plant) {
   if (plant.distance < 6) return;
   const int share = plant.distance >= 9 ? 1 : 10 - plant.distance;  // 8: 1/2, 7: 1/3, 6: 1/4
   Label& height = game.windows.Get<Main1>().pheight[plant.slot];
-  height.caption = ShortestDecimal(LeadingNumber(height.caption.get()) + reach / share);
+  AddToNumberText(height.caption, reach / share);
 }
 
 // Measured from the bar as shown, so a plant whose bar lags its health jumps to it.

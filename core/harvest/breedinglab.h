@@ -18,8 +18,7 @@ class Breedinglab : public Window {
   std::array<Label, 5> pname{Label("Empty"), Label("Empty"), Label("Empty"), Label("Empty"),
                              Label("Empty")};
   // The five bred strains: "None" when free, "Input" while seeds wait for a name.
-  std::array<Text, 5> newname{Text("None"), Text("None"), Text("None"), Text("None"),
-                              Text("None")};
+  std::array<Text, 5> newname{Text("None"), Text("None"), Text("None"), Text("None"), Text("None")};
   std::array<Label, 5> nnamemix{
       Label("No strain information available"), Label("No strain information available"),
       Label("No strain information available"), Label("No strain information available"),

@@ -16,7 +16,7 @@ class Stashharvest : public Window {
   std::array<Label, 3> pweight = PerSlot<Label>("0");
   std::array<Button, 3> harvest = PerSlot<Button>(false);
   ListBox List1, List2;  // the market: strain names and their prices
-  Text remplantnum;  // the slot whose early harvest is under way
+  Text remplantnum;      // the slot whose early harvest is under way
   std::array<Label, 10> sweight{Label("0"), Label("0"), Label("0"), Label("0"), Label("0"),
                                 Label("0"), Label("0"), Label("0"), Label("0"), Label("0")};
 };

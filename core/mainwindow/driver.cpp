@@ -6,6 +6,7 @@
 #include "economy/payback.h"
 #include "economy/scientist.h"
 #include "game/game.h"
+#include "kernel/number_text.h"
 #include "kernel/numbers.h"
 #include "mainwindow/advice_line.h"
 #include "mainwindow/level.h"
@@ -142,7 +143,7 @@ void RunStepRule(Game& game, const char* name, void (*rule)(Game&)) {
 
 void RunTwelveHourUpdate(Game& game) {
   Text& cooldown = game.windows.Get<Scientist>().countbuffer;
-  if (cooldown.get() != "0") cooldown = ShortestDecimal(LeadingNumber(cooldown.get()) - 1);
+  if (cooldown.get() != "0") AddToNumberText(cooldown, -1);
   game.windows.Discard<Watering>();
   RefreshWaterInfoLines(game, WaterLinesForm::MoistureLabel);
   ShowAdvice(game, "Updating...", AdviceIcon::Updating);
@@ -165,12 +166,12 @@ void CountVegetativeDays(Game& game) {
   const Main1& main1 = game.windows.Get<Main1>();
   for (int slot = 0; slot < 3; ++slot)
     if (main1.status[slot].caption.get() == PlantStage::Vegetating)
-      data.veg[slot] = ShortestDecimal(LeadingNumber(data.veg[slot].get()) + 0.5);
+      AddToNumberText(data.veg[slot], 0.5);
 }
 
 void AdvanceClock(Game& game) {
   Data& data = game.windows.Get<Data>();
-  data.time = ShortestDecimal(LeadingNumber(data.time.get()) + 12);
+  AddToNumberText(data.time, 12);
   Main1& main1 = game.windows.Get<Main1>();
   for (int slot = 0; slot < 3; ++slot) {
     if (!IsGrowing(main1.status[slot].caption.get())) continue;

@@ -6,6 +6,7 @@
 #include "economy/market.h"
 #include "economy/payback.h"
 #include "game/game.h"
+#include "kernel/number_text.h"
 #include "kernel/numbers.h"
 #include "mainwindow/advice_line.h"
 #include "mainwindow/driver.h"
@@ -26,8 +27,7 @@ namespace {
 void CountDudSteps(Game& game) {
   Data& data = game.windows.Get<Data>();
   for (int slot = 0; slot < 3; ++slot)
-    if (data.pgerm[slot].get() == "DUD")
-      data.dudcount[slot] = ShortestDecimal(LeadingNumber(data.dudcount[slot].get()) + 1);
+    if (data.pgerm[slot].get() == "DUD") AddToNumberText(data.dudcount[slot], 1);
 }
 
 // Only the first vegetating plant without a lamp is prompted: the prompt replaces

@@ -6,6 +6,7 @@
 #include "economy/scientist.h"
 #include "game/game.h"
 #include "kernel/currency.h"
+#include "kernel/number_text.h"
 #include "kernel/numbers.h"
 #include "mainwindow/main1.h"
 #include "mainwindow/step_rules.h"
@@ -105,7 +106,7 @@ void GrowSlotPotency(Game& game, int slot) {
 
 void AddGrams(Label& weight, double grams, bool pollinated, bool showing) {
   if (pollinated) grams /= 2;
-  if (showing) weight.caption = ShortestDecimal(LeadingNumber(weight.caption.get()) + grams);
+  if (showing) AddToNumberText(weight.caption, grams);
 }
 
 }  // namespace
@@ -123,8 +124,7 @@ void CountFloweringDays(Game& game) {
   Data& data = game.windows.Get<Data>();
   for (int slot = 0; slot < 3; ++slot)
     if (main1.status[slot].caption.get() == PlantStage::Flowering)
-      data.daysflowering[slot] =
-          ShortestDecimal(LeadingNumber(data.daysflowering[slot].get()) + 0.5);
+      AddToNumberText(data.daysflowering[slot], 0.5);
 }
 
 // The draws are made for every flowering plant old enough, but weight and
@@ -147,8 +147,7 @@ void GrowHarvestWeight(Game& game) {
 
     double progress = RoundHalfEven(game.random.Next() * 1.5 / 2, 2);
     if (progress <= 0.5) progress += 0.3;
-    if (showing)
-      data.ppercent[slot] = ShortestDecimal(LeadingNumber(data.ppercent[slot].get()) + progress);
+    if (showing) AddToNumberText(data.ppercent[slot], progress);
   }
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "game/game.h"
+#include "kernel/number_text.h"
 #include "kernel/numbers.h"
 #include "mainwindow/advice_line.h"
 #include "mainwindow/level.h"
@@ -96,7 +97,7 @@ void KillUnplantedGerminated(Game& game) {
   Data& data = game.windows.Get<Data>();
   for (int slot = 0; slot < 3; ++slot) {
     if (main1.status[slot].caption.get() != PlantStage::Germinated) continue;
-    data.unplant[slot] = ShortestDecimal(LeadingNumber(data.unplant[slot].get()) + 1);
+    AddToNumberText(data.unplant[slot], 1);
     if (LeadingNumber(data.unplant[slot].get()) != 8) continue;
     ShowMessage(game, "Your " + main1.pname[slot].caption.get() +
                           " seed was not placed in soil early enough and is now dead.");

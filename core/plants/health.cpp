@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/game.h"
+#include "kernel/number_text.h"
 #include "kernel/numbers.h"
 #include "mainwindow/advice_line.h"
 #include "mainwindow/main1.h"
@@ -13,10 +14,6 @@
 
 namespace tamsel {
 namespace {
-
-void AddTo(Text& value, double change) {
-  value = ShortestDecimal(LeadingNumber(value.get()) + change);
-}
 
 void Die(Game& game, int slot, const std::string& boxText, const std::string& advice) {
   game.windows.Show<Omsgbox>();
@@ -56,11 +53,11 @@ void FallHealthBar(Game& game, int slot) {
 }  // namespace
 
 void AddToHealth(Game& game, int slot, double change) {
-  AddTo(game.windows.Get<Data>().phealth[slot], change);
+  AddToNumberText(game.windows.Get<Data>().phealth[slot], change);
 }
 
 void AddToRating(Game& game, int slot, double change) {
-  AddTo(game.windows.Get<Data>().rating[slot], change);
+  AddToNumberText(game.windows.Get<Data>().rating[slot], change);
 }
 
 // The bar follows the stored health by whole units, at most four a step.

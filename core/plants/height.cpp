@@ -4,6 +4,7 @@
 #include <string>
 
 #include "game/game.h"
+#include "kernel/number_text.h"
 #include "kernel/numbers.h"
 #include "mainwindow/advice_line.h"
 #include "mainwindow/main1.h"
@@ -15,10 +16,6 @@ namespace tamsel {
 namespace {
 
 double ThreeDecimals(double value) { return LeadingNumber(FixedDecimals(value, 3)); }
-
-void AddHeight(Label& height, double gain) {
-  height.caption = ShortestDecimal(LeadingNumber(height.caption.get()) + gain);
-}
 
 // A cycle code below 13 is fourteen hours of light or more, or no cycle at all.
 void HintTwelveTwelve(Game& game, int slot) {
@@ -52,8 +49,8 @@ void GrowVegetativeAndPotLimits(Game& game) {
     if (main1.status[slot].caption.get() != PlantStage::Vegetating || vegDays <= 2) continue;
     // A plant held back from flowering keeps growing only while it is short.
     if (vegDays > 90 && LeadingNumber(main1.pheight[slot].caption.get()) >= 31) continue;
-    if (vegDays <= 45) AddHeight(main1.pheight[slot], gain);
-    if (vegDays >= 45) AddHeight(main1.pheight[slot], gain / 2);
+    if (vegDays <= 45) AddToNumberText(main1.pheight[slot].caption, gain);
+    if (vegDays >= 45) AddToNumberText(main1.pheight[slot].caption, gain / 2);
   }
 }
 
@@ -62,7 +59,7 @@ void GrowFlowering(Game& game) {
   for (int slot = 0; slot < 3; ++slot) {
     const double gain = ThreeDecimals(std::clamp(game.random.Next() * 0.4 * 3, 0.3, 0.9));
     if (main1.status[slot].caption.get() == PlantStage::Flowering)
-      AddHeight(main1.pheight[slot], gain);
+      AddToNumberText(main1.pheight[slot].caption, gain);
   }
 }
 

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "game/game.h"
+#include "kernel/number_text.h"
 #include "kernel/numbers.h"
 #include "mainwindow/advice_line.h"
 #include "mainwindow/growing_tips.h"
@@ -22,7 +23,7 @@ void AddToLoadedSlots(Game& game, std::array<Text, 3> Data::*field, double chang
   for (int slot = 0; slot < 3; ++slot) {
     if (!IsOccupied(main1, slot)) continue;
     Text& value = (game.windows.Get<Data>().*field)[slot];
-    value = ShortestDecimal(LeadingNumber(value.get()) + change);
+    AddToNumberText(value, change);
   }
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "game/game.h"
+#include "kernel/number_text.h"
 #include "kernel/numbers.h"
 #include "mainwindow/advice_line.h"
 #include "mainwindow/level.h"
@@ -27,10 +28,6 @@ struct Problem {
   std::array<Text*, 3> zeroed;  // counters set to "0" afterwards, in this order
 };
 
-void Lower(Text& value, double amount) {
-  value = ShortestDecimal(LeadingNumber(value.get()) - amount);
-}
-
 // A novice is told what to do about the heat rather than to wait.
 std::string HeatStressText(Game& game, std::string text) {
   if (CurrentDifficulty(game) != Difficulty::Novice) return text;
@@ -50,8 +47,8 @@ void Show(Game& game, int slot, const Problem& problem) {
   if (&problem.flag == &data.heatstress[slot]) text = HeatStressText(game, text);
   ShowAdvice(game, "Your " + main1.pname[slot].caption.get() + text, AdviceIcon::Alarm);
   icon.toolTip = problem.toolTip;
-  Lower(data.phealth[slot], problem.health);
-  Lower(data.rating[slot], 5);
+  AddToNumberText(data.phealth[slot], -problem.health);
+  AddToNumberText(data.rating[slot], -5);
   for (Text* counter : problem.zeroed)
     if (counter) *counter = "0";
 }

@@ -6,6 +6,7 @@
 #include "economy/market.h"
 #include "economy/payback.h"
 #include "game/game.h"
+#include "kernel/number_text.h"
 #include "kernel/numbers.h"
 #include "mainwindow/advice_line.h"
 #include "mainwindow/level.h"
@@ -96,7 +97,7 @@ void AgeWaterClock(Game& game) {
   for (int slot = 0; slot < 3; ++slot) {
     if (!IsGrowing(main1.status[slot].caption.get())) continue;
     Text& hours = main1.pwater[slot].caption;
-    hours = ShortestDecimal(LeadingNumber(hours.get()) + 12);
+    AddToNumberText(hours, 12);
   }
 }
 

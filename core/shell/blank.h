@@ -19,8 +19,8 @@ class Blank : public Window {
   bool humidonEnabled = false, humidoffEnabled = true;
   bool fan1Enabled = true, fan2Enabled = true, fan3Enabled = true, fan4Enabled = true,
        fan5Enabled = true, fanoffEnabled = false;
-  bool heater1Enabled = true, heater2Enabled = true, heater30Enabled = true,
-       heater40Enabled = true, heater5Enabled = true, heateroffEnabled = false;
+  bool heater1Enabled = true, heater2Enabled = true, heater30Enabled = true, heater40Enabled = true,
+       heater5Enabled = true, heateroffEnabled = false;
 
   // Humidifier "On" and "Off".
   void humidon_Click();

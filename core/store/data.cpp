@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "game/game.h"
+#include "kernel/number_text.h"
 #include "kernel/numbers.h"
 #include "mainwindow/advice_line.h"
 #include "mainwindow/main1.h"
@@ -105,8 +106,7 @@ void Data::strain_Change(int index) {
     const double raise = RoundHalfEven(RoundHalfEven(game_.random.Next(), 4), 2);
     price = ShortestDecimal(value + raise);
   }
-  if (WholeNumber(price.get()).value_or(0) < 1)
-    price = ShortestDecimal(LeadingNumber(price.get()) + 1.2);
+  if (WholeNumber(price.get()).value_or(0) < 1) AddToNumberText(price, 1.2);
   price = GroupedTwoDecimals(WholeNumber(price.get()).value_or(0));
 }
 

@@ -6,6 +6,7 @@
 
 #include "climate/light_cycles.h"
 #include "game/game.h"
+#include "kernel/number_text.h"
 #include "kernel/numbers.h"
 #include "mainwindow/advice_line.h"
 #include "mainwindow/level.h"
@@ -83,8 +84,6 @@ std::string DrawDueHour(Game& game) {
   return ShortestDecimal(LeadingNumber(game.windows.Get<Data>().time.get()) + delay);
 }
 
-void LowerByOne(Text& count) { count = ShortestDecimal(LeadingNumber(count.get()) - 1); }
-
 }  // namespace
 
 void GerminateIntoFreeSlot(Game& game, const std::string& strain, std::optional<int> stockRow) {
@@ -112,8 +111,8 @@ void GerminateIntoFreeSlot(Game& game, const std::string& strain, std::optional<
   FillLampLists(game, main1, s);
 
   Seedstock& stock = game.windows.Get<Seedstock>();
-  if (fromStock) LowerByOne(stock.quantity[*stockRow]);
-  LowerByOne(stock.available);
+  if (fromStock) AddToNumberText(stock.quantity[*stockRow], -1);
+  AddToNumberText(stock.available, -1);
 
   ShowAdvice(game, GerminatingAdvice(game, strain, fromStock));
   CopyTabCaptionsToHeaders(main1);

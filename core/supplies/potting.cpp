@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/game.h"
+#include "kernel/number_text.h"
 #include "kernel/numbers.h"
 #include "mainwindow/advice_line.h"
 #include "mainwindow/main1.h"
@@ -67,7 +68,7 @@ std::optional<std::string> ChoiceRefusal(Compost& compost, Main1& main1,
 
 // A size whose last pot is used is no longer chosen; the size's values stay for the next choice.
 void UsePot(Compost& compost, int size) {
-  compost.numpots[size] = ShortestDecimal(LeadingNumber(compost.numpots[size].get()) - 1);
+  AddToNumberText(compost.numpots[size], -1);
   for (int other = 0; other < kPotSizeCount; ++other)
     if (LeadingNumber(compost.numpots[other].get()) == 0) compost.potsizes[other].value = 0;
 }

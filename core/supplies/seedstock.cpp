@@ -1,6 +1,7 @@
 #include "supplies/seedstock.h"
 
 #include "game/game.h"
+#include "kernel/number_text.h"
 #include "kernel/numbers.h"
 #include "mainwindow/main1.h"
 #include "store/plant_slot.h"
@@ -14,8 +15,7 @@ void Seedstock::CountFreePlantSpaces() {
   available = "0";
   const Main1& main1 = game_.windows.Get<Main1>();
   for (int slot = 0; slot < 3; ++slot)
-    if (!IsOccupied(main1, slot))
-      available = ShortestDecimal(LeadingNumber(available.get()) + 1);
+    if (!IsOccupied(main1, slot)) AddToNumberText(available, 1);
 }
 
 int Seedstock::ChosenRow() const {

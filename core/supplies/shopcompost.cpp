@@ -4,6 +4,7 @@
 #include <string>
 
 #include "game/game.h"
+#include "kernel/number_text.h"
 #include "kernel/numbers.h"
 #include "mainwindow/advice_line.h"
 #include "mainwindow/level.h"
@@ -134,7 +135,7 @@ void Shopcompost::AddPurchasedPots(int row) {
   const PotPack& pack = kPotPacks[row - kFirstPotRow];
   Compost& compost = game_.windows.Get<Compost>();
   Text& count = compost.numpots[pack.size];
-  count = ShortestDecimal(LeadingNumber(count.get()) + pack.pots);
+  AddToNumberText(count, pack.pots);
   compost.potsizes[pack.size].enabled = true;
   compost.potsizes[pack.size].value = 1;
 }

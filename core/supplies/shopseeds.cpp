@@ -4,6 +4,7 @@
 #include <string>
 
 #include "game/game.h"
+#include "kernel/number_text.h"
 #include "kernel/numbers.h"
 #include "mainwindow/message_boxes.h"
 #include "supplies/seedstock.h"
@@ -102,7 +103,7 @@ bool Shopseeds::Purchase() {
     const std::string& held = stock.strain[row].get();
     if (!held.empty() && held != name) continue;
     stock.strain[row] = name;
-    stock.quantity[row] = ShortestDecimal(LeadingNumber(stock.quantity[row].get()) + kPackSize);
+    AddToNumberText(stock.quantity[row], kPackSize);
     stock.check[row].enabled = true;
     ShowOrdinaryMessage(game_, "You have purchased 10 " + list.text + " seeds.");
     return true;
