@@ -1,11 +1,14 @@
 // Builds the game on the desktop's services and shows its first window.
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QIcon>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 
 #include "game/game.h"
 #include "mainwindow/newgame.h"
+#include "platform/after_first_window.h"
 #include "platform/qt_browser.h"
 #include "platform/qt_http.h"
 #include "platform/qt_music.h"
@@ -13,6 +16,7 @@
 #include "platform/qt_sound.h"
 #include "platform/qt_system_message.h"
 #include "platform/qt_timer_clock.h"
+#include "platform/quit_on_signal.h"
 #include "platform/view_host.h"
 #include "views.h"
 
@@ -32,9 +36,14 @@ std::filesystem::path AssetFolder() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  QElapsedTimer sinceStart;
+  sinceStart.start();
+  if (argc == 2 && std::strcmp(argv[1], tamsel::QtMusic::kProbeArgument) == 0)
+    return tamsel::QtMusic::RunProbe(argc, argv);
   QApplication app(argc, argv);
   QApplication::setApplicationName("Tamsel");
   QGuiApplication::setDesktopFileName("tamsel");
+  tamsel::QuitOnTerminationSignals();
 
   tamsel::QtSound sound;
   tamsel::QtMusic music;
@@ -55,5 +64,12 @@ int main(int argc, char** argv) {
 
   // The game begins in the new-game dialog; it shows the main window once a game starts.
   host.Dispatch([&] { game.windows.Show<tamsel::Newgame>(); });
+  // The media back-end is slow to start and may be missing: it waits for the first window.
+  tamsel::AfterFirstWindowShown([&music, sinceStart] {
+    // The start-up check of the test scripts waits for this line.
+    if (qEnvironmentVariableIsSet("TAMSEL_TRACE_STARTUP"))
+      qInfo("first window on screen after %lld ms", static_cast<long long>(sinceStart.elapsed()));
+    music.CheckBackend(QCoreApplication::applicationFilePath());
+  });
   return QApplication::exec();
 }

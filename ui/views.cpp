@@ -22,6 +22,7 @@
 namespace tamsel {
 
 void RegisterViews(ViewHost& host) {
+  host.SetOwner<Main1>();
   host.Register<Main1, Main1View>();
   host.Register<Omsgbox, MessageBoxView>();
   host.Register<Imsgbox, MessageBoxView>();

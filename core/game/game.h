@@ -32,6 +32,9 @@ class Game {
   RandomSource& random;
   Folders folders;
   WindowRegistry windows;
+  // A game has started (new or loaded) since the program began or the last game
+  // over; until then the main window's focus asks for a new game.
+  bool gameStarted = false;
   // Told the name of each rule of the step just before it runs, when set.
   std::function<void(std::string_view rule)> ruleTrace;
 };

@@ -34,8 +34,9 @@ void Main1::Form_Load() {
 }
 
 void Main1::Form_GotFocus() {
-  if (game_.windows.Get<Data>().time.get() == "0" && cash.caption.get() == "0.00")
-    ShowNewGameDialog();
+  // Not hours and cash: a game whose budget is spent before its first step
+  // reads like no game at all, and must go on.
+  if (!game_.gameStarted) ShowNewGameDialog();
   if (game_.windows.IsShowing<Seedstock>()) game_.windows.Hide<Seedstock>();
   // A loaded game moves on by one step once the player is back here.
   if (callplus12.get() == 1) {

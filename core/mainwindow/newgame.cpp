@@ -171,6 +171,7 @@ void Newgame::newgameb_Click() {
   SetProgress(game_, 90);
 
   windows.Show<Blank>();
+  game_.gameStarted = true;
   windows.Show<Main1>();
   ShowAdvice(game_, "Welcome to Tamsel " + data.username.get() +
                         ". This is a simulation game for organically growing cannabis. Start by "

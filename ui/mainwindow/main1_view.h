@@ -21,6 +21,7 @@ class Main1View final : public View {
  public:
   Main1View(Main1& model, ViewHost& host);
   void Refresh() override;
+  Placement placement() const override { return Placement::ScreenCentre; }
 
   QPushButton& StepButton() { return *step_; }
   SideButtonStrip& SideButtons() { return *sideButtons_; }

@@ -12,6 +12,7 @@ class MessageBoxView final : public View {
  public:
   MessageBoxView(MessageWindow& model, ViewHost& host);
   void Refresh() override;
+  Placement placement() const override { return Placement::OverFrontWindow; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;

@@ -13,6 +13,7 @@ class NewgameView final : public View {
  public:
   NewgameView(Newgame& model, ViewHost& host);
   void Refresh() override;
+  Placement placement() const override { return Placement::ScreenCentre; }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

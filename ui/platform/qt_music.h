@@ -1,14 +1,27 @@
 #pragma once
 #include <QAudioOutput>
 #include <QMediaPlayer>
+#include <QProcess>
+#include <filesystem>
+#include <memory>
+#include <optional>
 
 #include "kernel/ports.h"
 
 namespace tamsel {
 
+// Music through Qt Multimedia. Some media back-ends crash while a player is
+// being created when their plugins are missing, so the player is only created
+// once a child process has created one and lived. Until then the port keeps what
+// it was asked; without a working back-end the game simply has no music.
 class QtMusic final : public MusicPort {
  public:
-  QtMusic();
+  enum class Backend { Unchecked, Checking, Ready, Missing };
+
+  // Starts the check in the background; `program` is run with kProbeArgument.
+  void CheckBackend(const QString& program);
+  Backend backend() const { return backend_; }
+
   void Open(const std::filesystem::path& file) override;
   void Play() override;
   void Pause() override;
@@ -16,9 +29,23 @@ class QtMusic final : public MusicPort {
   MusicState State() const override;
   void SetVolume(int percent) override;
 
+  // The argument that makes the program create a player and exit at once.
+  static constexpr const char* kProbeArgument = "--check-media-backend";
+  // What the program does when started with kProbeArgument.
+  static int RunProbe(int argc, char** argv);
+
  private:
-  QAudioOutput output_;
-  QMediaPlayer player_;
+  void OnCheckDone(bool passed);
+  void CreatePlayer();
+
+  Backend backend_ = Backend::Unchecked;
+  QProcess probe_;
+  // Asked for before the player existed.
+  std::optional<std::filesystem::path> source_;
+  MusicState wanted_ = MusicState::Stopped;
+  int volume_ = 100;
+  std::unique_ptr<QAudioOutput> output_;
+  std::unique_ptr<QMediaPlayer> player_;
 };
 
 }  // namespace tamsel

@@ -8,8 +8,13 @@ namespace tamsel {
 // ViewHost::Dispatch.
 class View : public QWidget {
  public:
+  // Where a window opens. Without a design position of its own a window opens
+  // centred over the window that owns the game's windows.
+  enum class Placement { OverOwner, OverFrontWindow, ScreenCentre };
+
   using QWidget::QWidget;
   virtual void Refresh() = 0;
+  virtual Placement placement() const { return Placement::OverOwner; }
 };
 
 }  // namespace tamsel

@@ -1,5 +1,7 @@
 #include "platform/view_host.h"
 
+#include "platform/placement.h"
+
 namespace tamsel {
 
 void ViewHost::Dispatch(const std::function<void()>& handler) {
@@ -53,7 +55,21 @@ void ViewHost::Update(std::type_index kind, Window& model) {
   }
   View& view = *shown->second.view;
   if (model.Visible()) view.Refresh();
+  if (model.Visible() && !view.isVisible()) Open(kind, view);
   view.setVisible(model.Visible());
+}
+
+// A window about to open is kept in front of the owner and placed.
+void ViewHost::Open(std::type_index kind, View& view) {
+  View* owner = kind == owner_ ? nullptr : VisibleOwner();
+  if (kind != owner_) KeepInFrontOf(view, owner);
+  PlaceForOpening(view, owner);
+}
+
+View* ViewHost::VisibleOwner() const {
+  const auto shown = views_.find(owner_);
+  if (shown == views_.end() || !shown->second.view->isVisible()) return nullptr;
+  return shown->second.view.get();
 }
 
 }  // namespace tamsel

@@ -26,6 +26,13 @@ class ViewHost {
     };
   }
 
+  // The window that owns every other game window: they open over it and stay
+  // in front of it.
+  template <class W>
+  void SetOwner() {
+    owner_ = typeid(W);
+  }
+
   Game& game() const { return game_; }
 
   // Every input event runs its core handler through here.
@@ -49,9 +56,12 @@ class ViewHost {
   void DropStale(const Models& live);
   void GiveRequestedFocus();
   void Update(std::type_index kind, Window& model);
+  void Open(std::type_index kind, View& view);
+  View* VisibleOwner() const;
 
   Game& game_;
   int depth_ = 0;
+  std::type_index owner_ = typeid(void);
   std::unordered_map<std::type_index, std::function<std::unique_ptr<View>(Window&)>> factories_;
   std::unordered_map<std::type_index, Shown> views_;
 };

@@ -48,42 +48,41 @@ TEST_F(Main1StartupTest, LoadingFillsTheReadOutsAndOffersANewGameBeforeAnyPlay) 
   }
 }
 
-TEST_F(Main1StartupTest, TheDialogWaitsWhileTheGameHasMovedOnOrTheLoanWindowShows) {
+// Loading goes by hours, cash and the loan window; the focus only by whether a
+// game has started, since a spent budget before the first step is still a game.
+TEST_F(Main1StartupTest, TheDialogWaitsWhileAGameIsInPlayOrTheLoanWindowShows) {
   const struct {
     const char* hours;
+    const char* cash;
     bool loanShowing;
+    bool started;
     bool onLoad, onFocus;
   } cases[] = {
-      {"0", false, true, true},
-      {"0", true, false, true},
-      {"12", false, false, false},
+      {"0", "0.00", false, false, true, true},   {"0", "0.00", true, false, false, true},
+      {"12", "0.00", false, false, false, true}, {"0", "10.00", false, false, true, true},
+      {"0", "0.00", false, true, true, false},   {"12", "10.00", false, true, false, false},
   };
   for (const auto& c : cases) {
     testing::TestGame game;
+    game.game.gameStarted = c.started;
     game.game.windows.Get<Data>().time = c.hours;
     if (c.loanShowing) game.game.windows.Show<Payback>();
     Main1& main = game.game.windows.Get<Main1>();
     EXPECT_EQ(game.game.windows.IsShowing<Newgame>(), c.onLoad) << c.hours;
     game.game.windows.Discard<Newgame>();
+    main.cash.caption = c.cash;
     main.Show();
     main.Form_GotFocus();
-    EXPECT_EQ(game.game.windows.IsShowing<Newgame>(), c.onFocus) << c.hours;
-    EXPECT_EQ(main.Visible(), !c.onFocus) << c.hours;
+    EXPECT_EQ(game.game.windows.IsShowing<Newgame>(), c.onFocus) << c.hours << " " << c.cash;
+    EXPECT_EQ(main.Visible(), !c.onFocus) << c.hours << " " << c.cash;
   }
-}
-
-TEST_F(Main1StartupTest, MoneyAloneKeepsTheDialogAway) {
-  main1().cash.caption = "10";
-  t.game.windows.Discard<Newgame>();
-  main1().Form_GotFocus();
-  EXPECT_FALSE(DialogShowing());
 }
 
 TEST_F(Main1StartupTest, FocusHidesTheSeedStockAndRunsOneDeferredStep) {
   main1().callplus12 = 1;
   t.game.windows.Show<Seedstock>();
   main1().Form_GotFocus();
-  EXPECT_TRUE(DialogShowing());  // hours "0" and cash "0.00"
+  EXPECT_TRUE(DialogShowing());  // no game has started
   EXPECT_FALSE(t.game.windows.IsShowing<Seedstock>());
   EXPECT_EQ(main1().callplus12.get(), 0);
   EXPECT_EQ(data().AMPM.get(), "Night");  // exactly one step flips the phase

@@ -18,6 +18,8 @@
 #include "shell/loading.h"
 #include "store/data.h"
 #include "store/strain_catalogue.h"
+#include "supplies/seedstock.h"
+#include "supplies/shopseeds.h"
 
 namespace tamsel {
 namespace {
@@ -133,12 +135,26 @@ TEST_F(NewgameTest, TheLoanNamesTheBudgetAsTyped) {
   }
 }
 
-TEST_F(NewgameTest, AGameStartedWithNothingOffersTheDialogAgainOnFocus) {
-  dialog().growbudget = "0.00";
+// A player who spends the whole budget before the first step still has a game:
+// the main window's focus must not throw it away for a new one.
+TEST_F(NewgameTest, AGameWithNoMoneyLeftBeforeItsFirstStepGoesOn) {
+  dialog().growbudget = "9.99";
   Start();
+  Shopseeds& shop = t.game.windows.Get<Shopseeds>();
+  shop.list_ItemClick("Afghan", 2);
+  shop.buy_MouseUp();
+  ASSERT_EQ(main1().cash.caption.get(), "0.00");
+  Seedstock& stock = t.game.windows.Get<Seedstock>();
+  stock.check_Click(0);
+  t.desktop.random.Push({0.7, 0.1, 0.2, 0.45});  // sex, picture set, folder, delay
+  stock.germclick_MouseUp();
+  ASSERT_EQ(main1().pname[0].caption.get(), "Afghan");
+
   main1().Form_GotFocus();
-  EXPECT_TRUE(t.game.windows.IsShowing<Newgame>());
-  EXPECT_FALSE(main1().Visible());
+  EXPECT_FALSE(t.game.windows.IsShowing<Newgame>());
+  EXPECT_TRUE(main1().Visible());
+  EXPECT_EQ(main1().pname[0].caption.get(), "Afghan");
+  EXPECT_EQ(data().time.get(), "0");
 }
 
 TEST_F(NewgameTest, ABudgetThatIsNoAmountIsRefusedAndStartsNothing) {

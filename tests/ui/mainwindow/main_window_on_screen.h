@@ -23,7 +23,7 @@ struct MainWindowOnScreen {
     RegisterViews(host);
     host.Dispatch([&] {
       t.game.windows.Get<Data>().gametype = gameType;
-      t.game.windows.Get<Data>().time = "12";  // a game under way: no new-game prompt
+      t.game.gameStarted = true;  // a game under way: no new-game prompt
       Main1& main1 = t.game.windows.Get<Main1>();
       t.desktop.http.Answer("Big Bud seeds are back in stock at the seed shop this week.");
       t.desktop.http.Answer("https://www.tamsel.example/news");

@@ -88,6 +88,7 @@ struct NewsOnScreen {
     clock.start();
     host.Dispatch([this] {
       game.windows.Get<Data>().time = "12";
+      game.gameStarted = true;
       game.windows.Show<Main1>();
     });
     return clock.elapsed();

@@ -1,0 +1,15 @@
+#pragma once
+#include "platform/view.h"
+
+namespace tamsel {
+
+// Makes `view` a transient of `owner`, so the desktop keeps it in front of the
+// owner; no owner lets it stand alone.
+void KeepInFrontOf(View& view, View* owner);
+
+// Moves a view that is about to open to where its placement puts it: over the
+// owner (the screen's centre without one), over the window in front, or in the
+// screen's centre; always wholly on the screen.
+void PlaceForOpening(View& view, View* owner);
+
+}  // namespace tamsel
