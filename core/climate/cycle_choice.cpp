@@ -2,6 +2,7 @@
 // of the hidden cycle code and cycle mirror of each slot.
 #include "climate/light_cycles.h"
 #include "game/game.h"
+#include "kernel/input_range.h"
 #include "mainwindow/main1.h"
 #include "mainwindow/step_rules.h"
 
@@ -19,6 +20,7 @@ void Main1::DesignLightControls() {
 // Every slot's code is recomputed from its own shown text, and the slots sharing
 // the chosen slot's lamp take its text, pass by pass in slot order.
 void Main1::pcycle_ItemClick(int index, const std::string&, int) {
+  if (!InRange(index, pcycle)) return;
   for (int s = 0; s < 3; ++s) {
     if (const auto code = CycleCodeOfText(pcycle[s].text)) item[s] = std::to_string(*code);
     const std::string chosen = pcycle[index].text;
@@ -35,11 +37,13 @@ void Main1::pcycle_ItemClick(int index, const std::string&, int) {
 // A code spreads to the slots under the same lamp; their own change rules copy
 // it back, which changes nothing and so ends the chain.
 void Main1::item_Change(int index) {
+  if (!InRange(index, item)) return;
   for (int other : OtherSlots(index))
     if (SharesLamp(*this, other, index)) item[other] = item[index].get();
 }
 
 void Main1::coverme2_Change(int index) {
+  if (!InRange(index, coverme2)) return;
   if (const auto text = CycleMirrorText(coverme2[index])) coverme2[index] = *text;
 }
 

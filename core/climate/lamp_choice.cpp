@@ -4,6 +4,7 @@
 
 #include "climate/light_cycles.h"
 #include "game/game.h"
+#include "kernel/input_range.h"
 #include "mainwindow/main1.h"
 #include "store/plant_slot.h"
 
@@ -45,6 +46,7 @@ std::optional<int> WattageCodeOfLamp(const std::string& lampName) {
 // Slots already under the chosen lamp take this slot's cycle text, and this slot
 // takes their distance.
 void Main1::psource_ItemClick(int index, const std::string&, int) {
+  if (!InRange(index, psource)) return;
   OpenLightControls(game_, *this);
   for (int s = 0; s < 3; ++s) {
     if (const auto code = WattageCodeOfLamp(psource[s].text)) item2[s] = std::to_string(*code);

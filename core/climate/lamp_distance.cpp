@@ -4,6 +4,7 @@
 #include <string>
 
 #include "game/game.h"
+#include "kernel/input_range.h"
 #include "kernel/numbers.h"
 #include "mainwindow/advice_line.h"
 #include "mainwindow/main1.h"
@@ -82,7 +83,7 @@ void ApplyLightDistances(Game& game) {
 }
 
 void Main1::plight_MouseUp(int index, int) {
-  if (index < 0 || index > 2) return;
+  if (!InRange(index, plight)) return;
   pchanged = std::to_string(index);
   ApplyLightDistances(game_);
 }

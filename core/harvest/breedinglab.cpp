@@ -1,5 +1,7 @@
 #include "harvest/breedinglab.h"
 
+#include "kernel/input_range.h"
+
 namespace tamsel {
 
 Breedinglab::Breedinglab(Game& game) : Window(game) {
@@ -7,6 +9,8 @@ Breedinglab::Breedinglab(Game& game) : Window(game) {
     femnem[slot].caption.OnChange([this, slot] { femnem_Change(slot); });
 }
 
-void Breedinglab::femnem_Change(int index) { pollinate[index].enabled = true; }
+void Breedinglab::femnem_Change(int index) {
+  if (InRange(index, pollinate)) pollinate[index].enabled = true;
+}
 
 }  // namespace tamsel

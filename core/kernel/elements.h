@@ -1,6 +1,7 @@
 #pragma once
 // The elements windows are made of, as the game sees them. Values that rules
 // watch are Watched; the rest are plain state the views show.
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <string>
@@ -75,12 +76,34 @@ struct ComboBox {
   bool enabled;
 };
 
+// A slider's position. A slider shows no position outside its range, so whatever
+// is written is first brought into it, and no rule ever reads another.
+class SliderValue : private Watched<int> {
+ public:
+  SliderValue(const int& min, const int& max)
+      : Watched<int>(std::clamp(0, min, max)), min_(min), max_(max) {}
+
+  using Watched<int>::get;
+  using Watched<int>::operator const int&;
+  using Watched<int>::OnChange;
+
+  void set(int value) { Watched<int>::set(std::clamp(value, min_, max_)); }
+  SliderValue& operator=(int value) {
+    set(value);
+    return *this;
+  }
+
+ private:
+  const int& min_;
+  const int& max_;
+};
+
 // The drawn slider.
 struct Slider {
   Slider(int designMin, int designMax, bool designEnabled = true)
       : min(designMin), max(designMax), enabled(designEnabled) {}
-  Watched<int> value{0};
   int min, max;
+  SliderValue value{min, max};
   bool enabled;
   bool visible = true;
   std::string toolTip;

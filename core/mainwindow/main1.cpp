@@ -1,6 +1,7 @@
 #include "mainwindow/main1.h"
 
 #include "game/game.h"
+#include "kernel/input_range.h"
 #include "mainwindow/plant_readouts.h"
 #include "mainwindow/plant_tabs.h"
 #include "shell/sound_effects.h"
@@ -29,6 +30,7 @@ Main1::Main1(Game& game) : Window(game) {
 void Main1::plants_Click() { RefreshPlantTabCaptions(game_); }
 
 void Main1::SelectPlantTab(int index) {
+  if (!InRange(index, plants.captions)) return;
   PlaySoundEffect(game_, "\\tabchange.wav");
   plants.Tab = index;
   CopyTabCaptionsToHeaders(*this);
@@ -38,12 +40,14 @@ void Main1::loadingtimer_Timer() { HideLoadingLabels(*this); }
 
 // A slot whose strain changes comes to the front.
 void Main1::pname_Change(int index) {
+  if (!InRange(index, pname)) return;
   plants.Tab = index;
   CopyTabCaptionsToHeaders(*this);
 }
 
 // The watering window keeps its own copy of the tick.
 void Main1::pselect_Click(int index) {
+  if (!InRange(index, pselect)) return;
   game_.windows.Get<Watering>().pselect[index].value = pselect[index].value.get();
 }
 

@@ -1,6 +1,7 @@
 // The three fold-out panels beside the plant tabs (lamp distances, the strain
 // picture, temperature and humidity), and F1 on the water lines.
 #include "game/game.h"
+#include "kernel/input_range.h"
 #include "mainwindow/main1.h"
 #include "shell/helpfiles.h"
 #include "shell/sound_effects.h"
@@ -81,8 +82,8 @@ void Main1::tempunloaded_Click() {
   SetTemperaturePanel(*this, true);
 }
 
-void Main1::infolist_KeyDown(int, int keyCode, int) {
-  if (keyCode != kKeyF1) return;
+void Main1::infolist_KeyDown(int index, int keyCode, int) {
+  if (!InRange(index, infolist) || keyCode != kKeyF1) return;
   game_.windows.Show<Helpfiles>();
   game_.windows.Focus<Helpfiles>();
 }

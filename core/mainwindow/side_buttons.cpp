@@ -7,6 +7,7 @@
 #include "economy/objectives.h"
 #include "game/game.h"
 #include "harvest/stashharvest.h"
+#include "kernel/input_range.h"
 #include "mainwindow/main1.h"
 #include "mainwindow/message_boxes.h"
 #include "store/data.h"
@@ -96,6 +97,7 @@ void Main1::trans7_Click() {
 // The highlight lasts its 600 ms from the first movement, whether or not the
 // pointer stays.
 void Main1::trans_MouseMove(int button) {
+  if (!InRange(button, kSideButtons, 1)) return;
   const SideButtonDesign& design = DesignOf(button);
   Check& hovered = this->*design.box;
   if (hovered.get() != 0) return;
@@ -105,6 +107,7 @@ void Main1::trans_MouseMove(int button) {
 }
 
 void Main1::rtrans_Timer(int button) {
+  if (!InRange(button, kSideButtons, 1)) return;
   const SideButtonDesign& design = DesignOf(button);
   (this->*design.trans).file = kUnlitPicture;
   this->*design.box = 0;

@@ -1,6 +1,7 @@
 #include "supplies/compost.h"
 
 #include "game/game.h"
+#include "kernel/input_range.h"
 #include "kernel/numbers.h"
 #include "mainwindow/advice_line.h"
 #include "supplies/shopcompost.h"
@@ -67,6 +68,7 @@ void Compost::DiscardMarkedCompostBags() {
 
 // Only the clicked place is ever marked, so a click discards that bag or nothing.
 void Compost::dis_Click(int index) {
+  if (!InRange(index, dis)) return;
   if (!stype[index].get().empty()) dislect[index] = 1;
   DiscardMarkedCompostBags();
   dislect[index] = 0;
@@ -74,7 +76,7 @@ void Compost::dis_Click(int index) {
 
 // An emptied place keeps its option enabled: potting from it is refused for want of compost.
 void Compost::stype_Change(int index) {
-  if (!stype[index].get().empty()) typeselect[index].enabled = true;
+  if (InRange(index, stype) && !stype[index].get().empty()) typeselect[index].enabled = true;
 }
 
 void Compost::typeselect_Click(int index) {

@@ -1,6 +1,7 @@
 #include "supplies/seedstock.h"
 
 #include "game/game.h"
+#include "kernel/input_range.h"
 #include "kernel/number_text.h"
 #include "kernel/numbers.h"
 #include "mainwindow/main1.h"
@@ -25,7 +26,7 @@ int Seedstock::ChosenRow() const {
 }
 
 void Seedstock::check_Click(int row) {
-  if (row < 0 || row >= kSeedRows || !check[row].enabled) return;
+  if (!InRange(row, check) || !check[row].enabled) return;
   for (int other = 0; other < kSeedRows; ++other) check[other].value = other == row ? 1 : 0;
 }
 

@@ -4,6 +4,7 @@
 
 #include "game/game.h"
 #include "kernel/currency.h"
+#include "kernel/input_range.h"
 #include "mainwindow/main1.h"
 #include "mainwindow/message_boxes.h"
 #include "shell/sound_effects.h"
@@ -86,7 +87,7 @@ void ShopWindow::ChooseRow(int number) {
 
 void ShopWindow::list_ItemClick(const std::string& text, int listIndex) {
   // The list raises this only for one of its own rows; anything else is ignored.
-  if (listIndex < 1 || listIndex > static_cast<int>(design_.catalogue.size())) return;
+  if (!InRange(listIndex, design_.catalogue, 1)) return;
   list.text = text;
   ChooseRow(listIndex);
 }
@@ -134,14 +135,17 @@ void ShopWindow::close_MouseUp() { DiscardShop(game_, design_.kind); }
 
 void ShopWindow::crossoff_Click() { Hide(); }
 
-void ShopWindow::shop_MouseDown(int button) { shopimage.at(button).visible = true; }
+void ShopWindow::shop_MouseDown(int button) {
+  if (InRange(button, shopimage)) shopimage[button].visible = true;
+}
 
 // Showing the other shop discards this one; the discard here is for a shop that
 // is not built on this frame.
 void ShopWindow::shop_MouseUp(int button) {
+  if (!InRange(button, design_.buttons)) return;
   const ShopKind kind = design_.kind;
   Game& game = game_;
-  ShowShop(game, design_.buttons.at(button).target);
+  ShowShop(game, design_.buttons[button].target);
   DiscardShop(game, kind);
 }
 

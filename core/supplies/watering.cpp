@@ -5,6 +5,7 @@
 #include <string>
 
 #include "game/game.h"
+#include "kernel/input_range.h"
 #include "kernel/numbers.h"
 #include "mainwindow/main1.h"
 #include "mainwindow/plant_readouts.h"
@@ -89,6 +90,7 @@ void Watering::phostimer_Timer() {
 // A tick for a slot that cannot be selected does not stay; any other goes back
 // to the main window, which stops the exchange once both agree.
 void Watering::pselect_Click(int index) {
+  if (!InRange(index, pselect)) return;
   CheckBox& own = game_.windows.Get<Main1>().pselect[index];
   if (!own.enabled) {
     pselect[index].value = 0;
