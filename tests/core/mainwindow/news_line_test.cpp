@@ -55,14 +55,25 @@ TEST_F(NewsLineTest, TheCacheShowsAtOnceUntilTheServerAnswers) {
   EXPECT_EQ(main.url.get(), "http://fresh.tamsel.example/page");
 }
 
+TEST_F(NewsLineTest, CachedLinesAreCleanedLikeReplies) {
+  Cache("liveupdate.txt", "Cached\x01 news\x1B[0m" + std::string(1200, 'n') + "\n");
+  Cache("url.txt", "https://cached.tamsel.example/\x07x\n");
+  Main1& main = main1();
+  EXPECT_EQ(main.newsinfo.caption.get(),
+            ("Cached news[0m" + std::string(1200, 'n')).substr(0, 1000));
+  EXPECT_EQ(main.url.get(), "https://cached.tamsel.example/x");
+}
+
 TEST_F(NewsLineTest, MissingOrEmptyCachesShowNothingUntilTheReply) {
   Cache("liveupdate.txt", "");
   EXPECT_EQ(main1().newsinfo.caption.get(), "");
   EXPECT_EQ(main1().url.get(), "");
 }
 
-TEST_F(NewsLineTest, RepliesAreCutToOneLineAndEmptyOnesGiveTheDefaults) {
+TEST_F(NewsLineTest, RepliesAreCleanedAndEmptyOnesOrBadAddressesGiveTheDefaults) {
   const std::string defaultUrl = kDefaultNewsUrl;
+  const std::string kLongLine(1500, 'x');
+  const std::string kLongUrl = "https://tamsel.example/" + std::string(1200, 'p');
   const struct {
     const char* news;
     const char* url;
@@ -77,6 +88,24 @@ TEST_F(NewsLineTest, RepliesAreCutToOneLineAndEmptyOnesGiveTheDefaults) {
       {"News", "javascript:alert(1)", "News", defaultUrl},
       {"News", "www.tamsel.example", "News", defaultUrl},
       {"News", "httpx://tamsel.example", "News", defaultUrl},
+      // Control characters are dropped and the line cut at 1,000 characters.
+      {"Big\tnews\x01 today\x7F",
+       "https://tamsel.example/a\x1B"
+       "b",
+       "Bignews today", "https://tamsel.example/ab"},
+      {"\x01\x02", "\x7F", DefaultNewsText(), defaultUrl},
+      {kLongLine.c_str(), kLongUrl.c_str(), std::string(1000, 'x'), kLongUrl.substr(0, 1000)},
+      // An address needs a host and may hold no blank.
+      {"News", "https://tamsel.example/a page", "News", defaultUrl},
+      {"News", " https://tamsel.example", "News", defaultUrl},
+      {"News", "http://", "News", defaultUrl},
+      {"News", "https:///path", "News", defaultUrl},
+      {"News", "http://?q=1", "News", defaultUrl},
+      {"News", "http://player@:8080/", "News", defaultUrl},
+      {"News", "http://[::1", "News", defaultUrl},
+      {"News", "https://player@tamsel.example:8080/a?b#c", "News",
+       "https://player@tamsel.example:8080/a?b#c"},
+      {"News", "http://[::1]/", "News", "http://[::1]/"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.news) + " | " + c.url);
