@@ -1,5 +1,6 @@
 #include "kernel/numbers.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -75,6 +76,23 @@ std::string RoundToText(double value, int decimals, Halves halves) {
   const bool isZero = text.find_first_not_of("0.") == std::string::npos;
   if (d.negative && !isZero) text.insert(0, "-");
   return text;
+}
+
+bool AllDigits(std::string_view text) {
+  for (const char c : text)
+    if (!IsDigit(c)) return false;
+  return true;
+}
+
+// "1,000" or "12,345,678": one to three digits, then groups of three after commas.
+bool GroupedByThousands(std::string_view whole) {
+  const std::size_t first = whole.find(',');
+  if (first == std::string_view::npos || first == 0 || first > 3) return false;
+  if (!AllDigits(whole.substr(0, first))) return false;
+  for (std::size_t comma = first; comma < whole.size(); comma += 4)
+    if (whole[comma] != ',' || whole.size() - comma < 4 || !AllDigits(whole.substr(comma + 1, 3)))
+      return false;
+  return true;
 }
 
 double ParsePlain(std::string_view text) {
@@ -156,6 +174,14 @@ std::optional<double> WholeNumber(std::string_view text) {
   const auto res = std::from_chars(plain.data(), plain.data() + plain.size(), v);
   if (res.ec != std::errc() || res.ptr != plain.data() + plain.size()) return std::nullopt;
   return v;
+}
+
+bool IsTypedAmount(std::string_view text) {
+  const std::size_t point = std::min(text.find('.'), text.size());
+  const std::string_view whole = text.substr(0, point);
+  const std::string_view fraction = text.substr(std::min(point + 1, text.size()));
+  if (whole.empty() && fraction.empty()) return false;
+  return AllDigits(fraction) && (AllDigits(whole) || GroupedByThousands(whole));
 }
 
 int CompareTextToNumber(std::string_view text, double number) {

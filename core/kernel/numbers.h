@@ -16,6 +16,11 @@ double LeadingNumber(std::string_view text);
 // nothing when any part of the text is not a number.
 std::optional<double> WholeNumber(std::string_view text);
 
+// Whether a text is an amount as the player types one: digits with at most one
+// point, and optionally commas between groups of exactly three digits before it
+// ("1,000.50"). No sign, blank or exponent.
+bool IsTypedAmount(std::string_view text);
+
 // Compares a stored text with a number: numerically when the whole text is a
 // number, otherwise the text counts greater than every number.
 // Returns <0, 0 or >0 as text is below, equal to or above the number.

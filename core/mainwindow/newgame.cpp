@@ -15,6 +15,7 @@
 #include "harvest/stashharvest.h"
 #include "kernel/currency.h"
 #include "kernel/numbers.h"
+#include "kernel/text_limits.h"
 #include "mainwindow/advice_line.h"
 #include "mainwindow/imsgbox.h"
 #include "mainwindow/level.h"
@@ -47,12 +48,19 @@ namespace {
 // Above this the lender would take his cut from the very first write of cash.
 constexpr Currency kLargestBudget = Currency::FromUnits(9'999'998'9900);
 
+// The budget typed, in whole cents as cash and the loan show it; nothing when the
+// text is not an amount the game can hold.
+std::optional<Currency> TypedBudget(const std::string& budget) {
+  if (!IsTypedAmount(budget)) return std::nullopt;
+  const std::optional<Currency> amount = Currency::Parse(budget);
+  return amount ? Currency::Parse(amount->TwoDecimals()) : std::nullopt;
+}
+
 // Why a budget cannot start a game, if it cannot.
 std::optional<std::string> BudgetProblem(const std::string& budget) {
-  const std::optional<Currency> amount = Currency::Parse(budget);
-  if (!amount) return "Enter the grow budget as an amount of money, such as 400.00.";
-  if (*amount < Currency() || *amount > kLargestBudget)
-    return "Enter a grow budget from 0.00 to 9,999,998.99.";
+  if (!IsTypedAmount(budget)) return "Enter the grow budget as an amount of money, such as 400.00.";
+  const std::optional<Currency> amount = TypedBudget(budget);
+  if (!amount || *amount > kLargestBudget) return "Enter a grow budget from 0.00 to 9,999,998.99.";
   return std::nullopt;
 }
 
@@ -81,6 +89,10 @@ void FillMarketLists(Game& game) {
 }
 
 }  // namespace
+
+Newgame::Newgame(Game& game) : Window(game) {
+  username.OnChange([this] { username = PrintableAscii(username.get(), kUsernameLength); });
+}
 
 void Newgame::Form_Load() {
   game_.windows.Get<Savingloading>().save.enabled = false;
@@ -135,6 +147,7 @@ void Newgame::newgameb_Click() {
     return;
   }
   budgetwarning.visible = false;
+  const std::string budget = TypedBudget(growbudget.get())->GroupedTwoDecimals();
   WindowRegistry& windows = game_.windows;
   windows.Get<Loading>().whatdoing[1].caption = "Loading new game...";
   windows.Show<Loading>();
@@ -167,7 +180,7 @@ void Newgame::newgameb_Click() {
                                              : Difficulty::Expert);
   SetProgress(game_, 80);
   // The first touch loads the main window again before the budget lands in it.
-  windows.Get<Main1>().cash.caption = growbudget.get();
+  windows.Get<Main1>().cash.caption = budget;
   SetProgress(game_, 90);
 
   windows.Show<Blank>();
@@ -182,9 +195,9 @@ void Newgame::newgameb_Click() {
   if (data.gametype.get() == "full") {
     Payback& payback = windows.Get<Payback>();
     payback.Show();
-    payback.otext.caption = "You have borrowed " + growbudget.get() +
-                            ", keep up your payments or your growing days are over.";
-    payback.loan = growbudget.get();
+    payback.otext.caption =
+        "You have borrowed " + budget + ", keep up your payments or your growing days are over.";
+    payback.loan = budget;
   }
   RandomizeStartingPrices(game_);
   FillMarketLists(game_);

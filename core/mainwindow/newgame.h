@@ -10,7 +10,7 @@ namespace tamsel {
 
 class Newgame : public Window {
  public:
-  using Window::Window;
+  explicit Newgame(Game& game);
   void Form_Load() override;
 
   Label Label4{"New Game / Load"};
@@ -26,6 +26,7 @@ class Newgame : public Window {
   bool expert = false;
 
   Text growbudget{"400.00"};
+  // The box keeps at most twelve printable ASCII characters, all a saved game can hold.
   Text username{"New User"};
   static constexpr int kUsernameLength = 12;
   // Why the budget was refused; hidden while there is nothing to say.

@@ -114,24 +114,41 @@ TEST_F(NewgameTest, ASimulationGameTakesNoLoan) {
   EXPECT_EQ(main1().info.caption.get(), Welcome("Ann"));
 }
 
-TEST_F(NewgameTest, TheLoanNamesTheBudgetAsTyped) {
+TEST_F(NewgameTest, AnAcceptedBudgetIsTheCashAndTheLoanWithTwoDecimals) {
   const struct {
     const char* budget;
-    const char* cash;
+    const char* amount;
     bool loanDetails;
-  } cases[] = {{"500", "500.00", true}, {"1,250.5", "1,250.50", true}, {"0.00", "0.00", false}};
+  } cases[] = {
+      {"400", "400.00", true},
+      {"400.5", "400.50", true},
+      {"1,000.50", "1,000.50", true},
+      {"1250.5", "1,250.50", true},
+      {"12,345", "12,345.00", true},
+      {"9,999,998.99", "9,999,998.99", true},
+      {"9999998.99", "9,999,998.99", true},
+      {"400.", "400.00", true},
+      {".5", "0.50", true},
+      {"007", "7.00", true},
+      {"0.005", "0.01", true},
+      {"0.00", "0.00", false},
+      {"0", "0.00", false},
+  };
   for (const auto& c : cases) {
     testing::TestGame game;
     game.game.windows.Get<Newgame>().growbudget = c.budget;
     for (int draw = 0; draw < 2 * kStockStrainCount; ++draw) game.desktop.random.Push(0.5);
     game.game.windows.Get<Newgame>().newgameb_Click();
+    ASSERT_EQ(game.game.windows.Find<Newgame>(), nullptr) << c.budget << " is refused";
     const Payback& payback = game.game.windows.Get<Payback>();
-    EXPECT_EQ(game.game.windows.Get<Main1>().cash.caption.get(), c.cash);
-    EXPECT_EQ(payback.loan.get(), c.budget);
-    EXPECT_EQ(payback.otext.caption.get(), std::string("You have borrowed ") + c.budget +
+    EXPECT_EQ(game.game.windows.Get<Main1>().cash.caption.get(), c.amount) << c.budget;
+    EXPECT_EQ(payback.loan.get(), c.amount) << c.budget;
+    EXPECT_EQ(payback.otext.caption.get(), std::string("You have borrowed ") + c.amount +
                                                ", keep up your payments or your growing days "
-                                               "are over.");
+                                               "are over.")
+        << c.budget;
     EXPECT_EQ(game.game.windows.Get<Blank>().payoffloanEnabled, c.loanDetails) << c.budget;
+    EXPECT_TRUE(game.desktop.systemMessage.shown.empty()) << c.budget;
   }
 }
 
@@ -157,20 +174,23 @@ TEST_F(NewgameTest, AGameWithNoMoneyLeftBeforeItsFirstStepGoesOn) {
   EXPECT_EQ(data().time.get(), "0");
 }
 
-TEST_F(NewgameTest, ABudgetThatIsNoAmountIsRefusedAndStartsNothing) {
+TEST_F(NewgameTest, ARefusedBudgetSaysWhyAndStartsNothing) {
   Start();
   main1().cash.caption = "123.45";
   const auto mainSerial = main1().Serial();
+  const std::string notAnAmount = "Enter the grow budget as an amount of money, such as 400.00.";
+  const std::string outOfRange = "Enter a grow budget from 0.00 to 9,999,998.99.";
   const struct {
     const char* budget;
-    const char* warning;
+    const std::string& warning;
   } cases[] = {
-      {"abc", "Enter the grow budget as an amount of money, such as 400.00."},
-      {"", "Enter the grow budget as an amount of money, such as 400.00."},
-      {"12 pounds", "Enter the grow budget as an amount of money, such as 400.00."},
-      {"99999999999999999999", "Enter the grow budget as an amount of money, such as 400.00."},
-      {"-5", "Enter a grow budget from 0.00 to 9,999,998.99."},
-      {"9999999", "Enter a grow budget from 0.00 to 9,999,998.99."},
+      {"400,50", notAnAmount},   {"12,50", notAnAmount},      {" 5 ", notAnAmount},
+      {"5 ", notAnAmount},       {"1e3", notAnAmount},        {"1,00", notAnAmount},
+      {",100", notAnAmount},     {"100,", notAnAmount},       {"1000,000", notAnAmount},
+      {"1,000,0", notAnAmount},  {"1,000.5,0", notAnAmount},  {"1.2.3", notAnAmount},
+      {"", notAnAmount},         {".", notAnAmount},          {"-5", notAnAmount},
+      {"+5", notAnAmount},       {"abc", notAnAmount},        {"12 pounds", notAnAmount},
+      {"9,999,999", outOfRange}, {"9999998.995", outOfRange}, {"99999999999999999999", outOfRange},
   };
   for (const auto& c : cases) {
     Newgame& refused = t.game.windows.Get<Newgame>();
@@ -184,6 +204,31 @@ TEST_F(NewgameTest, ABudgetThatIsNoAmountIsRefusedAndStartsNothing) {
     EXPECT_FALSE(t.game.windows.IsShowing<Loading>()) << c.budget;
   }
   EXPECT_TRUE(t.desktop.systemMessage.shown.empty());
+}
+
+TEST_F(NewgameTest, TheUserNameKeepsTwelvePrintableAsciiCharacters) {
+  const struct {
+    std::string typed;
+    std::string kept;
+  } cases[] = {
+      {"Ann", "Ann"},
+      {"", ""},
+      {" ", " "},
+      {"A very long player name", "A very long "},
+      {"Zo\xC3\xAB", "Zo"},
+      {"Line\nbreak\tand tab", "Linebreakand"},
+      {std::string("\x7F\x01\0Bob", 6), "Bob"},
+  };
+  for (const auto& c : cases) {
+    testing::TestGame game;
+    Newgame& dialog = game.game.windows.Get<Newgame>();
+    dialog.username = c.typed;
+    EXPECT_EQ(dialog.username.get(), c.kept) << c.typed;
+    for (int draw = 0; draw < 2 * kStockStrainCount; ++draw) game.desktop.random.Push(0.5);
+    dialog.newgameb_Click();
+    EXPECT_EQ(game.game.windows.Get<Data>().username.get(), c.kept) << c.typed;
+    EXPECT_EQ(game.game.windows.Get<Main1>().info.caption.get(), Welcome(c.kept)) << c.typed;
+  }
 }
 
 TEST_F(NewgameTest, TheOptionsPresetTheBudgetAndDefaultRestoresTheDesign) {
