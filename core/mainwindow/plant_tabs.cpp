@@ -1,6 +1,7 @@
 #include "mainwindow/plant_tabs.h"
 
 #include "game/game.h"
+#include "kernel/input_range.h"
 #include "mainwindow/main1.h"
 #include "store/data.h"
 #include "store/plant_slot.h"
@@ -15,7 +16,7 @@ void RefreshPlantTabCaptions(Game& game) {
 
 void SetPlantTabCaptions(Game& game, Main1& main1) {
   const int current = main1.plants.Tab;
-  if (current < 0 || current > 2) return;
+  if (!InRange(current, main1.plants.captions)) return;
   std::string caption =
       main1.pdays[current].caption.get() + " (" + game.windows.Get<Data>().AMPM.get() + ")";
   if (main1.pdays[current].caption.get().empty()) caption = "0 Days Growth";
