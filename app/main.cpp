@@ -54,7 +54,6 @@ int main(int argc, char** argv) {
   tamsel::SeededRandom random;
   tamsel::Game game({sound, music, http, browser, systemMessage, clock}, random,
                     tamsel::Folders(AssetFolder(), tamsel::Folders::DefaultDataFolder()));
-  QApplication::setWindowIcon(QIcon(tamsel::ToQString(game.folders.Asset("tamsel.png"))));
 
   tamsel::ViewHost host(game);
   tamsel::RegisterViews(host);
@@ -64,11 +63,13 @@ int main(int argc, char** argv) {
 
   // The game begins in the new-game dialog; it shows the main window once a game starts.
   host.Dispatch([&] { game.windows.Show<tamsel::Newgame>(); });
-  // The media back-end is slow to start and may be missing: it waits for the first window.
-  tamsel::AfterFirstWindowShown([&music, sinceStart] {
+  // What the first window does not need waits for it: the icon's picture loads
+  // the image readers, and the media back-end is slow to start and may be missing.
+  tamsel::AfterFirstWindowShown([&game, &music, sinceStart] {
     // The start-up check of the test scripts waits for this line.
     if (qEnvironmentVariableIsSet("TAMSEL_TRACE_STARTUP"))
       qInfo("first window on screen after %lld ms", static_cast<long long>(sinceStart.elapsed()));
+    QApplication::setWindowIcon(QIcon(tamsel::ToQString(game.folders.Asset("tamsel.png"))));
     music.CheckBackend(QCoreApplication::applicationFilePath());
   });
   return QApplication::exec();

@@ -1,11 +1,21 @@
 #include "asset_out.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
+#include "palette_bmp.h"
 #include "wav_writer.h"
 
 namespace tamsel::assetgen {
+namespace {
+
+bool writeFile(const QString& path, const QByteArray& bytes) {
+  QFile file(path);
+  return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+}  // namespace
 
 AssetOut::AssetOut(QString root) : root_(std::move(root)) {}
 
@@ -28,7 +38,7 @@ void AssetOut::picture(const QString& gameName, const QImage& image) {
   const QString suffix = QFileInfo(path).suffix().toLower();
   bool ok = false;
   if (suffix == u"bmp")
-    ok = image.convertToFormat(QImage::Format_RGB32).save(path, "BMP");  // opaque 24-bit
+    ok = writeFile(path, encodeRle8Bmp(reduceTo256Colours(image)));
   else if (suffix == u"jpg")
     ok = image.convertToFormat(QImage::Format_RGB32).save(path, "JPG", 90);
   else

@@ -1,6 +1,7 @@
 // The plant pictures of the main window's tabs: eight picture sets of 151 pictures
-// each, a seedling that vegetates (1..74) and then flowers (75..151), and the three
-// sex pictures. Each set is its own plant: leaf shape and colour, habit, buds and pot.
+// each, an empty pot of soil (1), a seedling that vegetates (2..74) and then flowers
+// (75..151), and the three sex pictures. Each set is its own plant: leaf shape and colour, habit,
+// buds and pot.
 #include <QLinearGradient>
 #include <QPainterPath>
 #include <QPolygonF>
@@ -239,6 +240,16 @@ void pot(QPainter& p, const PlantLook& look) {
   p.drawEllipse(QPointF(60, 132.5), 28, 2.5);
 }
 
+// Loose compost heaped a little above the rim, with a few crumbs catching the light.
+void freshSoil(QPainter& p) {
+  p.setPen(Qt::NoPen);
+  p.setBrush(palette::earth);
+  p.drawChord(QRectF(33, 127, 54, 10), 0, 180 * 16);
+  p.setBrush(palette::earth.lighter(130));
+  for (int i = 0; i < 9; ++i)
+    p.drawEllipse(QPointF(38 + i * 5.3, 130.5 + (i * 7 % 3) * 0.8), 1.1, 0.8);
+}
+
 // How tall the plant stands at a picture: it grows through the vegetative pictures
 // and stretches in the first half of flowering.
 qreal plantHeight(int picture, const PlantLook& look) {
@@ -255,6 +266,12 @@ QImage growthPicture(int picture, const PlantLook& look) {
   light.setColorAt(0, look.backdrop.lighter(160));
   light.setColorAt(1, look.backdrop.darker(130));
   p.fillRect(image.rect(), light);
+
+  if (picture == 1) {  // an empty slot: the pot of soil waiting for a seedling
+    pot(p, look);
+    freshSoil(p);
+    return image;
+  }
 
   const qreal h = plantHeight(picture, look);
   const qreal flowering =
