@@ -7,17 +7,18 @@
 #include <filesystem>
 
 #include "game/game.h"
-#include "mainwindow/newgame.h"
 #include "platform/after_first_window.h"
+#include "platform/deferred_sound.h"
+#include "platform/media_library.h"
 #include "platform/qt_browser.h"
 #include "platform/qt_http.h"
 #include "platform/qt_music.h"
 #include "platform/qt_paths.h"
-#include "platform/qt_sound.h"
 #include "platform/qt_system_message.h"
 #include "platform/qt_timer_clock.h"
 #include "platform/quit_on_signal.h"
 #include "platform/view_host.h"
+#include "shell/blackblank.h"
 #include "views.h"
 
 namespace {
@@ -40,13 +41,17 @@ int main(int argc, char** argv) {
   sinceStart.start();
   if (argc == 2 && std::strcmp(argv[1], tamsel::QtMusic::kProbeArgument) == 0)
     return tamsel::QtMusic::RunProbe(argc, argv);
+  // The menus stay inside the game's windows; asking the desktop for a global menu bar
+  // would also hold up the first dialog.
+  QApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
   QApplication app(argc, argv);
   QApplication::setApplicationName("Tamsel");
   QGuiApplication::setDesktopFileName("tamsel");
   tamsel::QuitOnTerminationSignals();
 
-  tamsel::QtSound sound;
-  tamsel::QtMusic music;
+  tamsel::MediaLibrary media;
+  tamsel::DeferredSound sound;
+  tamsel::QtMusic music(media);
   tamsel::QtHttp http;
   tamsel::QtBrowser browser;
   tamsel::QtSystemMessage systemMessage;
@@ -61,15 +66,17 @@ int main(int argc, char** argv) {
   clock.RouteThrough(dispatch);
   http.RouteThrough(dispatch);
 
-  // The game begins in the new-game dialog; it shows the main window once a game starts.
-  host.Dispatch([&] { game.windows.Show<tamsel::Newgame>(); });
-  // What the first window does not need waits for it: the icon's picture loads
-  // the image readers, and the media back-end is slow to start and may be missing.
-  tamsel::AfterFirstWindowShown([&game, &music, sinceStart] {
+  // The black start-up window comes first; it hands over to the new-game dialog, which
+  // shows the main window once a game starts.
+  host.Dispatch([&] { game.windows.Show<tamsel::Blackblank>(); });
+  // What the first window does not need waits for it: the icon's picture loads the image
+  // readers, and the media back-end is slow to start and may be missing.
+  tamsel::AfterFirstWindowShown([&game, &media, &sound, &music, sinceStart] {
     // The start-up check of the test scripts waits for this line.
     if (qEnvironmentVariableIsSet("TAMSEL_TRACE_STARTUP"))
       qInfo("first window on screen after %lld ms", static_cast<long long>(sinceStart.elapsed()));
     QApplication::setWindowIcon(QIcon(tamsel::ToQString(game.folders.Asset("tamsel.png"))));
+    sound.Attach(media.CreateSound());
     music.CheckBackend(QCoreApplication::applicationFilePath());
   });
   return QApplication::exec();

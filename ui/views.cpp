@@ -8,6 +8,7 @@
 #include "economy/objectives.h"
 #include "harvest/stashharvest.h"
 #include "platform/title_view.h"
+#include "shell/blackblank_view.h"
 #include "shell/helpfiles.h"
 #include "supplies/compost_view.h"
 #include "supplies/seedstock_view.h"
@@ -27,6 +28,7 @@ void RegisterViews(ViewHost& host) {
   host.Register<Omsgbox, MessageBoxView>();
   host.Register<Imsgbox, MessageBoxView>();
   host.Register<Newgame, NewgameView>();
+  host.Register<Blackblank, BlackblankView>();
   host.Register<Compost, CompostView>();
   host.Register<Seedstock, SeedstockView>();
   host.Register<Shopseeds, ShopView>();

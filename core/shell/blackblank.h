@@ -1,12 +1,23 @@
 #pragma once
-// The black start-up window.
+// The black start-up window: the first thing the player sees, over the whole screen.
 #include "kernel/window.h"
 
 namespace tamsel {
 
 class Blackblank : public Window {
  public:
-  using Window::Window;
+  explicit Blackblank(Game& game);
+
+  WindowTimer Timer1{1000, true};
+
+  // A second after the window is created, or at once when the player clicks it,
+  // the new-game dialog takes over.
+  void Timer1_Timer();
+  void Form_Click();
+  void Form_DblClick() { Form_Click(); }
+
+ private:
+  void HandOver();
 };
 
 }  // namespace tamsel

@@ -2,10 +2,7 @@
 
 #include <QCoreApplication>
 #include <QTimer>
-#include <QUrl>
 #include <algorithm>
-
-#include "platform/qt_paths.h"
 
 namespace tamsel {
 
@@ -15,10 +12,8 @@ constexpr int kProbeMilliseconds = 20000;
 
 int QtMusic::RunProbe(int argc, char** argv) {
   QCoreApplication app(argc, argv);
-  QAudioOutput output;
-  QMediaPlayer player;
-  player.setAudioOutput(&output);
-  return 0;
+  MediaLibrary media;
+  return media.CreateTrialPlayer() ? 0 : 1;
 }
 
 void QtMusic::CheckBackend(const QString& program) {
@@ -50,52 +45,44 @@ void QtMusic::OnCheckDone(bool passed) {
 }
 
 void QtMusic::CreatePlayer() {
-  output_ = std::make_unique<QAudioOutput>();
-  player_ = std::make_unique<QMediaPlayer>();
-  player_->setAudioOutput(output_.get());
-  SetVolume(volume_);
-  if (source_) player_->setSource(QUrl::fromLocalFile(ToQString(*source_)));
-  if (wanted_ == MusicState::Playing) player_->play();
+  player_ = media_.CreateMusicPlayer();
+  if (!player_) return;
+  player_->SetVolume(volume_);
+  if (source_) player_->Open(*source_);
+  if (wanted_ == MusicState::Playing) player_->Play();
 }
 
 void QtMusic::Open(const std::filesystem::path& file) {
   source_ = file;
-  if (player_) player_->setSource(QUrl::fromLocalFile(ToQString(file)));
+  if (player_) player_->Open(file);
 }
 
 void QtMusic::Play() {
   wanted_ = MusicState::Playing;
-  if (player_) player_->play();
+  if (player_) player_->Play();
 }
 
 void QtMusic::Pause() {
   wanted_ = MusicState::Paused;
-  if (player_) player_->pause();
+  if (player_) player_->Pause();
 }
 
 void QtMusic::Stop() {
   wanted_ = MusicState::Stopped;
-  if (player_) player_->stop();
+  if (player_) player_->Stop();
 }
 
 // While the check runs the port answers with what it was asked; without a
 // back-end nothing ever plays.
 MusicState QtMusic::State() const {
-  if (!player_) return backend_ == Backend::Missing ? MusicState::Stopped : wanted_;
-  switch (player_->playbackState()) {
-    case QMediaPlayer::PlayingState:
-      return MusicState::Playing;
-    case QMediaPlayer::PausedState:
-      return MusicState::Paused;
-    case QMediaPlayer::StoppedState:
-      break;
-  }
-  return MusicState::Stopped;
+  if (player_) return player_->State();
+  return backend_ == Backend::Checking || backend_ == Backend::Unchecked ? wanted_
+                                                                         : MusicState::Stopped;
 }
 
 void QtMusic::SetVolume(int percent) {
   volume_ = std::clamp(percent, 0, 100);
-  if (output_) output_->setVolume(volume_ / 100.0f);
+  if (player_) player_->SetVolume(volume_);
 }
 
 }  // namespace tamsel

@@ -1,22 +1,23 @@
 #pragma once
-#include <QAudioOutput>
-#include <QMediaPlayer>
 #include <QProcess>
 #include <filesystem>
 #include <memory>
 #include <optional>
 
 #include "kernel/ports.h"
+#include "platform/media_library.h"
 
 namespace tamsel {
 
-// Music through Qt Multimedia. Some media back-ends crash while a player is
+// Music through the media library. Some media back-ends crash while a player is
 // being created when their plugins are missing, so the player is only created
 // once a child process has created one and lived. Until then the port keeps what
 // it was asked; without a working back-end the game simply has no music.
 class QtMusic final : public MusicPort {
  public:
   enum class Backend { Unchecked, Checking, Ready, Missing };
+
+  explicit QtMusic(MediaLibrary& media) : media_(media) {}
 
   // Starts the check in the background; `program` is run with kProbeArgument.
   void CheckBackend(const QString& program);
@@ -38,14 +39,14 @@ class QtMusic final : public MusicPort {
   void OnCheckDone(bool passed);
   void CreatePlayer();
 
+  MediaLibrary& media_;
   Backend backend_ = Backend::Unchecked;
   QProcess probe_;
   // Asked for before the player existed.
   std::optional<std::filesystem::path> source_;
   MusicState wanted_ = MusicState::Stopped;
   int volume_ = 100;
-  std::unique_ptr<QAudioOutput> output_;
-  std::unique_ptr<QMediaPlayer> player_;
+  std::unique_ptr<MusicPort> player_;
 };
 
 }  // namespace tamsel

@@ -1,4 +1,4 @@
-#include "platform/qt_sound.h"
+#include "media/qt_sound.h"
 
 #include <QUrl>
 

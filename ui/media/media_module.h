@@ -1,0 +1,20 @@
+#pragma once
+// What the media library gives the game: sound effects and a music player on Qt Multimedia.
+// The program loads it once its first window is on screen, so it starts without Qt Multimedia
+// and the sound libraries behind it, and plays on in silence where the library cannot load.
+#include "kernel/ports.h"
+
+namespace tamsel {
+
+struct MediaModule {
+  SoundPort* (*createSound)();
+  MusicPort* (*createMusicPlayer)();
+  // Creates a music player and lets it go: some media back-ends crash right there when their
+  // plugins are missing. Needs a running QCoreApplication.
+  void (*createTrialPlayer)();
+};
+
+}  // namespace tamsel
+
+// The library's one entry point.
+extern "C" const tamsel::MediaModule* tamsel_media_module();

@@ -1,0 +1,26 @@
+#pragma once
+#include <QAudioOutput>
+#include <QMediaPlayer>
+
+#include "kernel/ports.h"
+
+namespace tamsel {
+
+// One music track at a time through Qt Multimedia.
+class QtMediaPlayer final : public MusicPort {
+ public:
+  QtMediaPlayer();
+
+  void Open(const std::filesystem::path& file) override;
+  void Play() override { player_.play(); }
+  void Pause() override { player_.pause(); }
+  void Stop() override { player_.stop(); }
+  MusicState State() const override;
+  void SetVolume(int percent) override;
+
+ private:
+  QAudioOutput output_;
+  QMediaPlayer player_;
+};
+
+}  // namespace tamsel

@@ -1,0 +1,51 @@
+#include "platform/media_library.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+
+namespace tamsel {
+
+MediaLibrary::MediaLibrary(QStringList folders) : folders_(std::move(folders)) {}
+
+QStringList MediaLibrary::DefaultFolders() {
+  const QString program = QCoreApplication::applicationDirPath();
+  return {program, program + "/../" TAMSEL_MEDIA_INSTALL_DIR};
+}
+
+const MediaModule* MediaLibrary::Module() {
+  if (tried_) return module_;
+  tried_ = true;
+  for (const QString& folder : folders_) {
+    const QString file = folder + "/libtamsel_media.so";
+    if (!QFileInfo::exists(file)) continue;
+    library_.setFileName(file);
+    using Entry = const MediaModule* (*)();
+    if (const auto entry = reinterpret_cast<Entry>(library_.resolve("tamsel_media_module"))) {
+      module_ = entry();
+      return module_;
+    }
+    qInfo("The media library %s could not be loaded: %s", qPrintable(file),
+          qPrintable(library_.errorString()));
+  }
+  qInfo("No media library was found: the game runs without sound.");
+  return nullptr;
+}
+
+std::unique_ptr<SoundPort> MediaLibrary::CreateSound() {
+  const MediaModule* module = Module();
+  return std::unique_ptr<SoundPort>(module ? module->createSound() : nullptr);
+}
+
+std::unique_ptr<MusicPort> MediaLibrary::CreateMusicPlayer() {
+  const MediaModule* module = Module();
+  return std::unique_ptr<MusicPort>(module ? module->createMusicPlayer() : nullptr);
+}
+
+bool MediaLibrary::CreateTrialPlayer() {
+  const MediaModule* module = Module();
+  if (!module) return false;
+  module->createTrialPlayer();
+  return true;
+}
+
+}  // namespace tamsel

@@ -1,0 +1,34 @@
+#pragma once
+#include <QLibrary>
+#include <QStringList>
+#include <memory>
+
+#include "media/media_module.h"
+
+namespace tamsel {
+
+// Finds and loads the media library on first use: beside the program when it runs from its
+// build, or in the installed library folder.
+class MediaLibrary {
+ public:
+  // The folders to look in, in order; by default those of the running program.
+  explicit MediaLibrary(QStringList folders = DefaultFolders());
+
+  // Nothing where the library is missing or cannot be loaded.
+  std::unique_ptr<SoundPort> CreateSound();
+  std::unique_ptr<MusicPort> CreateMusicPlayer();
+  // False where there is no library to try.
+  bool CreateTrialPlayer();
+
+  static QStringList DefaultFolders();
+
+ private:
+  const MediaModule* Module();
+
+  QStringList folders_;
+  bool tried_ = false;
+  QLibrary library_;
+  const MediaModule* module_ = nullptr;
+};
+
+}  // namespace tamsel
