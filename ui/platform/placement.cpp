@@ -33,6 +33,9 @@ QRect AnchorFor(const View& view, const View* owner) {
 }  // namespace
 
 void KeepInFrontOf(View& view, View* owner) {
+  // Desktops keep only dialogs and tool windows above their owner; a plain window
+  // would slip behind it at the first click.
+  if (owner && view.windowType() == Qt::Window) view.setWindowFlag(Qt::Dialog);
   view.winId();  // the desktop window must exist to carry its owner
   QWindow* ownerWindow = nullptr;
   if (owner) {

@@ -40,6 +40,7 @@ TEST(PlacementTest, DialogsAndBoxesOpenOverTheMainWindowAndStayInFrontOfIt) {
     EXPECT_LE((CentreOf(*opened) - CentreOf(*screen.view)).manhattanLength(), kFrameSlack);
     ASSERT_NE(opened->windowHandle(), nullptr);
     EXPECT_EQ(opened->windowHandle()->transientParent(), screen.view->windowHandle());
+    EXPECT_TRUE(opened->windowType() == Qt::Dialog || opened->windowType() == Qt::Tool);
   }
   testing::SaveSnapshot(*screen.view, "placement_main_with_compost_and_box");
 }
