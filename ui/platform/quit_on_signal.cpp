@@ -25,7 +25,8 @@ void QuitOnTerminationSignals() {
   auto* notifier = new QSocketNotifier(wakeFds[1], QSocketNotifier::Read, qApp);
   QObject::connect(notifier, &QSocketNotifier::activated, qApp, [notifier] {
     notifier->setEnabled(false);
-    QCoreApplication::quit();
+    // Not quit(): that first asks every window to close, and the game's windows may refuse.
+    QCoreApplication::exit(0);
   });
   struct sigaction action {};
   action.sa_handler = WakeEventLoop;

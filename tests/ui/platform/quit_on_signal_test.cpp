@@ -1,0 +1,29 @@
+#include "platform/quit_on_signal.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QTimer>
+#include <QWidget>
+#include <csignal>
+
+namespace tamsel {
+namespace {
+
+struct RefusesToClose : QWidget {
+  void closeEvent(QCloseEvent* event) override { event->ignore(); }
+};
+
+// The game's windows may refuse a close; the end of the desktop session still ends the game.
+TEST(QuitOnSignal, ATerminationSignalEndsTheGameWhateverItsWindowsSay) {
+  RefusesToClose window;
+  window.show();
+  QuitOnTerminationSignals();
+  QTimer::singleShot(50, [] { std::raise(SIGTERM); });
+  QTimer::singleShot(3000, [] { QCoreApplication::exit(1); });  // the signal went unheard
+  EXPECT_EQ(QApplication::exec(), 0);
+}
+
+}  // namespace
+}  // namespace tamsel
