@@ -66,25 +66,13 @@ void PotsFace(QPainter& painter, QRect area) {
   }
 }
 
-// Reports the left button going up over the enabled widget it watches, groove
-// clicks included. The filter sees events that a disabled widget would ignore.
-class ReleaseWatch : public QObject {
- public:
-  ReleaseWatch(QWidget& watched, std::function<void()> onRelease)
-      : QObject(&watched), watched_(watched), onRelease_(std::move(onRelease)) {
-    watched.installEventFilter(this);
-  }
-  bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() == QEvent::MouseButtonRelease && watched_.isEnabled() &&
-        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
-      onRelease_();
-    return false;
-  }
-
- private:
-  QWidget& watched_;
-  std::function<void()> onRelease_;
-};
+// The lamp-distance sliders stand on black; the climate sliders on the panel.
+const SliderLook kDistanceLook{ucSlider::kVertical, ucSlider::kPictureRail, 0x000000,
+                               "\\art\\knob_vertical.bmp", "\\art\\rail_vertical.bmp"};
+const SliderLook kTemperatureLook{ucSlider::kHorizontal, ucSlider::kPictureRail, 0x17281B,
+                                  "\\art\\knob.bmp", "\\art\\rail.bmp"};
+const SliderLook kHumidityLook{ucSlider::kHorizontal, 0, 0x17281B, "\\art\\knob.bmp",
+                               "\\art\\rail.bmp"};
 
 }  // namespace
 
@@ -133,10 +121,11 @@ FoldOutPanels::FoldOutPanels(Main1& model, ViewHost& host, QWidget& window)
              &Main1::tempunloaded_Click);
 
   for (int slot = 0; slot < 3; ++slot) {
-    AddSlider("plight", Qt::Vertical, {614 + slot * 50, 192, 23, 102}, m.plight[slot]);
-    new ReleaseWatch(*sliders_.back().first, [this, slot] {
-      host_.Dispatch([this, slot] { model_.plight_MouseUp(slot, 0); });
-    });
+    ElementSlider* slider =
+        AddSlider("plight", {614 + slot * 50, 186, 23, 113}, m.plight[slot], kDistanceLook);
+    slider->control().MouseUp = [this, slot](std::int16_t& shift) {
+      host_.Dispatch([this, slot, shift] { model_.plight_MouseUp(slot, shift); });
+    };
   }
   AddPicture("potsimage", {598, 298, 166, 40}, m.potsimage, PotsFace);
   AddPicture("killlights", {741, 186, 19, 17}, m.killlights, {}, &Main1::killlights_Click);
@@ -144,10 +133,10 @@ FoldOutPanels::FoldOutPanels(Main1& model, ViewHost& host, QWidget& window)
   AddPicture("strainload", {639, 354, 110, 110}, m.strainload);
 
   AddLabel("templabel", {612, 200, 150, 18}, m.templabel);
-  AddSlider("temp", Qt::Horizontal, {612, 222, 168, 20}, m.temp);
+  AddSlider("temp", {632, 222, 124, 14}, m.temp, kTemperatureLook);
   AddLabel("templabel1", {608, 244, 176, 16}, m.templabel1, true);
   AddLabel("humidlabel", {612, 290, 150, 18}, m.humidlabel);
-  AddSlider("humidity", Qt::Horizontal, {612, 312, 168, 20}, m.humidity);
+  AddSlider("humidity", {632, 312, 124, 14}, m.humidity, kHumidityLook);
   AddLabel("humidlabel2", {608, 334, 176, 16}, m.humidlabel2, true);
   AddPicture("killtemp", {767, 186, 19, 17}, m.killtemp, {}, &Main1::killtemp_Click);
 }
@@ -162,16 +151,13 @@ void FoldOutPanels::AddPicture(const char* name, QRect place, Picture& picture,
   pictures_.emplace_back(widget, &picture);
 }
 
-// The player moves a slider only while its model is enabled.
-void FoldOutPanels::AddSlider(const char* name, Qt::Orientation orientation, QRect place,
-                              Slider& slider) {
-  auto* widget = new QSlider(orientation, &window_);
+ElementSlider* FoldOutPanels::AddSlider(const char* name, QRect place, Slider& slider,
+                                        const SliderLook& look) {
+  auto* widget = new ElementSlider(&window_, slider, host_, look);
   widget->setObjectName(name);
-  widget->setGeometry(place);
-  QObject::connect(widget, &QSlider::valueChanged, widget, [this, &slider](int value) {
-    host_.Dispatch([&slider, value] { slider.value = value; });
-  });
-  sliders_.emplace_back(widget, &slider);
+  widget->Place(place);
+  sliders_.push_back(widget);
+  return widget;
 }
 
 void FoldOutPanels::AddLabel(const char* name, QRect place, Label& label, bool small) {
@@ -185,14 +171,7 @@ void FoldOutPanels::AddLabel(const char* name, QRect place, Label& label, bool s
 void FoldOutPanels::Refresh() {
   const Folders& folders = host_.game().folders;
   for (auto [widget, picture] : pictures_) widget->Show(folders, *picture);
-  for (auto [widget, slider] : sliders_) {
-    const QSignalBlocker quiet(widget);
-    widget->setRange(slider->min, slider->max);
-    widget->setValue(slider->value.get());
-    widget->setEnabled(slider->enabled);
-    widget->setVisible(slider->visible);
-    widget->setToolTip(ToQText(slider->toolTip));
-  }
+  for (ElementSlider* slider : sliders_) slider->Refresh();
   for (auto [widget, label] : labels_) ShowLabel(*widget, *label);
 }
 

@@ -1,10 +1,9 @@
 #pragma once
 // The main window's three fold-out panels beside the plant tabs, with the tabs
 // that open them. The panel frames, the pots and two of the tabs are drawn here;
-// the sliders show their models until their drawn controls come.
+// the sliders are drawn ones.
 #include <QLabel>
 #include <QPixmap>
-#include <QSlider>
 #include <QWidget>
 #include <functional>
 #include <string>
@@ -13,6 +12,7 @@
 
 #include "mainwindow/main1.h"
 #include "platform/view_host.h"
+#include "widgets/element_slider.h"
 
 namespace tamsel {
 
@@ -45,7 +45,7 @@ class FoldOutPanels {
  private:
   void AddPicture(const char* name, QRect place, Picture& picture, PanelPicture::Face face = {},
                   void (Main1::*click)() = nullptr);
-  void AddSlider(const char* name, Qt::Orientation orientation, QRect place, Slider& slider);
+  ElementSlider* AddSlider(const char* name, QRect place, Slider& slider, const SliderLook& look);
   // A small label is a slider's scale.
   void AddLabel(const char* name, QRect place, Label& label, bool small = false);
 
@@ -53,7 +53,7 @@ class FoldOutPanels {
   ViewHost& host_;
   QWidget& window_;
   std::vector<std::pair<PanelPicture*, const Picture*>> pictures_;
-  std::vector<std::pair<QSlider*, Slider*>> sliders_;
+  std::vector<ElementSlider*> sliders_;
   std::vector<std::pair<QLabel*, const Label*>> labels_;
 };
 

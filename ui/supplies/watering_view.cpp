@@ -16,6 +16,15 @@ constexpr int kRowStep = 30;
 const QRect kCross(432, 8, 19, 17);
 const Picture kCrossPicture{"\\art\\close.bmp"};
 const QColor kFrameLine = kLeafGreen.darker(200);
+// The nutrient sliders stand two by two in their frame; calcium has a plain groove.
+constexpr int kNutrientColumn = 150;
+constexpr int kNutrientRow = 52;
+const SliderLook kWaterLook{ucSlider::kHorizontal, ucSlider::kPictureRail, 0x17281B,
+                            "\\art\\knob.bmp", "\\art\\rail_long.bmp"};
+const SliderLook kNutrientLook{ucSlider::kHorizontal, ucSlider::kPictureRail, 0x17281B,
+                               "\\art\\knob.bmp", "\\art\\rail.bmp"};
+const SliderLook kCalciumLook{ucSlider::kHorizontal, 0, 0x17281B, "\\art\\knob.bmp",
+                              "\\art\\rail.bmp"};
 
 QString ButtonStyle(bool pressed) {
   return QString("background: %1; border: 2px %2 %3; font-weight: bold;")
@@ -26,7 +35,7 @@ QString ButtonStyle(bool pressed) {
 
 WateringView::WateringView(Watering& model, ViewHost& host) : model_(model), host_(host) {
   setWindowTitle(Watering::kCaption);
-  setFixedSize(460, 400);
+  setFixedSize(460, 452);
   setStyleSheet(WindowStyle() + "QLineEdit { background: " + kDeepGreen.name() +
                 "; border: 1px solid " + kFrameLine.name() + "; padding: 1px 3px; }");
 
@@ -51,22 +60,27 @@ WateringView::WateringView(Watering& model, ViewHost& host) : model_(model), hos
   }
 
   plantname_[3] = AddLabel(QRect(16, 140, 200, 18), "");
-  AddSlider("wateramount", QRect(16, 160, 300, 18), model_.wateramount);
-  AddScale(QRect(16, 180, 300, 14), {"0ml", "500ml", "1000ml"});
+  AddSlider("wateramount", QRect(16, 160, 188, 14), model_.wateramount, kWaterLook);
+  AddScale(QRect(16, 176, 188, 14), {"0ml", "500ml", "1000ml"});
 
   AddLabel(QRect(16, 204, 120, 18), "Nutrients")->setStyleSheet("font-weight: bold;");
-  const std::array<std::pair<const char*, Slider*>, 4> nutrients = {{
-      {"Calcium", &model_.calcium},
-      {"Nitrogen", &model_.nitrogen},
-      {"Phosphours", &model_.phosphours},
-      {"Potassium", &model_.potassium},
-  }};
+  const struct {
+    const char* caption;
+    Slider* slider;
+    const SliderLook& look;
+  } nutrients[] = {
+      {"Calcium", &model_.calcium, kCalciumLook},
+      {"Nitrogen", &model_.nitrogen, kNutrientLook},
+      {"Phosphours", &model_.phosphours, kNutrientLook},
+      {"Potassium", &model_.potassium, kNutrientLook},
+  };
   for (int k = 0; k < 4; ++k) {
-    const int left = 16 + 76 * k;
-    AddLabel(QRect(left, 226, 70, 16), nutrients[k].first);
-    QString name = QString(nutrients[k].first).toLower();
-    AddSlider(name.toLatin1().constData(), QRect(left, 244, 70, 18), *nutrients[k].second);
-    AddScale(QRect(left, 264, 70, 12), {"0.0", "1.0", "2.0"});
+    const int left = 16 + kNutrientColumn * (k % 2), top = 224 + kNutrientRow * (k / 2);
+    AddLabel(QRect(left, top, 124, 16), nutrients[k].caption);
+    const QString name = QString(nutrients[k].caption).toLower();
+    AddSlider(name.toLatin1().constData(), QRect(left, top + 18, 124, 14), *nutrients[k].slider,
+              nutrients[k].look);
+    AddScale(QRect(left, top + 34, 124, 12), {"0.0", "1.0", "2.0"});
   }
 
   AddButton("okbutton", QRect(336, 160, 108, 30), "OK", model_.waterimage,
@@ -75,13 +89,13 @@ WateringView::WateringView(Watering& model, ViewHost& host) : model_(model), hos
             &Watering::cancelbutton_MouseDown, &Watering::cancelbutton_MouseUp,
             &Watering::cancelbutton_Click);
 
-  AddLabel(QRect(16, 290, 200, 18), "Last Added Nutrients")->setStyleSheet("font-weight: bold;");
+  AddLabel(QRect(16, 342, 200, 18), "Last Added Nutrients")->setStyleSheet("font-weight: bold;");
   for (int slot = 0; slot < 3; ++slot) {
     auto* box = new QLineEdit(this);
     box->setObjectName(QString("nutesadd%1").arg(slot));
     box->setReadOnly(true);
     box->setFocusPolicy(Qt::NoFocus);
-    box->setGeometry(16, 312 + 26 * slot, 428, 22);
+    box->setGeometry(16, 364 + 26 * slot, 428, 22);
     nutesadd_[slot] = box;
   }
 
@@ -106,12 +120,12 @@ QLabel* WateringView::AddLabel(const QRect& place, const QString& text, int poin
   return label;
 }
 
-GameSlider* WateringView::AddSlider(const char* name, const QRect& place, Slider& slider) {
-  auto* widget = new GameSlider(this, slider, host_);
+void WateringView::AddSlider(const char* name, const QRect& place, Slider& slider,
+                             const SliderLook& look) {
+  auto* widget = new ElementSlider(this, slider, host_, look);
   widget->setObjectName(name);
-  widget->setGeometry(place);
+  widget->Place(place);
   sliders_.push_back(widget);
-  return widget;
 }
 
 // The marks under a slider, at its left end, middle and right end.
@@ -146,7 +160,7 @@ void WateringView::Refresh() {
     if (nutesadd_[slot]->text() != line) nutesadd_[slot]->setText(line);
   }
   for (int i = 0; i < 4; ++i) ShowLabel(*plantname_[i], model_.plantname[i]);
-  for (GameSlider* slider : sliders_) slider->Refresh();
+  for (ElementSlider* slider : sliders_) slider->Refresh();
   for (auto [face, pressed] : buttons_) face->setStyleSheet(ButtonStyle(pressed->visible));
   crossoff_->Show(host_.game().folders, kCrossPicture);
 }
@@ -156,8 +170,8 @@ void WateringView::paintEvent(QPaintEvent*) {
   painter.fillRect(rect(), kPanelGreen);
   painter.setPen(kFrameLine);
   painter.drawRect(rect().adjusted(0, 0, -1, -1));
-  painter.drawRect(QRect(10, 200, 316, 82));   // the nutrients frame
-  painter.drawRect(QRect(10, 286, 440, 106));  // the last-feed frame
+  painter.drawRect(QRect(10, 200, 316, 134));  // the nutrients frame
+  painter.drawRect(QRect(10, 338, 440, 106));  // the last-feed frame
 }
 
 void WateringView::changeEvent(QEvent* event) {

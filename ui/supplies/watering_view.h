@@ -10,8 +10,8 @@
 
 #include "platform/picture_label.h"
 #include "platform/view_host.h"
-#include "supplies/game_slider.h"
 #include "supplies/watering.h"
+#include "widgets/element_slider.h"
 
 namespace tamsel {
 
@@ -28,7 +28,7 @@ class WateringView final : public View {
 
  private:
   QLabel* AddLabel(const QRect& place, const QString& text, int pointSize = 9);
-  GameSlider* AddSlider(const char* name, const QRect& place, Slider& slider);
+  void AddSlider(const char* name, const QRect& place, Slider& slider, const SliderLook& look);
   void AddScale(const QRect& place, const QStringList& marks);
   void AddButton(const char* name, const QRect& place, const QString& caption, Picture& pressed,
                  void (Watering::*down)(), void (Watering::*up)(), void (Watering::*click)());
@@ -39,7 +39,7 @@ class WateringView final : public View {
   std::array<QProgressBar*, 3> waterlevel_{};
   std::array<QCheckBox*, 3> pselect_{};
   std::array<QLineEdit*, 3> nutesadd_{};
-  std::vector<GameSlider*> sliders_;
+  std::vector<ElementSlider*> sliders_;
   // The drawn buttons and the pressed look each shows.
   std::vector<std::pair<QLabel*, const Picture*>> buttons_;
   PictureLabel* crossoff_;

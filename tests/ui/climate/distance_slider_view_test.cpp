@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
-#include <QSlider>
 #include <QTest>
 #include <algorithm>
 
@@ -9,6 +8,7 @@
 #include "../support/snapshot.h"
 #include "mainwindow/omsgbox.h"
 #include "store/data.h"
+#include "widgets/element_slider.h"
 
 namespace tamsel {
 namespace {
@@ -20,14 +20,15 @@ constexpr const char* kBurn =
     "has been moved.";
 
 // The lamp-distance sliders from left to right: slots 0, 1 and 2.
-QList<QSlider*> DistanceSliders(MainWindowOnScreen& screen) {
-  QList<QSlider*> sliders = screen.view->findChildren<QSlider*>("plight");
-  std::sort(sliders.begin(), sliders.end(), [](QSlider* a, QSlider* b) { return a->x() < b->x(); });
+QList<ElementSlider*> DistanceSliders(MainWindowOnScreen& screen) {
+  QList<ElementSlider*> sliders = screen.view->findChildren<ElementSlider*>("plight");
+  std::sort(sliders.begin(), sliders.end(),
+            [](ElementSlider* a, ElementSlider* b) { return a->x() < b->x(); });
   return sliders;
 }
 
 // A press and release at the bottom of a slider, where distance 0 sits.
-void PressAndRelease(QSlider& slider) {
+void PressAndRelease(ElementSlider& slider) {
   const QPoint bottom(slider.width() / 2, slider.height() - 3);
   QTest::mousePress(&slider, Qt::LeftButton, {}, bottom);
   QTest::mouseRelease(&slider, Qt::LeftButton, {}, bottom);
@@ -49,7 +50,7 @@ TEST(LampDistanceView, ReleasingASliderMovesATooCloseLampUpAndTheSliderFollows) 
     main1.plight[1].enabled = true;  // slot 2 has not had its lamp chosen since a load
     main1.lightdistanceimage_Click();
   });
-  const QList<QSlider*> sliders = DistanceSliders(screen);
+  const QList<ElementSlider*> sliders = DistanceSliders(screen);
   ASSERT_EQ(sliders.size(), 3);
 
   PressAndRelease(*sliders[2]);
@@ -64,11 +65,11 @@ TEST(LampDistanceView, ReleasingASliderMovesATooCloseLampUpAndTheSliderFollows) 
   ASSERT_NE(screen.host.ViewOf<Omsgbox>(), nullptr);
   EXPECT_TRUE(screen.host.ViewOf<Omsgbox>()->isVisible());
   EXPECT_EQ(screen.main1().info.caption.get(), kBurn);
-  EXPECT_EQ(sliders[1]->value(), 0);  // until the timer shows the result
+  EXPECT_EQ(sliders[1]->control().Value(), 0);  // until the timer shows the result
 
   screen.host.Dispatch([&] { screen.t.desktop.clock.Advance(100); });
-  EXPECT_EQ(sliders[1]->value(), 3);
-  EXPECT_EQ(sliders[2]->value(), 4);
+  EXPECT_EQ(sliders[1]->control().Value(), 3);
+  EXPECT_EQ(sliders[2]->control().Value(), 4);
   testing::SaveSnapshot(*screen.view, "main1-lamp-moved-up");
   testing::SaveSnapshot(*screen.host.ViewOf<Omsgbox>(), "omsgbox-lamp-burn");
 }

@@ -1,14 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <QPushButton>
-#include <QSlider>
 #include <QTest>
 
 #include "../mainwindow/main_window_on_screen.h"
 #include "../support/snapshot.h"
+#include "../widgets/slider_pointer.h"
 #include "climate/equipment.h"
 #include "shell/blank.h"
 #include "store/plant_slot.h"
+#include "widgets/element_slider.h"
 
 namespace tamsel {
 namespace {
@@ -18,16 +19,8 @@ using testing::MainWindowOnScreen;
 struct ClimatePanelOnScreen : MainWindowOnScreen {
   ClimatePanelOnScreen() {
     QTest::mouseClick(Find("tempunloaded"), Qt::LeftButton, {}, QPoint(5, 5));
-    temp = Find<QSlider>("temp");
-    humidity = Find<QSlider>("humidity");
-  }
-  // Drags a slider's handle from its left end to its right end.
-  void Drag(QSlider* slider) {
-    const int y = slider->height() / 2;
-    QTest::mousePress(slider, Qt::LeftButton, {}, QPoint(2, y));
-    QTest::mouseMove(slider, QPoint(slider->width() - 2, y));
-    QTest::mouseRelease(slider, Qt::LeftButton, {}, QPoint(slider->width() - 2, y));
-    QTest::keyClick(slider, Qt::Key_End);
+    temp = Find<ElementSlider>("temp");
+    humidity = Find<ElementSlider>("humidity");
   }
   void Step() {
     for (int draw = 0; draw < 50; ++draw) t.desktop.random.Push(0.5);  // the plant rules draw
@@ -35,8 +28,8 @@ struct ClimatePanelOnScreen : MainWindowOnScreen {
       if (button->text() == "+ 12:00") QTest::mouseClick(button, Qt::LeftButton);
   }
 
-  QSlider* temp = nullptr;
-  QSlider* humidity = nullptr;
+  ElementSlider* temp = nullptr;
+  ElementSlider* humidity = nullptr;
 };
 
 TEST(TemperaturePanelView, ThePlayerCannotMoveTheTemperatureNorALockedHumidity) {
@@ -45,35 +38,35 @@ TEST(TemperaturePanelView, ThePlayerCannotMoveTheTemperatureNorALockedHumidity) 
   ASSERT_NE(screen.humidity, nullptr);
   EXPECT_TRUE(screen.temp->isVisible());
   EXPECT_TRUE(screen.humidity->isVisible());
-  EXPECT_EQ(screen.temp->maximum(), 20);
-  EXPECT_EQ(screen.humidity->maximum(), 100);
-  EXPECT_FALSE(screen.temp->isEnabled());
-  EXPECT_FALSE(screen.humidity->isEnabled()) << "no humidifier yet";
+  EXPECT_EQ(screen.temp->control().Max(), 20);
+  EXPECT_EQ(screen.humidity->control().Max(), 100);
+  EXPECT_FALSE(screen.temp->control().Enabled());
+  EXPECT_FALSE(screen.humidity->control().Enabled()) << "no humidifier yet";
 
-  screen.Drag(screen.temp);
-  screen.Drag(screen.humidity);
+  testing::DragMinToMax(*screen.temp);
+  testing::DragMinToMax(*screen.humidity);
   EXPECT_EQ(screen.main1().temp.value.get(), 0);
   EXPECT_EQ(screen.main1().humidity.value.get(), 0);
-  EXPECT_EQ(screen.temp->value(), 0);
-  EXPECT_EQ(screen.humidity->value(), 0);
+  EXPECT_EQ(screen.temp->control().Value(), 0);
+  EXPECT_EQ(screen.humidity->control().Value(), 0);
 }
 
 TEST(TemperaturePanelView, TheHumidityMovesWhileAHumidifierIsOwnedAndOn) {
   ClimatePanelOnScreen screen;
   screen.host.Dispatch([&] { GiveHumidifier(screen.t.game); });
-  EXPECT_TRUE(screen.humidity->isEnabled());
-  screen.Drag(screen.humidity);
+  EXPECT_TRUE(screen.humidity->control().Enabled());
+  testing::DragMinToMax(*screen.humidity);
   EXPECT_EQ(screen.main1().humidity.value.get(), 100);
 
   screen.host.Dispatch([&] { screen.t.game.windows.Get<Blank>().humidoff_Click(); });
-  EXPECT_FALSE(screen.humidity->isEnabled());
-  EXPECT_EQ(screen.humidity->value(), 100) << "switching off keeps the setting";
-  QTest::keyClick(screen.humidity, Qt::Key_Home);
+  EXPECT_FALSE(screen.humidity->control().Enabled());
+  EXPECT_EQ(screen.humidity->control().Value(), 100) << "switching off keeps the setting";
+  testing::ClickValue(*screen.humidity, 0);
   EXPECT_EQ(screen.main1().humidity.value.get(), 100);
 
   screen.host.Dispatch([&] { screen.t.game.windows.Get<Blank>().humidon_Click(); });
-  EXPECT_TRUE(screen.humidity->isEnabled());
-  QTest::keyClick(screen.humidity, Qt::Key_PageDown);
+  EXPECT_TRUE(screen.humidity->control().Enabled());
+  testing::ClickValue(*screen.humidity, 90);
   EXPECT_EQ(screen.main1().humidity.value.get(), 90);
 }
 
@@ -91,7 +84,7 @@ TEST(TemperaturePanelView, AStepMovesTheOpenPanelsTemperatureAtOnce) {
   });
   screen.Step();
   EXPECT_EQ(screen.main1().temp.value.get(), 10);
-  EXPECT_EQ(screen.temp->value(), 10);
+  EXPECT_EQ(screen.temp->control().Value(), 10);
   EXPECT_TRUE(screen.Find("temploaded")->isVisible()) << "the panel stays open across steps";
   testing::SaveSnapshot(*screen.view, "main1-temperature-panel");
 }

@@ -6,15 +6,16 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
-#include <QSlider>
 #include <QTest>
 
 #include "../mainwindow/main_window_on_screen.h"
 #include "../support/snapshot.h"
+#include "../widgets/slider_pointer.h"
 #include "mainwindow/main1.h"
 #include "mainwindow/omsgbox.h"
 #include "store/data.h"
 #include "store/plant_slot.h"
+#include "widgets/element_slider.h"
 
 namespace tamsel {
 namespace {
@@ -67,33 +68,34 @@ TEST_F(WateringViewTest, ShowsEachPlantAndWatersTheTickedOne) {
   QTest::mouseClick(&Find<QCheckBox>("pselect0"), Qt::LeftButton);
   EXPECT_EQ(screen.main1().pselect[0].value.get(), 1);
 
-  auto& water = Find<QSlider>("wateramount");
-  water.setValue(400);
-  Find<QSlider>("nitrogen").setValue(10);
-  EXPECT_EQ(watering().wateramount.value.get(), 400);
+  auto& water = Find<ElementSlider>("wateramount");
+  testing::ClickValue(water, 250);
+  testing::ClickValue(Find<ElementSlider>("nitrogen"), 10);
+  EXPECT_EQ(watering().wateramount.value.get(), 250);
+  EXPECT_EQ(watering().nitrogen.value.get(), 10);
   testing::SaveSnapshot(*view(), "watering");
 
   QTest::mouseClick(&Find<QWidget>("okbutton"), Qt::LeftButton);
-  EXPECT_EQ(screen.t.game.windows.Get<Data>().waterlevel[0].get(), "750");
-  EXPECT_EQ(Find<QProgressBar>("waterlevel0").value(), 750);
+  EXPECT_EQ(screen.t.game.windows.Get<Data>().waterlevel[0].get(), "600");
+  EXPECT_EQ(Find<QProgressBar>("waterlevel0").value(), 600);
   EXPECT_EQ(screen.main1().info.caption.get(), "Your Haze has been watered.");
-  EXPECT_EQ(water.value(), 400);  // the sliders stay for the next press
+  EXPECT_EQ(water.control().Value(), 250);  // the sliders stay for the next press
 }
 
 TEST_F(WateringViewTest, ThePressRefusesAGerminatingSeed) {
   screen.host.Dispatch([this] { screen.main1().pselect[1].value = 1; });
-  Find<QSlider>("wateramount").setValue(200);
+  testing::ClickValue(Find<ElementSlider>("wateramount"), 250);
   QTest::mouseClick(&Find<QWidget>("okbutton"), Qt::LeftButton);
   EXPECT_EQ(screen.t.game.windows.Get<Omsgbox>().otext.caption.get(),
             "You have selected a seed which has not yet been planted in a pot.");
 }
 
 TEST_F(WateringViewTest, TheCrossHidesAndCancelDiscards) {
-  Find<QSlider>("potassium").setValue(5);
+  testing::ClickValue(Find<ElementSlider>("potassium"), 5);
   QTest::mouseClick(&Find<QWidget>("crossoff"), Qt::LeftButton);
   EXPECT_FALSE(screen.t.game.windows.IsShowing<Watering>());
   screen.host.Dispatch([this] { screen.t.game.windows.Show<Watering>(); });
-  EXPECT_EQ(Find<QSlider>("potassium").value(), 5);
+  EXPECT_EQ(Find<ElementSlider>("potassium").control().Value(), 5);
   QTest::mouseClick(&Find<QWidget>("cancelbutton"), Qt::LeftButton);
   EXPECT_EQ(screen.t.game.windows.Find<Watering>(), nullptr);
 }

@@ -1,0 +1,26 @@
+#pragma once
+// What the drawn controls share on the Qt side: their colour values, the
+// desktop's edges around a groove, and their pictures.
+#include <QColor>
+#include <QPainter>
+#include <QPalette>
+#include <QPixmap>
+#include <cstdint>
+#include <string_view>
+
+#include "kernel/folders.h"
+#include "widgets/control_picture.h"
+
+namespace tamsel {
+
+// A colour value, with a desktop colour taken from the palette.
+QColor ToQColor(std::uint32_t colour, const QPalette& palette);
+// The bits of edge name the outer and inner borders, raised or sunken; 0 draws nothing.
+void DrawEdge(QPainter& painter, const QRect& area, int edge, const QPalette& palette);
+// A picture of the game by its name, with the size the control lays out from;
+// a missing file gives no picture.
+ControlPicture ControlPictureOf(const Folders& folders, std::string_view name);
+// The picture to paint, the slider's own default knob included.
+QPixmap PixmapOf(const Folders& folders, const ControlPicture& picture);
+
+}  // namespace tamsel
