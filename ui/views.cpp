@@ -1,12 +1,12 @@
 #include "views.h"
 
-#include "mainwindow/main1_view.h"
-#include "mainwindow/imsgbox.h"
-#include "mainwindow/message_box_view.h"
-#include "mainwindow/omsgbox.h"
-#include "mainwindow/newgame_view.h"
 #include "economy/objectives.h"
-#include "harvest/stashharvest.h"
+#include "harvest/stashharvest_view.h"
+#include "mainwindow/imsgbox.h"
+#include "mainwindow/main1_view.h"
+#include "mainwindow/message_box_view.h"
+#include "mainwindow/newgame_view.h"
+#include "mainwindow/omsgbox.h"
 #include "platform/title_view.h"
 #include "shell/blackblank_view.h"
 #include "shell/helpfiles.h"
@@ -14,9 +14,9 @@
 #include "supplies/seedstock_view.h"
 #include "supplies/shop_view.h"
 #include "supplies/shopcompost.h"
-#include "supplies/shopseeds.h"
 #include "supplies/shopequipment.h"
 #include "supplies/shoplights.h"
+#include "supplies/shopseeds.h"
 #include "supplies/watering.h"
 #include "supplies/watering_view.h"
 
@@ -35,10 +35,10 @@ void RegisterViews(ViewHost& host) {
   host.Register<Shopcompost, ShopView>();
   host.Register<Shopequipment, ShopView>();
   host.Register<Shoplights, ShopView>();
+  host.Register<Stashharvest, StashharvestView>();
   // Windows the side buttons and F1 bring up, until they get faces of their own.
   host.Register<Objectives, TitleView<Objectives, "Objectives">>();
   host.Register<Watering, WateringView>();
-  host.Register<Stashharvest, TitleView<Stashharvest, "Stash and Harvesting">>();
   host.Register<Helpfiles, TitleView<Helpfiles, "Help Topics">>();
 }
 

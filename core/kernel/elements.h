@@ -3,6 +3,7 @@
 // watch are Watched; the rest are plain state the views show.
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <utility>
@@ -64,8 +65,21 @@ struct TabControl {
   std::array<std::string, 3> captions;
 };
 
+// A list whose rows the player can select. Emptying it leaves no row selected.
 struct ListBox {
   std::vector<std::string> items;
+  int ListIndex = -1;  // the selected row, counted from 0; -1 when none is
+
+  void Clear() {
+    items.clear();
+    ListIndex = -1;
+  }
+  // Selects the first row that reads exactly text; false, and no row selected, when none does.
+  bool SelectText(const std::string& text) {
+    const auto row = std::find(items.begin(), items.end(), text);
+    ListIndex = row == items.end() ? -1 : static_cast<int>(row - items.begin());
+    return ListIndex >= 0;
+  }
 };
 
 // The drawn combo box: its list and the text it shows.
@@ -109,10 +123,22 @@ struct Slider {
   std::string toolTip;
 };
 
-// Three of an element, one per plant slot, each made from the same design values.
+template <class Element, std::size_t... Index, class... DesignValues>
+std::array<Element, sizeof...(Index)> RepeatEach(std::index_sequence<Index...>,
+                                                 const DesignValues&... design) {
+  return {((void)Index, Element(design...))...};
+}
+
+// N of an element, each made from the same design values.
+template <std::size_t N, class Element, class... DesignValues>
+std::array<Element, N> Repeat(const DesignValues&... design) {
+  return RepeatEach<Element>(std::make_index_sequence<N>(), design...);
+}
+
+// Three of an element, one per plant slot.
 template <class Element, class... DesignValues>
 std::array<Element, 3> PerSlot(const DesignValues&... design) {
-  return {Element(design...), Element(design...), Element(design...)};
+  return Repeat<3, Element>(design...);
 }
 
 }  // namespace tamsel

@@ -25,6 +25,7 @@ Main1::Main1(Game& game) : Window(game) {
   DesignPanels();
   DesignNewsLine();
   DesignLightControls();
+  stashshow.toolTip = "Your remaining stash";
 }
 
 void Main1::plants_Click() { RefreshPlantTabCaptions(game_); }

@@ -109,9 +109,9 @@ class Main1 : public Window {
   Text commandcall;
   Check callplus12{0};
 
-  // The stash total in grams, and as shown.
+  // The stash total in grams, and as shown; both "0" until the first total.
   Label stash{"0"};
-  Label stashshow{"0g"};
+  Label stashshow{"0"};
 
   // Hides the "Loading..." labels again after a step.
   WindowTimer loadingtimer{2000, true};

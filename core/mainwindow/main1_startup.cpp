@@ -1,6 +1,7 @@
 // The main window's load and focus rules and its command channel.
 #include "economy/payback.h"
 #include "game/game.h"
+#include "harvest/stashharvest.h"
 #include "mainwindow/advice_line.h"
 #include "mainwindow/driver.h"
 #include "mainwindow/main1.h"
@@ -27,6 +28,9 @@ void Main1::Form_Load() {
   RefreshPlantTabCaptions(game_);
   humidity.max = 100;
   RunStepRule(game_, "MoveMarketPrices", MoveMarketPrices);
+  // The price drift fills the stash window's board, so the stash exists, hidden,
+  // from the start of every game.
+  game_.windows.Get<Stashharvest>();
   // The game-over text in the loan window keeps the dialog away until it is closed.
   if (game_.windows.Get<Data>().time.get() == "0" && cash.caption.get() == "0.00" &&
       !game_.windows.IsShowing<Payback>())

@@ -12,6 +12,7 @@
 #include "economy/strainsgrown.h"
 #include "game/game.h"
 #include "harvest/breedinglab.h"
+#include "harvest/market_board.h"
 #include "harvest/stashharvest.h"
 #include "kernel/currency.h"
 #include "kernel/numbers.h"
@@ -79,13 +80,12 @@ void RandomizeStartingPrices(Game& game) {
   }
 }
 
-void FillMarketLists(Game& game) {
+// The stash window came back with the prices before the draw; the strain to buy
+// takes its price from the board the player now sees.
+void ListStartingPrices(Game& game) {
   Stashharvest& stash = game.windows.Get<Stashharvest>();
-  const Data& data = game.windows.Get<Data>();
-  stash.List1.items.assign(kStrainNames.begin(), kStrainNames.end());
-  stash.List2.items.clear();
-  for (int index = 0; index < kStockStrainCount; ++index)
-    stash.List2.items.push_back(data.strain[index].get());
+  FillMarketBoard(stash, game.windows.Get<Data>());
+  stash.ChooseOnBoard(std::string(kStrainNames[0]));
 }
 
 }  // namespace
@@ -200,7 +200,7 @@ void Newgame::newgameb_Click() {
     payback.loan = budget;
   }
   RandomizeStartingPrices(game_);
-  FillMarketLists(game_);
+  ListStartingPrices(game_);
   // Our choice: the loading window does not linger behind the game.
   windows.Hide<Loading>();
   windows.Discard<Newgame>();

@@ -1,8 +1,6 @@
 #include "mainwindow/plant_readouts.h"
 
 #include "game/game.h"
-#include "harvest/stashharvest.h"
-#include "kernel/currency.h"
 #include "kernel/numbers.h"
 #include "mainwindow/main1.h"
 #include "mainwindow/step_rules.h"
@@ -53,17 +51,6 @@ void HideLoadingLabels(Main1& main1) {
     if (IsOccupied(main1, slot)) main1.pplant[slot].visible = true;
   for (int slot = 0; slot < 3; ++slot)
     if (IsOccupied(main1, slot)) main1.loadingimage[slot].visible = false;
-}
-
-void UpdateStashTotal(Game& game) {
-  if (game.windows.Get<Data>().gametype.get() == "sim") return;
-  Currency total;
-  const Stashharvest& stash = game.windows.Get<Stashharvest>();
-  for (const Label& grams : stash.sweight)
-    total = total + Currency::FromDouble(WholeNumber(grams.caption.get()).value_or(0));
-  Main1& main1 = game.windows.Get<Main1>();
-  main1.stash.caption = ShortestDecimal(total.ToDouble());
-  main1.stashshow.caption = main1.stash.caption.get() + "g";
 }
 
 // The pH read-outs are kept current by the pH rule earlier in the step, and an

@@ -16,9 +16,6 @@ void RefreshWaterInfoLines(Game& game, WaterLinesForm form);
 void ShowLoadingLabels(Main1& main1);
 void HideLoadingLabels(Main1& main1);
 
-// The stash's total grams, kept as it was in "sim" games.
-void UpdateStashTotal(Game& game);
-
 void ColorProgressBar(ProgressBar& bar, Rgb barColour, Rgb background);
 // Health bars turn from green to brown and red as the health drops.
 void ColorHealthBars(Game& game);

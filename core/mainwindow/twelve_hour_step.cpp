@@ -6,6 +6,7 @@
 #include "economy/market.h"
 #include "economy/payback.h"
 #include "game/game.h"
+#include "harvest/stash.h"
 #include "kernel/number_text.h"
 #include "kernel/numbers.h"
 #include "mainwindow/advice_line.h"

@@ -217,6 +217,21 @@ QImage shop(const std::array<const char*, 3>& shopButtons) {
   return image;
 }
 
+// The stash window: the stash rows on the left, the market board on the right and
+// Close at the bottom; ui/harvest/stashharvest_view.cpp lays its elements over it.
+QImage stash() {
+  QImage image = titled(580, 380, QStringLiteral("Stash and Harvesting"));
+  QPainter p;
+  beginPainting(p, image);
+  caption(p, QRectF(316, 38, 248, 20), QStringLiteral("Market"), 12, palette::earth, true,
+          Qt::AlignLeft | Qt::AlignVCenter);
+  p.setPen(QPen(palette::creamDark, 1));
+  p.drawLine(QPointF(306, 40), QPointF(306, 330));
+  p.drawImage(QPointF(482, 340), buttonPicture(QStringLiteral("Close"), false));
+  fanLeaf(p, QPointF(40, 372), 46, {palette::leaf, palette::vein, palette::leafDark});
+  return image;
+}
+
 }  // namespace
 
 void writeWindowArt(AssetOut& out) {
@@ -245,6 +260,7 @@ void writeWindowArt(AssetOut& out) {
   out.picture(QStringLiteral("\\art\\shopcompost.bmp"), shop({"Lights", "Seeds", "Equipment"}));
   out.picture(QStringLiteral("\\art\\shoplights.bmp"), shop({"Compost", "Seeds", "Equipment"}));
   out.picture(QStringLiteral("\\art\\shopequipment.bmp"), shop({"Lights", "Seeds", "Compost"}));
+  out.picture(QStringLiteral("\\art\\stashharvest.bmp"), stash());
   for (const char* label : {"Buy", "Close", "Lights", "Seeds", "Compost", "Equipment"})
     out.picture(QStringLiteral("\\art\\pressed_%1.bmp").arg(QString::fromLatin1(label).toLower()),
                 buttonPicture(QString::fromLatin1(label), true));

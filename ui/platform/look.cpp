@@ -23,6 +23,11 @@ void ShowLabel(QLabel& widget, const Label& label) {
   widget.setToolTip(ToQText(label.toolTip));
 }
 
+void ShowTextBox(QLineEdit& widget, const std::string& text) {
+  const QString shown = ToQText(text);
+  if (widget.text() != shown) widget.setText(shown);
+}
+
 QString WindowStyle() {
   return QString(
              "QWidget { color: %1; font-family: Arial; font-size: 9pt; }"
@@ -32,8 +37,8 @@ QString WindowStyle() {
              "QPushButton { background: %4; border: 2px outset %2; padding: 6px; }"
              "QPushButton:pressed { border-style: inset; }"
              "QListWidget { background: %5; border: 1px solid %2; }")
-      .arg(kCream.name(), kLeafGreen.darker(200).name(), kPanelGreen.name(),
-           kDeepGreen.name(), kDeepGreen.darker(130).name());
+      .arg(kCream.name(), kLeafGreen.darker(200).name(), kPanelGreen.name(), kDeepGreen.name(),
+           kDeepGreen.darker(130).name());
 }
 
 }  // namespace tamsel

@@ -2,6 +2,7 @@
 // The game's look on the Qt side: its colours and how a drawn element takes them.
 #include <QColor>
 #include <QLabel>
+#include <QLineEdit>
 #include <QProgressBar>
 #include <QString>
 
@@ -20,6 +21,8 @@ QString ToQText(const std::string& text);
 void ShowProgressBar(QProgressBar& widget, const ProgressBar& bar);
 // A label's caption, visibility and tool tip.
 void ShowLabel(QLabel& widget, const Label& label);
+// A text box's text, set only when it differs so the player's cursor stays put.
+void ShowTextBox(QLineEdit& widget, const std::string& text);
 // The stylesheet that gives a window the game's colours.
 QString WindowStyle();
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "fake_ports.h"
+#include "harvest/stash.h"
 #include "harvest/stashharvest.h"
 #include "mainwindow/main1.h"
 #include "mainwindow/plant_readouts.h"

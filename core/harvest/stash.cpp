@@ -1,0 +1,51 @@
+#include "harvest/stash.h"
+
+#include "game/game.h"
+#include "harvest/stashharvest.h"
+#include "kernel/currency.h"
+#include "kernel/input_range.h"
+#include "kernel/numbers.h"
+#include "mainwindow/main1.h"
+#include "store/data.h"
+
+namespace tamsel {
+namespace {
+
+// The strain goes first: its rule recomputes the total as each row moves.
+void CopyStashRow(Stashharvest& stash, int from, int to) {
+  stash.strain[to] = stash.strain[from].get();
+  stash.sweight[to].caption = stash.sweight[from].caption.get();
+  stash.pricepaid[to].caption = stash.pricepaid[from].caption.get();
+}
+
+void EmptyStashRow(Stashharvest& stash, int row) {
+  stash.strain[row] = "";
+  stash.sweight[row].caption = "0";
+  stash.pricepaid[row].caption = "0.00";
+}
+
+}  // namespace
+
+void UpdateStashTotal(Game& game) {
+  if (game.windows.Get<Data>().gametype.get() == "sim") return;
+  Currency total;
+  for (const Label& grams : game.windows.Get<Stashharvest>().sweight)
+    total = total + Currency::Parse(grams.caption.get()).value_or(Currency());
+  Main1& main1 = game.windows.Get<Main1>();
+  main1.stash.caption = ShortestDecimal(total.ToDouble());
+  main1.stashshow.caption = main1.stash.caption.get() + "g";
+}
+
+// The first move always runs, even when the next row is already free.
+void CompactStashSlots(Game& game, int emptiedRow) {
+  Stashharvest& stash = game.windows.Get<Stashharvest>();
+  if (!InRange(emptiedRow, stash.strain) || emptiedRow == kStashRows - 1) return;
+  int row = emptiedRow + 1;
+  do {
+    CopyStashRow(stash, row, row - 1);
+    EmptyStashRow(stash, row);
+    ++row;
+  } while (row < kStashRows && !stash.strain[row].get().empty());
+}
+
+}  // namespace tamsel

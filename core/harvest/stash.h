@@ -1,0 +1,17 @@
+#pragma once
+// The stash as a whole: its total on the main window and keeping its rows
+// contiguous. Every writer of the rows uses these two.
+
+namespace tamsel {
+
+class Game;
+
+// Adds up the grams of the ten rows into the main window's total. A "sim" game
+// keeps a running total of its own harvests there, which this leaves alone.
+void UpdateStashTotal(Game& game);
+
+// Moves the rows below an emptied row up by one, so no free row stands before a
+// held one. Each move rewrites a row's strain, so the total follows as rows move.
+void CompactStashSlots(Game& game, int emptiedRow);
+
+}  // namespace tamsel

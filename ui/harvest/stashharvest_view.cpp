@@ -1,0 +1,204 @@
+#include "harvest/stashharvest_view.h"
+
+#include <QCloseEvent>
+#include <QSignalBlocker>
+
+#include "platform/click_label.h"
+#include "platform/look.h"
+#include "store/strain_catalogue.h"
+#include "supplies/hot_spot.h"
+
+namespace tamsel {
+namespace {
+
+constexpr int kWidth = 580, kHeight = 380;
+constexpr int kFirstRow = 62, kRowStep = 24, kRowHeight = 22;
+constexpr int kBoardTop = 62, kBoardRowHeight = 15;
+// The places on the window's picture (tools/assetgen/window_art.cpp draws the button).
+const QRect kClose(482, 340, 82, 28);
+const QRect kCross(kWidth - 27, 8, 19, 17);
+const Picture kFace{"\\art\\stashharvest.bmp"};
+
+// Dark text on the cream panel, as on the potting dialog.
+const QColor kInk(29, 67, 29);
+const QColor kWoodDark(72, 46, 26);
+
+QLabel* AddLabel(QWidget* parent, const QString& text, const QRect& place,
+                 Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter) {
+  auto* label = new QLabel(text, parent);
+  label->setGeometry(place);
+  label->setAlignment(align);
+  return label;
+}
+
+QRect RowPlace(int row, int left, int width) {
+  return QRect(left, kFirstRow + row * kRowStep, width, kRowHeight);
+}
+
+QListWidget* AddList(QWidget* parent, const char* name, int left, int width) {
+  auto* list = new QListWidget(parent);
+  list->setObjectName(name);
+  list->setGeometry(left, kBoardTop, width, kStockStrainCount * kBoardRowHeight + 6);
+  list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  list->setUniformItemSizes(true);
+  return list;
+}
+
+// The list's rows, rewritten only when they differ.
+void ShowRows(QListWidget& widget, const ListBox& list) {
+  QStringList rows;
+  for (const std::string& row : list.items) rows << ToQText(row);
+  QStringList shown;
+  for (int row = 0; row < widget.count(); ++row) shown << widget.item(row)->text();
+  if (shown != rows) {
+    widget.clear();
+    widget.addItems(rows);
+  }
+}
+
+}  // namespace
+
+StashharvestView::StashharvestView(Stashharvest& model, ViewHost& host)
+    : model_(model), host_(host) {
+  setWindowTitle(Stashharvest::kCaption);
+  setFixedSize(kWidth, kHeight);
+  setStyleSheet(
+      QString("QWidget { color: %1; font-family: Arial; font-size: 9pt; }"
+              "QLineEdit, QComboBox { background: white; border: 1px solid %2; padding: 1px 3px; }"
+              "QLineEdit:disabled { color: %1; background: %3; }"
+              "QListWidget { background: white; border: 1px solid %2; padding: 1px 2px; }"
+              "QListWidget::item { height: %4px; border: none; }"
+              "QListWidget::item:selected { background: %5; color: white; }"
+              "QComboBox QAbstractItemView { background: white; selection-background-color: %5; }")
+          .arg(kInk.name(), kWoodDark.name(), kCream.name())
+          .arg(kBoardRowHeight)
+          .arg(kPanelGreen.name()));
+  auto* face = new PictureLabel(this);
+  face->setGeometry(rect());
+  face->Show(host.game().folders, kFace);
+
+  AddLabel(this, "Stash Name", QRect(40, 40, 130, 18));
+  AddLabel(this, "Amount", QRect(172, 40, 60, 18));
+  AddLabel(this, "Paid", QRect(246, 40, 50, 18), Qt::AlignRight | Qt::AlignVCenter);
+  for (int row = 0; row < kStashRows; ++row) AddStashRow(row);
+  AddBoard();
+  AddButtons();
+}
+
+void StashharvestView::AddStashRow(int row) {
+  selectme_[row] = new QRadioButton(this);
+  selectme_[row]->setObjectName(QString("selectme%1").arg(row));
+  selectme_[row]->setGeometry(RowPlace(row, 16, 22));
+  selectme_[row]->setAutoExclusive(false);  // the model keeps the group
+  connect(selectme_[row], &QRadioButton::clicked, this,
+          [this, row] { host_.Dispatch([this, row] { model_.selectme_Click(row); }); });
+  // Only the game writes a row's strain.
+  strain_[row] = new QLineEdit(this);
+  strain_[row]->setObjectName(QString("strain%1").arg(row));
+  strain_[row]->setGeometry(RowPlace(row, 40, 128));
+  strain_[row]->setEnabled(false);
+  sweight_[row] = AddLabel(this, "", RowPlace(row, 172, 52), Qt::AlignRight | Qt::AlignVCenter);
+  sweight_[row]->setObjectName(QString("sweight%1").arg(row));
+  AddLabel(this, " g", RowPlace(row, 224, 16));
+  pricepaid_[row] = AddLabel(this, "", RowPlace(row, 246, 50), Qt::AlignRight | Qt::AlignVCenter);
+  pricepaid_[row]->setObjectName(QString("pricepaid%1").arg(row));
+}
+
+void StashharvestView::AddBoard() {
+  List1_ = AddList(this, "List1", 316, 130);
+  connect(List1_, &QListWidget::currentRowChanged, this, [this](int row) {
+    host_.Dispatch([this, row] {
+      model_.List1.ListIndex = row;
+      model_.List1_Click();
+    });
+  });
+  // Prices and arrows are read, never chosen.
+  List2_ = AddList(this, "List2", 448, 64);
+  List3_ = AddList(this, "List3", 514, 50);
+  for (QListWidget* list : {List2_, List3_}) {
+    list->setSelectionMode(QAbstractItemView::NoSelection);
+    list->setFocusPolicy(Qt::NoFocus);
+  }
+
+  strainlist_ = new QComboBox(this);
+  strainlist_->setObjectName("strainlist");
+  strainlist_->setGeometry(316, 308, 150, 22);
+  strainlist_->setMaxVisibleItems(kStockStrainCount);
+  // Only the player's pick counts as a choice; code setting the text raises nothing.
+  connect(strainlist_, &QComboBox::activated, this, [this](int index) {
+    const std::string text = strainlist_->itemText(index).toStdString();
+    host_.Dispatch([this, text, index] { model_.strainlist_ItemClick(text, index + 1); });
+  });
+  amount_ = new QLineEdit(this);
+  amount_->setObjectName("amount");
+  amount_->setGeometry(474, 308, 56, 22);
+  amount_->setMaxLength(5);
+  amount_->setAlignment(Qt::AlignRight);
+  connect(amount_, &QLineEdit::textEdited, this, [this](const QString& typed) {
+    host_.Dispatch([this, typed] { model_.amount = typed.toStdString(); });
+  });
+  AddLabel(this, " g", QRect(530, 308, 16, 22));
+}
+
+void StashharvestView::AddButtons() {
+  // The pressed picture lies over the button but lets the pointer through to it.
+  closeimage_ = new PictureLabel(this);
+  closeimage_->setGeometry(kClose);
+  closeimage_->setAttribute(Qt::WA_TransparentForMouseEvents);
+  auto* close = AddButtonSpot(this, host_, model_, &Stashharvest::close_MouseDown,
+                              &Stashharvest::close_MouseUp, &Stashharvest::close_Click);
+  close->setObjectName("close");
+  close->setGeometry(kClose);
+
+  auto* cross = new ClickLabel(this);
+  cross->setObjectName("crossoff");
+  cross->setGeometry(kCross);
+  cross->OnClick([this] { host_.Dispatch([this] { model_.crossoff_Click(); }); });
+  crossoff_ = new PictureLabel(cross);
+  crossoff_->setGeometry(0, 0, kCross.width(), kCross.height());
+  crossoff_->setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void StashharvestView::Refresh() {
+  for (int row = 0; row < kStashRows; ++row) {
+    const QSignalBlocker quiet(selectme_[row]);
+    selectme_[row]->setChecked(model_.selectme[row].value.get() == 1);
+    selectme_[row]->setEnabled(model_.selectme[row].enabled);
+    ShowTextBox(*strain_[row], model_.strain[row].get());
+    ShowLabel(*sweight_[row], model_.sweight[row]);
+    ShowLabel(*pricepaid_[row], model_.pricepaid[row]);
+  }
+  ShowBoard();
+  ShowChooser();
+  ShowTextBox(*amount_, model_.amount.get());
+  const Folders& folders = host_.game().folders;
+  closeimage_->Show(folders, model_.closeimage);
+  crossoff_->Show(folders, model_.crossoff);
+}
+
+void StashharvestView::ShowBoard() {
+  const QSignalBlocker quiet(List1_);
+  ShowRows(*List1_, model_.List1);
+  List1_->setCurrentRow(model_.List1.ListIndex);
+  ShowRows(*List2_, model_.List2);
+  ShowRows(*List3_, model_.List3);
+}
+
+// A plain combo box in the game's colours stands in for the drawn one.
+void StashharvestView::ShowChooser() {
+  const QSignalBlocker quiet(strainlist_);
+  if (strainlist_->count() != static_cast<int>(model_.strainlist.list.size())) {
+    strainlist_->clear();
+    for (const std::string& item : model_.strainlist.list) strainlist_->addItem(ToQText(item));
+  }
+  strainlist_->setCurrentIndex(strainlist_->findText(ToQText(model_.strainlist.text),
+                                                     Qt::MatchExactly | Qt::MatchCaseSensitive));
+}
+
+void StashharvestView::closeEvent(QCloseEvent* event) {
+  event->ignore();
+  host_.Dispatch([this] { model_.crossoff_Click(); });
+}
+
+}  // namespace tamsel

@@ -1,0 +1,46 @@
+#pragma once
+// The stash window: its picture with the close button drawn on it, the ten stash
+// rows on the left, and the market board with the strain and grams to buy on the right.
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QRadioButton>
+#include <array>
+
+#include "harvest/stashharvest.h"
+#include "platform/picture_label.h"
+#include "platform/view_host.h"
+
+namespace tamsel {
+
+class StashharvestView final : public View {
+ public:
+  StashharvestView(Stashharvest& model, ViewHost& host);
+  void Refresh() override;
+
+ protected:
+  // Closing from the title bar is the cross.
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void AddStashRow(int row);
+  void AddBoard();
+  void AddButtons();
+  void ShowBoard();
+  void ShowChooser();
+
+  Stashharvest& model_;
+  ViewHost& host_;
+  std::array<QRadioButton*, kStashRows> selectme_{};
+  std::array<QLineEdit*, kStashRows> strain_{};
+  std::array<QLabel*, kStashRows> sweight_{};
+  std::array<QLabel*, kStashRows> pricepaid_{};
+  QListWidget *List1_, *List2_, *List3_;
+  QComboBox* strainlist_;
+  QLineEdit* amount_;
+  PictureLabel* closeimage_;
+  PictureLabel* crossoff_;
+};
+
+}  // namespace tamsel
