@@ -14,7 +14,7 @@
 
 namespace tamsel {
 
-using DesignValue = std::variant<bool, std::int64_t, ControlPicture>;
+using DesignValue = std::variant<bool, std::int64_t, ControlPicture, std::string>;
 
 class DesignSettings {
  public:
