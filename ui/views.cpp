@@ -1,6 +1,7 @@
 #include "views.h"
 
-#include "economy/objectives.h"
+#include "economy/objectives_view.h"
+#include "economy/strainsgrown_view.h"
 #include "harvest/stashharvest_view.h"
 #include "mainwindow/imsgbox.h"
 #include "mainwindow/main1_view.h"
@@ -9,6 +10,7 @@
 #include "mainwindow/omsgbox.h"
 #include "platform/title_view.h"
 #include "shell/blackblank_view.h"
+#include "shell/greenback_view.h"
 #include "shell/helpfiles.h"
 #include "supplies/compost_view.h"
 #include "supplies/seedstock_view.h"
@@ -36,9 +38,11 @@ void RegisterViews(ViewHost& host) {
   host.Register<Shopequipment, ShopView>();
   host.Register<Shoplights, ShopView>();
   host.Register<Stashharvest, StashharvestView>();
-  // Windows the side buttons and F1 bring up, until they get faces of their own.
-  host.Register<Objectives, TitleView<Objectives, "Objectives">>();
+  host.Register<Objectives, ObjectivesView>();
+  host.Register<Strainsgrown, StrainsgrownView>();
+  host.Register<Greenback, GreenbackView>();
   host.Register<Watering, WateringView>();
+  // A window F1 brings up, until it gets a face of its own.
   host.Register<Helpfiles, TitleView<Helpfiles, "Help Topics">>();
 }
 

@@ -66,6 +66,8 @@ void AdvancePollinationCounters(Game& game);
 // Market, traders, loan and objectives.
 void MoveMarketPrices(Game& game);
 void AdvanceLoanSchedule(Game& game);
+// Counts the achieved objectives (one more from game hour 10000) and promotes to
+// the title whose number equals the count, in "full" games only.
 void EvaluateObjectives(Game& game);
 void ApplyMarketTrend(Game& game);
 void OfferSuperstrain(Game& game);

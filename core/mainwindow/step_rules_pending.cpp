@@ -10,7 +10,6 @@ void AdvancePollinationCounters(Game&) {}  // pollinated females count days to s
 
 void MoveMarketPrices(Game&) {}     // strain prices drift
 void AdvanceLoanSchedule(Game&) {}  // payments fall due; the loan can end the game
-void EvaluateObjectives(Game&) {}   // objectives and promotions
 void ApplyMarketTrend(Game&) {}     // a running trend moves one price
 void OfferSuperstrain(Game&) {}     // the scientist's offers
 void RollTraderEvent(Game&) {}      // a dealer, a trend or a friend, by chance

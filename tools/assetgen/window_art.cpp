@@ -232,6 +232,44 @@ QImage stash() {
   return image;
 }
 
+// A panel of leaf green behind the titles: white (the title held) and the
+// system's dark button text both read on it.
+void titlePanel(QPainter& p, const QRect& box) {
+  framedPanel(p, box, palette::leaf, {palette::woodDark});
+}
+
+// The objectives window: the objectives on the left, the grower titles in three
+// levels on the right, two buttons at the bottom; ui/economy/objectives_view.cpp
+// lays its labels over it.
+QImage objectivesWindow() {
+  QImage image = titled(560, 330, QStringLiteral("Objectives"));
+  QPainter p;
+  beginPainting(p, image);
+  caption(p, QRectF(20, 40, 300, 20), QStringLiteral("Objectives"), 12, palette::earth, true,
+          Qt::AlignLeft | Qt::AlignVCenter);
+  caption(p, QRectF(352, 40, 190, 20), QStringLiteral("Grower Titles"), 12, palette::earth, true,
+          Qt::AlignLeft | Qt::AlignVCenter);
+  titlePanel(p, QRect(346, 62, 198, 212));
+  const char* levels[] = {"Level 1", "Level 2", "Level 3"};
+  for (int level = 0; level < 3; ++level)
+    caption(p, QRectF(352, 66 + level * 68, 186, 16), QString::fromLatin1(levels[level]), 11,
+            palette::cream, true, Qt::AlignLeft | Qt::AlignVCenter);
+  p.drawImage(QPointF(364, 288), buttonPicture(QStringLiteral("Strains"), false));
+  p.drawImage(QPointF(458, 288), buttonPicture(QStringLiteral("Close"), false));
+  fanLeaf(p, QPointF(40, 322), 46, {palette::leaf, palette::vein, palette::leafDark});
+  return image;
+}
+
+// The strains-grown window: the fifteen names in one column and Close below.
+QImage strainsGrownWindow() {
+  QImage image = titled(260, 380, QString());
+  QPainter p;
+  beginPainting(p, image);
+  p.drawImage(QPointF(160, 340), buttonPicture(QStringLiteral("Close"), false));
+  fanLeaf(p, QPointF(36, 372), 40, {palette::leaf, palette::vein, palette::leafDark});
+  return image;
+}
+
 }  // namespace
 
 void writeWindowArt(AssetOut& out) {
@@ -261,6 +299,10 @@ void writeWindowArt(AssetOut& out) {
   out.picture(QStringLiteral("\\art\\shoplights.bmp"), shop({"Compost", "Seeds", "Equipment"}));
   out.picture(QStringLiteral("\\art\\shopequipment.bmp"), shop({"Lights", "Seeds", "Compost"}));
   out.picture(QStringLiteral("\\art\\stashharvest.bmp"), stash());
+  out.picture(QStringLiteral("\\art\\objectives.bmp"), objectivesWindow());
+  out.picture(QStringLiteral("\\art\\strainsgrown.bmp"), strainsGrownWindow());
+  out.picture(QStringLiteral("\\art\\pressed_strains_grown.bmp"),
+              buttonPicture(QStringLiteral("Strains"), true));
   for (const char* label : {"Buy", "Close", "Lights", "Seeds", "Compost", "Equipment"})
     out.picture(QStringLiteral("\\art\\pressed_%1.bmp").arg(QString::fromLatin1(label).toLower()),
                 buttonPicture(QString::fromLatin1(label), true));

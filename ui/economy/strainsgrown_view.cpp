@@ -1,0 +1,81 @@
+#include "economy/strainsgrown_view.h"
+
+#include <QCloseEvent>
+
+#include "platform/look.h"
+#include "supplies/hot_spot.h"
+
+namespace tamsel {
+namespace {
+
+// The places on the window's picture (tools/assetgen/window_art.cpp draws it).
+constexpr int kWidth = 260, kHeight = 380;
+const QRect kClose(160, 340, 82, 28);
+const QRect kCross(kWidth - 27, 8, 19, 17);
+const Picture kFace{"\\art\\strainsgrown.bmp"};
+const Picture kCrossPicture{"\\art\\close.bmp"};
+const QColor kInk(29, 67, 29);
+
+// The design names of the strain labels, in catalogue order.
+constexpr std::array<const char*, kStockStrainCount> kLabelNames{
+    "afghan",        "bigbud",     "californiaorange", "durbanpoison", "earlybud",
+    "haze",          "masterkush", "northernlights",   "top44",        "whitewidow",
+    "durbanpoisonf", "kayaf",      "northernbrightf",  "orangebudf",   "whitewidowf"};
+
+}  // namespace
+
+StrainsgrownView::StrainsgrownView(Strainsgrown& model, ViewHost& host)
+    : model_(model), host_(host) {
+  setWindowTitle("Strains Grown");
+  setFixedSize(kWidth, kHeight);
+  setFont(QFont("Arial", 9));
+  ShownPicture(rect(), kFace);
+  auto* heading = new QLabel(Strainsgrown::kHeading, this);
+  heading->setObjectName("heading");
+  heading->setGeometry(12, 8, 200, 24);
+  QFont big("Arial", 12, QFont::Bold);
+  heading->setFont(big);
+  heading->setStyleSheet(QString("color: %1;").arg(kInk.name()));
+  for (int index = 0; index < kStockStrainCount; ++index) {
+    names_[index] = new QLabel(ToQText(std::string(kStrainNames[index])), this);
+    names_[index]->setObjectName(kLabelNames[index]);
+    names_[index]->setGeometry(30, 40 + index * 19, 200, 18);
+    names_[index]->setStyleSheet(QString("color: %1;").arg(kInk.name()));
+  }
+  ShownPicture(kClose, model_.closeimage);
+  auto* close = AddButtonSpot(this, host_, model_, &Strainsgrown::close_MouseDown,
+                              &Strainsgrown::close_MouseUp, &Strainsgrown::close_Click);
+  close->setObjectName("close");
+  close->setGeometry(kClose);
+  ShownPicture(kCross, kCrossPicture);
+  auto* cross = new HotSpot(
+      this, [] {},
+      [this](bool inside) {
+        if (inside) host_.Dispatch([this] { model_.crossoff_Click(); });
+      });
+  cross->setObjectName("crossoff");
+  cross->setGeometry(kCross);
+}
+
+void StrainsgrownView::ShownPicture(const QRect& place, const Picture& picture) {
+  auto* label = new PictureLabel(this);
+  label->setGeometry(place);
+  pictures_.emplace_back(label, &picture);
+}
+
+void StrainsgrownView::Refresh() {
+  const Folders& folders = host_.game().folders;
+  for (auto [label, picture] : pictures_) label->Show(folders, *picture);
+  for (int index = 0; index < kStockStrainCount; ++index) {
+    QFont font = names_[index]->font();
+    font.setBold(model_.bold[index]);
+    names_[index]->setFont(font);
+  }
+}
+
+void StrainsgrownView::closeEvent(QCloseEvent* event) {
+  event->ignore();
+  host_.Dispatch([this] { model_.crossoff_Click(); });
+}
+
+}  // namespace tamsel
