@@ -7,7 +7,10 @@
 #include <vector>
 
 #include "game/game.h"
+#include "mainwindow/main1.h"
 #include "mainwindow/newgame.h"
+#include "store/data.h"
+#include "store/strain_catalogue.h"
 
 namespace tamsel::testing {
 
@@ -72,6 +75,28 @@ struct FakeDesktop {
 
 // A fresh game over a fake desktop; draws are scripted with desktop.random.Push().
 struct TestGame {
+  // Every load of the main window drifts the prices. The game starts with the main
+  // window loaded on plain prices and steady draws, so the prices stand unchanged
+  // and the draws a test scripts are its own.
+  TestGame() {
+    for (int index = 0; index < kStockStrainCount; ++index)
+      game.windows.Get<Data>().strain[index] = "5.70";
+    PushSteadyDrift();
+    game.windows.Get<Main1>();
+  }
+  // The draws of one price drift that leaves plain prices where they are: each
+  // rise of 0.25 is taken back by a fall of 0.25. A test that loads the main
+  // window again pushes these first.
+  void PushSteadyDrift() {
+    for (int index = 0; index < kStockStrainCount; ++index) desktop.random.Push({0.5, 0.5});
+  }
+  // A fresh load of the main window, as a new game or a loaded game makes it.
+  Main1& ReloadMainWindow() {
+    game.windows.Discard<Main1>();
+    PushSteadyDrift();
+    return game.windows.Get<Main1>();
+  }
+
   FakeDesktop desktop;
   Game game{desktop.ports(), desktop.random, Folders(desktop.assets, desktop.data)};
   // As in the game, the new-game dialog exists before the main window first loads,

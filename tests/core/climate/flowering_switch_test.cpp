@@ -146,8 +146,7 @@ TEST_F(FloweringSwitch, ForceSwitchesAt90DaysWhateverTheLight) {
 
 TEST_F(FloweringSwitch, ALoadedMainWindowShowsTheStoredCycleInSlotZeroASecondLater) {
   data.storelight = "12/12";
-  t.game.windows.Discard<Main1>();
-  Main1& loaded = t.game.windows.Get<Main1>();
+  Main1& loaded = t.ReloadMainWindow();
   EXPECT_EQ(loaded.pcycle[0].text, "");
   t.desktop.clock.Advance(1000);
   EXPECT_EQ(loaded.pcycle[0].text, "12/12");

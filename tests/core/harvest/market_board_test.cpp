@@ -21,6 +21,9 @@ class MarketBoardTest : public ::testing::Test {
   MarketBoardTest() {
     for (int index = 0; index < kStockStrainCount; ++index)
       data().strain[index] = std::to_string(index + 2) + ".25";
+    // The main window's load made the stash on the kit's prices; these tests
+    // want one made on their own.
+    t.game.windows.Discard<Stashharvest>();
   }
   Stashharvest& stash() { return t.game.windows.Get<Stashharvest>(); }
   Data& data() { return t.game.windows.Get<Data>(); }
@@ -51,6 +54,7 @@ TEST_F(MarketBoardTest, ACreatedWindowListsEveryStrainAndChoosesAfghan) {
 }
 
 TEST_F(MarketBoardTest, ANewGameChoosesAfghanAtItsDrawnPrice) {
+  t.PushSteadyDrift();
   t.desktop.random.Push(0.75);  // Afghan: 5.70 + 1.50 - 1.00
   t.desktop.random.Push(0.5);
   for (int draw = 2; draw < 2 * kStockStrainCount; ++draw) t.desktop.random.Push(0.5);

@@ -162,6 +162,7 @@ TEST_F(StashTest, OneRowOptionIsOnAndHidingKeepsTheRows) {
 TEST_F(StashTest, ANewGameDiscardsTheStash) {
   main1();
   HoldRows(2);
+  t.PushSteadyDrift();
   for (int draw = 0; draw < 2 * kStockStrainCount; ++draw) t.desktop.random.Push(0.5);
   t.newgame.newgameb_Click();
   EXPECT_EQ(stash().strain[0].get(), "");

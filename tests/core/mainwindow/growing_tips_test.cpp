@@ -232,7 +232,7 @@ TEST_F(GrowingTipsTest, ALaterSlotReplacesAnEarlierOne) {
   main1().pname[2].caption = "Kaya";
   main1().status[2].caption = PlantStage::Flowering;
   Run({Tip(4), kNoTip, Tip(9)});
-  EXPECT_EQ(Advice(), "The market value for the Kaya you are currently growing is 0.00 per gram.");
+  EXPECT_EQ(Advice(), "The market value for the Kaya you are currently growing is 5.70 per gram.");
 }
 
 TEST_F(GrowingTipsTest, TipNineOnAStrainOutsideTheCatalogueEndsThePass) {

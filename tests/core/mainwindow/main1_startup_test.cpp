@@ -31,7 +31,7 @@ class Main1StartupTest : public ::testing::Test {
 };
 
 TEST_F(Main1StartupTest, LoadingFillsTheReadOutsAndOffersANewGameBeforeAnyPlay) {
-  Main1& main = main1();
+  Main1& main = t.ReloadMainWindow();
   EXPECT_TRUE(DialogShowing());
   EXPECT_FALSE(main.Visible());
   EXPECT_EQ(Ran("MoveMarketPrices"), 1);
@@ -64,10 +64,11 @@ TEST_F(Main1StartupTest, TheDialogWaitsWhileAGameIsInPlayOrTheLoanWindowShows) {
   };
   for (const auto& c : cases) {
     testing::TestGame game;
+    game.game.windows.Hide<Newgame>();  // the kit's own load offered it
     game.game.gameStarted = c.started;
     game.game.windows.Get<Data>().time = c.hours;
     if (c.loanShowing) game.game.windows.Show<Payback>();
-    Main1& main = game.game.windows.Get<Main1>();
+    Main1& main = game.ReloadMainWindow();
     EXPECT_EQ(game.game.windows.IsShowing<Newgame>(), c.onLoad) << c.hours;
     game.game.windows.Discard<Newgame>();
     main.cash.caption = c.cash;

@@ -38,6 +38,7 @@ class NewgameTest : public ::testing::Test {
   Data& data() { return t.game.windows.Get<Data>(); }
   // Two draws per strain price; 0.5 twice leaves a price at 5.70.
   void Start(std::vector<double> draws = {}) {
+    t.PushSteadyDrift();
     draws.resize(2 * kStockStrainCount, 0.5);
     for (double draw : draws) t.desktop.random.Push(draw);
     dialog().newgameb_Click();
@@ -137,6 +138,7 @@ TEST_F(NewgameTest, AnAcceptedBudgetIsTheCashAndTheLoanWithTwoDecimals) {
   for (const auto& c : cases) {
     testing::TestGame game;
     game.game.windows.Get<Newgame>().growbudget = c.budget;
+    game.PushSteadyDrift();
     for (int draw = 0; draw < 2 * kStockStrainCount; ++draw) game.desktop.random.Push(0.5);
     game.game.windows.Get<Newgame>().newgameb_Click();
     ASSERT_EQ(game.game.windows.Find<Newgame>(), nullptr) << c.budget << " is refused";
@@ -224,6 +226,7 @@ TEST_F(NewgameTest, TheUserNameKeepsTwelvePrintableAsciiCharacters) {
     Newgame& dialog = game.game.windows.Get<Newgame>();
     dialog.username = c.typed;
     EXPECT_EQ(dialog.username.get(), c.kept) << c.typed;
+    game.PushSteadyDrift();
     for (int draw = 0; draw < 2 * kStockStrainCount; ++draw) game.desktop.random.Push(0.5);
     dialog.newgameb_Click();
     EXPECT_EQ(game.game.windows.Get<Data>().username.get(), c.kept) << c.typed;

@@ -23,6 +23,8 @@ class NewsLineTest : public ::testing::Test {
               std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     std::filesystem::remove_all(folder);
     t.game.folders = Folders(t.desktop.assets, folder);
+    // The kit's own load of the main window asked before any cache was written.
+    t.desktop.http.pending.clear();
   }
   ~NewsLineTest() override { std::filesystem::remove_all(folder); }
 
@@ -43,7 +45,7 @@ class NewsLineTest : public ::testing::Test {
 TEST_F(NewsLineTest, TheCacheShowsAtOnceUntilTheServerAnswers) {
   Cache("liveupdate.txt", "Cached news\nnot this line\n");
   Cache("url.txt", "https://cached.tamsel.example\r\n");
-  Main1& main = main1();
+  Main1& main = t.ReloadMainWindow();
   EXPECT_EQ(main.newsinfo.caption.get(), "Cached news");
   EXPECT_EQ(main.url.get(), "https://cached.tamsel.example");
   ASSERT_EQ(t.desktop.http.pending.size(), 2u);
@@ -58,7 +60,7 @@ TEST_F(NewsLineTest, TheCacheShowsAtOnceUntilTheServerAnswers) {
 TEST_F(NewsLineTest, CachedLinesAreCleanedLikeReplies) {
   Cache("liveupdate.txt", "Cached\x01 news\x1B[0m" + std::string(1200, 'n') + "\n");
   Cache("url.txt", "https://cached.tamsel.example/\x07x\n");
-  Main1& main = main1();
+  Main1& main = t.ReloadMainWindow();
   EXPECT_EQ(main.newsinfo.caption.get(),
             ("Cached news[0m" + std::string(1200, 'n')).substr(0, 1000));
   EXPECT_EQ(main.url.get(), "https://cached.tamsel.example/x");
@@ -66,6 +68,7 @@ TEST_F(NewsLineTest, CachedLinesAreCleanedLikeReplies) {
 
 TEST_F(NewsLineTest, MissingOrEmptyCachesShowNothingUntilTheReply) {
   Cache("liveupdate.txt", "");
+  t.ReloadMainWindow();
   EXPECT_EQ(main1().newsinfo.caption.get(), "");
   EXPECT_EQ(main1().url.get(), "");
 }
@@ -111,8 +114,7 @@ TEST_F(NewsLineTest, RepliesAreCleanedAndEmptyOnesOrBadAddressesGiveTheDefaults)
     SCOPED_TRACE(std::string(c.news) + " | " + c.url);
     Cache("liveupdate.txt", "Cached news\n");
     Cache("url.txt", "https://cached.tamsel.example\n");
-    t.game.windows.Discard<Main1>();
-    Main1& main = main1();
+    Main1& main = t.ReloadMainWindow();
     Answer(c.news, c.url);
     EXPECT_EQ(main.newsinfo.caption.get(), c.shownNews);
     EXPECT_EQ(main.url.get(), c.heldUrl);
@@ -121,15 +123,14 @@ TEST_F(NewsLineTest, RepliesAreCleanedAndEmptyOnesOrBadAddressesGiveTheDefaults)
 
 TEST_F(NewsLineTest, RepliesForADiscardedMainWindowAreDropped) {
   Cache("liveupdate.txt", "Cached news\n");
-  main1();
+  t.ReloadMainWindow();
   t.game.windows.Discard<Main1>();
   Answer("Late news", "https://late.tamsel.example");
   EXPECT_EQ(t.game.windows.Find<Main1>(), nullptr) << "a late reply does not load the window";
 
   // A new game or a load makes the window again while its predecessor's replies are due.
-  main1();
-  t.game.windows.Discard<Main1>();
-  Main1& current = main1();
+  t.ReloadMainWindow();
+  Main1& current = t.ReloadMainWindow();
   Answer("Old news", "https://old.tamsel.example");
   EXPECT_EQ(current.newsinfo.caption.get(), "Cached news");
   EXPECT_EQ(current.url.get(), "");
@@ -140,7 +141,7 @@ TEST_F(NewsLineTest, RepliesForADiscardedMainWindowAreDropped) {
 
 TEST_F(NewsLineTest, AClickOpensTheAddressEachTimeAndOnlyWebAddresses) {
   Cache("url.txt", "file:///home/player/secret\n");
-  Main1& main = main1();
+  Main1& main = t.ReloadMainWindow();
   main.newsinfo_Click();  // before the reply: the cached address is refused
   Answer("News", "https://news.tamsel.example/today");
   main.Label1_Click();

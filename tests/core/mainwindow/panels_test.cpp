@@ -102,8 +102,7 @@ TEST(Panels, ClosingKeepsTheSliderValuesAndAReloadClosesEverything) {
   EXPECT_EQ(main1.plight[1].value.get(), 7);
 
   main1.tempunloaded_Click();
-  t.game.windows.Discard<Main1>();
-  const Main1& fresh = t.game.windows.Get<Main1>();
+  const Main1& fresh = t.ReloadMainWindow();
   EXPECT_EQ(OpenPanels(fresh), (Panels{false, false, false}));
   EXPECT_EQ(fresh.imagesimage.file, "\\skin\\images.bmp");
 }

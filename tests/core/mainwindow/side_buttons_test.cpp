@@ -121,6 +121,7 @@ TEST(SideButtons, AReloadedMainWindowForgetsAHoverInProgress) {
   t.game.windows.Get<Main1>().trans_MouseMove(1);
   t.game.windows.Discard<Main1>();
   t.desktop.clock.Advance(600);  // the old window's timer went with it
+  t.PushSteadyDrift();
   Main1& main1 = t.game.windows.Get<Main1>();
   EXPECT_EQ(main1.trans1.file, "");
   EXPECT_EQ(main1.box1.get(), 0);

@@ -85,7 +85,9 @@ TEST_F(StashharvestViewTest, AFreshWindowShowsFreeRowsAndTheWholeBoard) {
   ASSERT_EQ(prices.count(), kStockStrainCount);
   EXPECT_EQ(names.item(14)->text(), "Snow White");
   EXPECT_EQ(prices.item(14)->text(), QString::fromStdString(stash().List2.items[14]));
-  EXPECT_EQ(Find<QListWidget>("List3").count(), 0);
+  auto& arrows = Find<QListWidget>("List3");
+  ASSERT_EQ(arrows.count(), kStockStrainCount);  // the kit's steady drift moved no price
+  for (int row = 0; row < kStockStrainCount; ++row) EXPECT_EQ(arrows.item(row)->text(), "");
   EXPECT_EQ(Find<QComboBox>("strainlist").currentText(), "Afghan");
   EXPECT_EQ(Find<QComboBox>("strainlist").count(), kStockStrainCount);
   EXPECT_EQ(Find<QLineEdit>("amount").text(), "0");

@@ -66,6 +66,7 @@ TEST_F(NewgameViewTest, AFilledDialogStartsTheGameInTheMainWindow) {
   QTest::keyClicks(&Find<QLineEdit>("username"), "Ann");
   testing::SaveSnapshot(*host.ViewOf<Newgame>(), "newgame");
 
+  t.PushSteadyDrift();
   for (int draw = 0; draw < 2 * kStockStrainCount; ++draw) t.desktop.random.Push(0.5);
   QTest::mouseClick(&Find<QPushButton>("newgameb"), Qt::LeftButton);
   EXPECT_EQ(host.ViewOf<Newgame>(), nullptr);
