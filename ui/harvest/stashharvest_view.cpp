@@ -63,17 +63,15 @@ StashharvestView::StashharvestView(Stashharvest& model, ViewHost& host)
     : model_(model), host_(host) {
   setWindowTitle(Stashharvest::kCaption);
   setFixedSize(kWidth, kHeight);
-  setStyleSheet(
-      QString("QWidget { color: %1; font-family: Arial; font-size: 9pt; }"
-              "QLineEdit, QComboBox { background: white; border: 1px solid %2; padding: 1px 3px; }"
-              "QLineEdit:disabled { color: %1; background: %3; }"
-              "QListWidget { background: white; border: 1px solid %2; padding: 1px 2px; }"
-              "QListWidget::item { height: %4px; border: none; }"
-              "QListWidget::item:selected { background: %5; color: white; }"
-              "QComboBox QAbstractItemView { background: white; selection-background-color: %5; }")
-          .arg(kInk.name(), kWoodDark.name(), kCream.name())
-          .arg(kBoardRowHeight)
-          .arg(kPanelGreen.name()));
+  setStyleSheet(QString("QWidget { color: %1; font-family: Arial; font-size: 9pt; }"
+                        "QLineEdit { background: white; border: 1px solid %2; padding: 1px 3px; }"
+                        "QLineEdit:disabled { color: %1; background: %3; }"
+                        "QListWidget { background: white; border: 1px solid %2; padding: 1px 2px; }"
+                        "QListWidget::item { height: %4px; border: none; }"
+                        "QListWidget::item:selected { background: %5; color: white; }")
+                    .arg(kInk.name(), kWoodDark.name(), kCream.name())
+                    .arg(kBoardRowHeight)
+                    .arg(kPanelGreen.name()));
   auto* face = new PictureLabel(this);
   face->setGeometry(rect());
   face->Show(host.game().folders, kFace);
@@ -121,15 +119,12 @@ void StashharvestView::AddBoard() {
     list->setFocusPolicy(Qt::NoFocus);
   }
 
-  strainlist_ = new QComboBox(this);
-  strainlist_->setObjectName("strainlist");
-  strainlist_->setGeometry(316, 308, 150, 22);
-  strainlist_->setMaxVisibleItems(kStockStrainCount);
   // Only the player's pick counts as a choice; code setting the text raises nothing.
-  connect(strainlist_, &QComboBox::activated, this, [this](int index) {
-    const std::string text = strainlist_->itemText(index).toStdString();
-    host_.Dispatch([this, text, index] { model_.strainlist_ItemClick(text, index + 1); });
-  });
+  strainlist_ = new ElementCombo(this, "strainlist", kListLook, model_.strainlist, host_,
+                                 [this](const std::string& text, int listIndex) {
+                                   model_.strainlist_ItemClick(text, listIndex);
+                                 });
+  strainlist_->setGeometry(316, 308, 150, 22);
   amount_ = new QLineEdit(this);
   amount_->setObjectName("amount");
   amount_->setGeometry(474, 308, 56, 22);
@@ -170,7 +165,7 @@ void StashharvestView::Refresh() {
     ShowLabel(*pricepaid_[row], model_.pricepaid[row]);
   }
   ShowBoard();
-  ShowChooser();
+  strainlist_->Refresh();
   ShowTextBox(*amount_, model_.amount.get());
   const Folders& folders = host_.game().folders;
   closeimage_->Show(folders, model_.closeimage);
@@ -183,17 +178,6 @@ void StashharvestView::ShowBoard() {
   List1_->setCurrentRow(model_.List1.ListIndex);
   ShowRows(*List2_, model_.List2);
   ShowRows(*List3_, model_.List3);
-}
-
-// A plain combo box in the game's colours stands in for the drawn one.
-void StashharvestView::ShowChooser() {
-  const QSignalBlocker quiet(strainlist_);
-  if (strainlist_->count() != static_cast<int>(model_.strainlist.list.size())) {
-    strainlist_->clear();
-    for (const std::string& item : model_.strainlist.list) strainlist_->addItem(ToQText(item));
-  }
-  strainlist_->setCurrentIndex(strainlist_->findText(ToQText(model_.strainlist.text),
-                                                     Qt::MatchExactly | Qt::MatchCaseSensitive));
 }
 
 void StashharvestView::closeEvent(QCloseEvent* event) {

@@ -1,7 +1,6 @@
 #pragma once
 // The stash window: its picture with the close button drawn on it, the ten stash
 // rows on the left, and the market board with the strain and grams to buy on the right.
-#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -11,6 +10,7 @@
 #include "harvest/stashharvest.h"
 #include "platform/picture_label.h"
 #include "platform/view_host.h"
+#include "widgets/element_combo.h"
 
 namespace tamsel {
 
@@ -28,7 +28,6 @@ class StashharvestView final : public View {
   void AddBoard();
   void AddButtons();
   void ShowBoard();
-  void ShowChooser();
 
   Stashharvest& model_;
   ViewHost& host_;
@@ -37,7 +36,7 @@ class StashharvestView final : public View {
   std::array<QLabel*, kStashRows> sweight_{};
   std::array<QLabel*, kStashRows> pricepaid_{};
   QListWidget *List1_, *List2_, *List3_;
-  QComboBox* strainlist_;
+  ElementCombo* strainlist_;
   QLineEdit* amount_;
   PictureLabel* closeimage_;
   PictureLabel* crossoff_;

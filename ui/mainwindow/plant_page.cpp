@@ -21,43 +21,20 @@ QLabel* AddCaption(QWidget* parent, const char* text, int x, int y) {
   return label;
 }
 
-// A chooser names its list's rows and may show a text that is none of them.
-void ShowComboBox(QComboBox& widget, const ComboBox& combo) {
-  QStringList rows;
-  for (const std::string& row : combo.list) rows << ToQText(row);
-  QStringList shown;
-  for (int row = 0; row < widget.count(); ++row) shown << widget.itemText(row);
-  if (shown != rows) {
-    widget.clear();
-    widget.addItems(rows);
-  }
-  const QString text = ToQText(combo.text);
-  widget.setCurrentIndex(widget.findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive));
-  if (widget.currentIndex() < 0) widget.setPlaceholderText(text);
-  widget.setEnabled(combo.enabled);
-}
-
-// The player's pick shows its row first, then reaches the handler with its 1-based place.
+// The pick is written into the element first; the handler reads it with its 1-based place.
 using ItemClick = void (Main1::*)(int, const std::string&, int);
 using Choosers = std::array<ComboBox, 3> Main1::*;
-QComboBox* AddChooser(QWidget* parent, const char* name, int slot, int y, Main1& model,
-                      ViewHost& host, Choosers elements, ItemClick handler) {
-  auto* chooser = new QComboBox(parent);
-  chooser->setObjectName(QString("%1%2").arg(name).arg(slot));
+ElementCombo* AddChooser(QWidget* parent, const char* name, int slot, int y,
+                         std::uint32_t disabledColour, Main1& model, ViewHost& host,
+                         Choosers elements, ItemClick handler) {
+  ComboBox& element = (model.*elements)[slot];
+  auto* chooser = new ElementCombo(
+      parent, name + std::to_string(slot), ComboLook{0x4000, disabledColour, 2}, element, host,
+      [slot, &model, &element, handler](const std::string& text, int listIndex) {
+        element.text = text;
+        (model.*handler)(slot, text, listIndex);
+      });
   chooser->setGeometry(456, y, 92, 22);
-  chooser->setStyleSheet(
-      QString("QComboBox { background: %1; border: 1px solid %2; padding: 1px 4px; }"
-              "QComboBox:disabled { color: %3; }"
-              "QComboBox QAbstractItemView { background: %1; selection-background-color: %4; }")
-          .arg(kDeepGreen.name(), kLeafGreen.darker(200).name(), kCream.darker(180).name(),
-               kPanelGreen.name()));
-  QObject::connect(chooser, &QComboBox::activated, parent, [=, &model, &host](int row) {
-    const std::string text = chooser->itemText(row).toStdString();
-    host.Dispatch([=, &model] {
-      (model.*elements)[slot].text = text;
-      (model.*handler)(slot, text, row + 1);
-    });
-  });
   return chooser;
 }
 
@@ -89,8 +66,8 @@ PlantPage::PlantPage(Main1& model, ViewHost& host, int slot)
   sex_ = new PictureLabel(this);
   sex_->setGeometry(500, 38, 30, 30);
 
-  const char* captions[] = {"Stage:", "Soil pH:", "Height:", "Potency:", "Yield (g):", "Flowering:",
-                            "Pot size:"};
+  const char* captions[] = {
+      "Stage:", "Soil pH:", "Height:", "Potency:", "Yield (g):", "Flowering:", "Pot size:"};
   QLabel** values[] = {&stage_, &ph_, &height_, &potency_, &weight_, &percent_, &pot_};
   for (int row = 0; row < 7; ++row) {
     AddCaption(this, captions[row], 212, 72 + row * 22);
@@ -113,10 +90,10 @@ PlantPage::PlantPage(Main1& model, ViewHost& host, int slot)
   });
 
   AddCaption(this, "Light Source:", 456, 164);
-  source_ = AddChooser(this, "psource", slot, 182, model_, host_, &Main1::psource,
+  source_ = AddChooser(this, "psource", slot, 182, 0x21382B, model_, host_, &Main1::psource,
                        &Main1::psource_ItemClick);
   AddCaption(this, "Light Cycle:", 456, 210);
-  cycle_ = AddChooser(this, "pcycle", slot, 228, model_, host_, &Main1::pcycle,
+  cycle_ = AddChooser(this, "pcycle", slot, 228, 0x728179, model_, host_, &Main1::pcycle,
                       &Main1::pcycle_ItemClick);
 
   water_ = new QListWidget(this);
@@ -157,8 +134,8 @@ void PlantPage::Refresh() {
   ShowLabel(*pot_, model_.ppot[slot_]);
   problem_->Show(folders, model_.pproblems[slot_]);
   ShowProgressBar(*health_, model_.phealth[slot_]);
-  ShowComboBox(*source_, model_.psource[slot_]);
-  ShowComboBox(*cycle_, model_.pcycle[slot_]);
+  source_->Refresh();
+  cycle_->Refresh();
   select_->setChecked(model_.pselect[slot_].value.get() == 1);
   select_->setEnabled(model_.pselect[slot_].enabled);
   QStringList lines;

@@ -1,7 +1,6 @@
 #pragma once
 // One page of the plant tabs: the three header titles and the read-outs of its slot.
 #include <QCheckBox>
-#include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QProgressBar>
@@ -12,6 +11,7 @@
 #include "platform/click_label.h"
 #include "platform/picture_label.h"
 #include "platform/view_host.h"
+#include "widgets/element_combo.h"
 
 namespace tamsel {
 
@@ -45,8 +45,8 @@ class PlantPage : public QWidget {
   QListWidget* water_;
   PictureLabel* sex_;
   PictureLabel* problem_;
-  QComboBox* source_;  // the lamp chooser
-  QComboBox* cycle_;   // the light-cycle chooser
+  ElementCombo* source_;  // the lamp chooser
+  ElementCombo* cycle_;   // the light-cycle chooser
 };
 
 }  // namespace tamsel

@@ -1,7 +1,6 @@
 #include "supplies/shop_view.h"
 
 #include <QCloseEvent>
-#include <QSignalBlocker>
 
 #include "platform/click_label.h"
 #include "platform/look.h"
@@ -38,7 +37,7 @@ ShopView::ShopView(ShopWindow& model, ViewHost& host) : model_(model), host_(hos
   setWindowTitle(ToQText(model.Label4.caption.get()));
   setFixedSize(377, 195);
   setStyleSheet(QString("QWidget { font-family: Arial; font-size: 9pt; color: %1; }"
-                        "QLineEdit, QPlainTextEdit, QComboBox { background: white;"
+                        "QLineEdit, QPlainTextEdit { background: white;"
                         " border: 1px solid %2; }")
                     .arg(kDeepGreen.name(), kLeafGreen.darker(200).name()));
   background_ = new PictureLabel(this);
@@ -53,15 +52,11 @@ ShopView::ShopView(ShopWindow& model, ViewHost& host) : model_(model), host_(hos
   big.setBold(true);
   title_->setFont(big);
 
-  list_ = new QComboBox(this);
-  list_->setObjectName("list");
-  list_->setGeometry(16, 42, 184, 22);
-  list_->setMaxVisibleItems(17);
   // Only the player's pick counts as a choice; code setting the text raises nothing.
-  connect(list_, &QComboBox::activated, this, [this](int index) {
-    const std::string text = list_->itemText(index).toStdString();
-    host_.Dispatch([this, text, index] { model_.list_ItemClick(text, index + 1); });
-  });
+  list_ = new ElementCombo(
+      this, "list", kListLook, model_.list, host_,
+      [this](const std::string& text, int listIndex) { model_.list_ItemClick(text, listIndex); });
+  list_->setGeometry(16, 42, 184, 22);
 
   object_ = new QLineEdit(this);
   object_->setObjectName("object");
@@ -115,15 +110,7 @@ void ShopView::AddButton(int place, const char* name, void (ShopWindow::*down)()
 void ShopView::Refresh() {
   const Folders& folders = host_.game().folders;
   ShowLabel(*title_, model_.Label4);
-  if (list_->count() != static_cast<int>(model_.list.list.size())) {
-    const QSignalBlocker quiet(list_);
-    list_->clear();
-    for (const std::string& row : model_.list.list) list_->addItem(ToQText(row));
-  }
-  {
-    const QSignalBlocker quiet(list_);
-    list_->setCurrentIndex(list_->findText(ToQText(model_.list.text)));
-  }
+  list_->Refresh();
   ShowText(*object_, model_.object);
   const QString info = ToQText(model_.info.get());
   if (info_->toPlainText() != info) info_->setPlainText(info);

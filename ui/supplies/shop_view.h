@@ -1,7 +1,6 @@
 #pragma once
 // The face every shop shares: its background with the button column drawn in,
 // the catalogue list, the price and the description, and the pressed buttons.
-#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -10,6 +9,7 @@
 #include "platform/picture_label.h"
 #include "platform/view_host.h"
 #include "supplies/shop.h"
+#include "widgets/element_combo.h"
 
 namespace tamsel {
 
@@ -28,7 +28,7 @@ class ShopView final : public View {
   ViewHost& host_;
   PictureLabel* background_;
   QLabel* title_;
-  QComboBox* list_;
+  ElementCombo* list_;
   QLineEdit* object_;
   QPlainTextEdit* info_;
   PictureLabel* buyimage_;

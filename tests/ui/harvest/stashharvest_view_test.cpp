@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -11,6 +10,7 @@
 
 #include "../mainwindow/main_window_on_screen.h"
 #include "../support/snapshot.h"
+#include "../widgets/combo_pointer.h"
 #include "harvest/market_board.h"
 #include "harvest/stash.h"
 #include "store/data.h"
@@ -42,11 +42,8 @@ class StashharvestViewTest : public ::testing::Test {
     QTest::mouseClick(board.viewport(), Qt::LeftButton, {},
                       board.visualItemRect(board.item(row)).center());
   }
-  void PickChooserItem(int listIndex) {
-    auto& chooser = Find<QComboBox>("strainlist");
-    chooser.setCurrentIndex(listIndex - 1);
-    emit chooser.activated(listIndex - 1);
-  }
+  DrawnCombo& Chooser() { return testing::ComboNamed(*view(), "strainlist"); }
+  void PickChooserItem(int listIndex) { testing::PickItem(Chooser(), listIndex); }
   // Four rows as harvests, a purchase and a dealer's deal leave them.
   void FillFourRows() {
     screen.host.Dispatch([this] {
@@ -88,8 +85,8 @@ TEST_F(StashharvestViewTest, AFreshWindowShowsFreeRowsAndTheWholeBoard) {
   auto& arrows = Find<QListWidget>("List3");
   ASSERT_EQ(arrows.count(), kStockStrainCount);  // the kit's steady drift moved no price
   for (int row = 0; row < kStockStrainCount; ++row) EXPECT_EQ(arrows.item(row)->text(), "");
-  EXPECT_EQ(Find<QComboBox>("strainlist").currentText(), "Afghan");
-  EXPECT_EQ(Find<QComboBox>("strainlist").count(), kStockStrainCount);
+  EXPECT_EQ(testing::Shown(Chooser()), "Afghan");
+  EXPECT_EQ(Chooser().control().ListCount(), kStockStrainCount);
   EXPECT_EQ(Find<QLineEdit>("amount").text(), "0");
 }
 
@@ -103,7 +100,7 @@ TEST_F(StashharvestViewTest, FilledRowsShowTheirGramsAsWrittenAndTheMainWindowTh
   EXPECT_TRUE(Find<QRadioButton>("selectme2").isChecked());
   EXPECT_FALSE(Find<QRadioButton>("selectme0").isChecked());
   EXPECT_EQ(screen.main1().stashshow.caption.get(), "1505.5g");
-  EXPECT_EQ(Find<QComboBox>("strainlist").currentText(), "Haze");
+  EXPECT_EQ(testing::Shown(Chooser()), "Haze");
   testing::SaveSnapshot(*view(), "stashharvest-four-rows");
 }
 
@@ -112,7 +109,7 @@ TEST_F(StashharvestViewTest, TheChooserAndTheBoardFollowEachOther) {
   EXPECT_EQ(Find<QListWidget>("List1").currentRow(), 2);
   EXPECT_EQ(stash().coverup.get(), "California Orange");
   ClickBoardRow(5);
-  EXPECT_EQ(Find<QComboBox>("strainlist").currentText(), "Haze");
+  EXPECT_EQ(testing::Shown(Chooser()), "Haze");
   EXPECT_EQ(stash().strainprice0.get(), screen.t.game.windows.Get<Data>().strain[5].get());
 }
 
@@ -145,7 +142,7 @@ TEST_F(StashharvestViewTest, CloseSinksThenHidesAndChoosesAfghanWhileTheCrossKee
   EXPECT_FALSE(view()->isVisible());
   EXPECT_EQ(stash().strainlist.text, "Afghan");
   screen.host.Dispatch([this] { stash().Show(); });
-  EXPECT_EQ(Find<QComboBox>("strainlist").currentText(), "Afghan");
+  EXPECT_EQ(testing::Shown(Chooser()), "Afghan");
   EXPECT_EQ(Find<QListWidget>("List1").currentRow(), 0);
 }
 

@@ -2,10 +2,8 @@
 // A shop shown over the main window, with some cash to spend.
 #include <gtest/gtest.h>
 
-#include <QComboBox>
-#include <QTest>
-
 #include "../mainwindow/main_window_on_screen.h"
+#include "../widgets/combo_pointer.h"
 
 namespace tamsel::testing {
 
@@ -24,11 +22,8 @@ struct ShopOnScreen {
     EXPECT_NE(widget, nullptr) << name;
     return *widget;
   }
-  void Pick(int row) {
-    auto& list = Find<QComboBox>("list");
-    list.setCurrentIndex(row - 1);
-    emit list.activated(row - 1);
-  }
+  DrawnCombo& List() { return ComboNamed(*view, "list"); }
+  void Pick(int row) { PickItem(List(), row); }
   void Buy() { QTest::mouseClick(&Find("buy"), Qt::LeftButton); }
 
   MainWindowOnScreen screen;

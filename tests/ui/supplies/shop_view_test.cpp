@@ -2,13 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTest>
 
 #include "../mainwindow/main_window_on_screen.h"
 #include "../support/snapshot.h"
+#include "../widgets/combo_pointer.h"
 #include "mainwindow/omsgbox.h"
 #include "supplies/seedstock.h"
 #include "supplies/shoplights.h"
@@ -43,10 +43,9 @@ TEST(ShopView, ShowsTheCatalogueOnItsBackgroundAndChoosesAPickedRow) {
   ASSERT_NE(screen.view, nullptr);
   EXPECT_TRUE(screen.view->isVisible());
   EXPECT_EQ(screen.view->size(), QSize(377, 195));
-  auto* list = screen.Find<QComboBox>("list");
-  ASSERT_NE(list, nullptr);
-  EXPECT_EQ(list->count(), 17);
-  EXPECT_EQ(list->currentText(), "Afghan");
+  DrawnCombo& list = testing::ComboNamed(*screen.view, "list");
+  EXPECT_EQ(list.control().ListCount(), 17);
+  EXPECT_EQ(testing::Shown(list), "Afghan");
   EXPECT_EQ(screen.Find<QLineEdit>("object")->text(), "9.99");
   EXPECT_TRUE(screen.Find<QPlainTextEdit>("info")->toPlainText().contains("cured"));
   // The background's button column shows at the right.
@@ -54,10 +53,13 @@ TEST(ShopView, ShowsTheCatalogueOnItsBackgroundAndChoosesAPickedRow) {
             screen.view->grab().toImage().pixelColor(200, 10));
   testing::SaveSnapshot(*screen.view, "shopseeds");
 
-  emit list->activated(12);
+  ASSERT_NE(testing::OpenList(list), nullptr);
+  testing::SaveSnapshotWithList(*screen.view, list, "shopseeds-list-open");
+  testing::PickItem(list, 13);
   EXPECT_EQ(screen.shop().coverup.get(), "Venus");
   EXPECT_EQ(screen.Find<QLineEdit>("object")->text(), "19.99");
-  EXPECT_EQ(list->currentText(), "Venus");
+  EXPECT_EQ(testing::Shown(list), "Venus");
+  EXPECT_EQ(list.ListWindow(), nullptr);
 }
 
 TEST(ShopView, BuyShowsItsPressedPictureWhileHeldAndThenBuys) {

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <QComboBox>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTest>
 
 #include "../mainwindow/main_window_on_screen.h"
 #include "../support/snapshot.h"
+#include "../widgets/combo_pointer.h"
 #include "mainwindow/omsgbox.h"
 #include "supplies/compost.h"
 #include "supplies/shopcompost.h"
@@ -29,16 +29,15 @@ TEST(ShopcompostView, PurchasesFillThePottingDialog) {
   ASSERT_NE(shop, nullptr);
   EXPECT_TRUE(shop->isVisible());
   EXPECT_EQ(shop->windowTitle(), "Compost Shopping");
-  auto* list = shop->findChild<QComboBox*>("list");
-  ASSERT_NE(list, nullptr);
-  EXPECT_EQ(list->count(), 13);
-  EXPECT_EQ(list->currentText(), "Multipurpose compost");
+  DrawnCombo& list = testing::ComboNamed(*shop, "list");
+  EXPECT_EQ(list.control().ListCount(), 13);
+  EXPECT_EQ(testing::Shown(list), "Multipurpose compost");
   EXPECT_EQ(shop->findChild<QLineEdit*>("object")->text(), "2.99");
   testing::SaveSnapshot(*shop, "shopcompost");
 
   QWidget* buy = shop->findChild<QWidget*>("buy");
   QTest::mouseClick(buy, Qt::LeftButton);
-  emit list->activated(9);  // "3 gallon container"
+  testing::PickItem(list, 10);  // "3 gallon container"
   EXPECT_EQ(shop->findChild<QLineEdit*>("object")->text(), "3.99");
   QTest::mouseClick(buy, Qt::LeftButton);
 

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
@@ -17,7 +16,7 @@ TEST(ShopEquipmentView, TheFanIsBoughtAndItsMenuOpens) {
   testing::ShopOnScreen<Shopequipment> shop;
   ASSERT_NE(shop.view, nullptr);
   EXPECT_EQ(shop.view->windowTitle(), "Equipment Shopping");
-  EXPECT_EQ(shop.Find<QComboBox>("list").currentText(), "Humidifier");
+  EXPECT_EQ(testing::Shown(shop.List()), "Humidifier");
   shop.Pick(2);
   EXPECT_EQ(shop.Find<QLineEdit>("object").text(), "19.99");
   testing::SaveSnapshot(*shop.view, "shopequipment");

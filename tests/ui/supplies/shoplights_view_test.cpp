@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
@@ -17,7 +16,7 @@ TEST(ShopLightsView, APickedLampIsBoughtIntoTheLampLists) {
   testing::ShopOnScreen<Shoplights> shop;
   ASSERT_NE(shop.view, nullptr);
   EXPECT_EQ(shop.view->windowTitle(), "Lights Shopping");
-  EXPECT_EQ(shop.Find<QComboBox>("list").count(), 14);
+  EXPECT_EQ(shop.List().control().ListCount(), 14);
   EXPECT_EQ(shop.Find<QLineEdit>("object").text(), "29.99");
   shop.Pick(12);
   EXPECT_EQ(shop.Find<QLineEdit>("object").text(), "64.99");

@@ -2,37 +2,20 @@
 
 #include <gtest/gtest.h>
 
-#include <QLabel>
-#include <QPainter>
 #include <QTest>
 
-#include "../support/snapshot.h"
+#include "combo_pointer.h"
+#include "widgets/element_combo.h"
 
 namespace tamsel {
 namespace {
-
-// The settings every chooser of the game shares, with its own border colour.
-DesignSettings GameDesign(std::uint32_t border) {
-  DesignSettings design;
-  for (const char* black :
-       {"BackColor", "ListColor", "SelectBorderColor", "SelectListBorderColor", "SelectListColor"})
-    design.Store(black, std::int64_t{0});
-  for (const char* green : {"ArrowColor", "HighLightBorderColor"})
-    design.Store(green, std::int64_t{0x8000});
-  for (const char* dark : {"HighLightColorText", "NormalColorText"})
-    design.Store(dark, std::int64_t{0x4000});
-  design.Store("NormalBorderColor", std::int64_t{border});
-  design.Store("MaxListLength", std::int64_t{-1});
-  design.Store("NumberItemsToShow", std::int64_t{-1});
-  return design;
-}
 
 // A chooser on a window, filled with rows and logging its ItemClicks.
 struct ChooserOnScreen {
   explicit ChooserOnScreen(int rows) {
     window.resize(240, 80);
     window.setStyleSheet("background: #081e06;");
-    combo = new DrawnCombo(&window, "list", GameDesign(0x21382B));
+    combo = new DrawnCombo(&window, "list", ChooserDesign(kListLook));
     combo->setGeometry(16, 16, 184, 22);
     for (int row = 1; row <= rows; ++row) combo->control().AddItem("Seed " + std::to_string(row));
     combo->control().ItemClick = [this](const std::string& text, std::int32_t index) {
@@ -40,20 +23,6 @@ struct ChooserOnScreen {
     };
     window.show();
   }
-  void PressArrow() {
-    QTest::mouseClick(combo, Qt::LeftButton, {}, QPoint(combo->width() - 6, 10));
-  }
-  // The window with its open list laid over it, as the player sees them.
-  QPixmap Seen() {
-    QPixmap seen(window.width(), 240);
-    seen.fill(Qt::black);
-    QPainter painter(&seen);
-    painter.drawPixmap(0, 0, window.grab());
-    if (QWidget* list = combo->ListWindow())
-      painter.drawPixmap(window.mapFromGlobal(list->pos()), list->grab());
-    return seen;
-  }
-
   QWidget window;
   DrawnCombo* combo;
   std::vector<std::string> clicks;
@@ -61,20 +30,18 @@ struct ChooserOnScreen {
 
 TEST(DrawnCombo, TheArrowOpensSevenRowsBelowTheFace) {
   ChooserOnScreen s(12);
-  s.PressArrow();
+  testing::OpenList(*s.combo);
   QWidget* list = s.combo->ListWindow();
   ASSERT_NE(list, nullptr);
   EXPECT_EQ(list->height(), 140);
   EXPECT_EQ(list->width(), s.combo->width());
   EXPECT_GT(list->pos().y(), s.combo->mapToGlobal(QPoint(0, 0)).y() + s.combo->height() - 1);
-  QLabel seen;
-  seen.setPixmap(s.Seen());
-  testing::SaveSnapshot(seen, "drawn_combo_open");
+  testing::SaveSnapshotWithList(s.window, *s.combo, "drawn_combo_open");
 }
 
 TEST(DrawnCombo, ClickingARowChoosesItAndClosesTheList) {
   ChooserOnScreen s(12);
-  s.PressArrow();
+  testing::OpenList(*s.combo);
   QWidget* list = s.combo->ListWindow();
   ASSERT_NE(list, nullptr);
   s.combo->control().SetScrollValue(2);
@@ -108,7 +75,7 @@ TEST(DrawnCombo, TypingCompletesTheWordWithTheRestSelected) {
 TEST(DrawnCombo, ADisabledChooserOpensNothing) {
   ChooserOnScreen s(3);
   s.combo->control().SetEnabled(false);
-  s.PressArrow();
+  testing::OpenList(*s.combo);
   EXPECT_EQ(s.combo->ListWindow(), nullptr);
 }
 
