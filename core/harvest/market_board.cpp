@@ -2,6 +2,8 @@
 // step between the board's name list and the chooser.
 #include "harvest/market_board.h"
 
+#include <string>
+
 #include "game/game.h"
 #include "harvest/stashharvest.h"
 #include "kernel/input_range.h"
@@ -18,13 +20,16 @@ void FillMarketBoard(Stashharvest& stash, const Data& data) {
     stash.List2.items.push_back(data.strain[index].get());
 }
 
+void RefreshMarketBoard(Stashharvest& stash, const Data& data) {
+  FillMarketBoard(stash, data);
+  stash.strainprice0 = data.strain[0].get();
+  stash.coverup = std::string(kStrainNames[0]);
+  stash.strainlist.text = kStrainNames[0];
+}
+
 void Stashharvest::Form_Load() {
-  const Data& data = game_.windows.Get<Data>();
-  FillMarketBoard(*this, data);
   strainlist.list.assign(kStrainNames.begin(), kStrainNames.end());
-  strainlist.text = kStrainNames[0];
-  coverup = strainlist.text;
-  strainprice0 = data.strain[0].get();
+  RefreshMarketBoard(*this, game_.windows.Get<Data>());
 }
 
 // The price is copied now: a purchase pays what was shown when the strain was chosen.

@@ -10,4 +10,8 @@ class Stashharvest;
 // No row stays selected, and the strain to buy keeps its name and price.
 void FillMarketBoard(Stashharvest& stash, const Data& data);
 
+// The board afresh with the first strain to buy at its current price. Setting the
+// chooser here is not the player's choice, so no choice rule runs.
+void RefreshMarketBoard(Stashharvest& stash, const Data& data);
+
 }  // namespace tamsel

@@ -18,13 +18,13 @@ void CopyStashRow(Stashharvest& stash, int from, int to) {
   stash.pricepaid[to].caption = stash.pricepaid[from].caption.get();
 }
 
+}  // namespace
+
 void EmptyStashRow(Stashharvest& stash, int row) {
   stash.strain[row] = "";
   stash.sweight[row].caption = "0";
   stash.pricepaid[row].caption = "0.00";
 }
-
-}  // namespace
 
 void UpdateStashTotal(Game& game) {
   if (game.windows.Get<Data>().gametype.get() == "sim") return;

@@ -5,6 +5,7 @@
 namespace tamsel {
 
 class Game;
+class Stashharvest;
 
 // Adds up the grams of the ten rows into the main window's total. A "sim" game
 // keeps a running total of its own harvests there, which this leaves alone.
@@ -13,5 +14,8 @@ void UpdateStashTotal(Game& game);
 // Moves the rows below an emptied row up by one, so no free row stands before a
 // held one. Each move rewrites a row's strain, so the total follows as rows move.
 void CompactStashSlots(Game& game, int emptiedRow);
+
+// Frees a row: no strain, "0" grams, "0.00" paid. The total is left to the caller.
+void EmptyStashRow(Stashharvest& stash, int row);
 
 }  // namespace tamsel

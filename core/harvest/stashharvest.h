@@ -44,6 +44,9 @@ class Stashharvest : public Window {
   Text coverup;
 
   Picture closeimage{"art/pressed_close.bmp", false};
+  Picture buyimage{"\\art\\pressed_buy.bmp", false};
+  Picture sellimage{"\\art\\pressed_sell.bmp", false};
+  Picture sellallimage{"\\art\\pressed_sell_all.bmp", false};
   Picture crossoff{"art/close.bmp"};
 
   void strain_Change(int index);
@@ -56,6 +59,19 @@ class Stashharvest : public Window {
   void close_MouseUp() { closeimage.visible = false; }
   void close_Click();
   void crossoff_Click() { Hide(); }
+
+  // Buys the amount of the chosen strain at the price taken when it was chosen.
+  void buy_Click();
+  // Sells the chosen row at the market price, then closes the gap it leaves.
+  void sell_Click();
+  // Sells every row and reports the profit or loss of the whole stash at once.
+  void sellall_Click();
+  void buy_MouseDown() { buyimage.visible = true; }
+  void buy_MouseUp() { buyimage.visible = false; }
+  void sell_MouseDown() { sellimage.visible = true; }
+  void sell_MouseUp() { sellimage.visible = false; }
+  void sellall_MouseDown() { sellallimage.visible = true; }
+  void sellall_MouseUp() { sellallimage.visible = false; }
 
   // Selects the board row of that strain, as the player's click on it would.
   void ChooseOnBoard(const std::string& name);

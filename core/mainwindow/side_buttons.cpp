@@ -6,8 +6,10 @@
 
 #include "economy/objectives.h"
 #include "game/game.h"
+#include "harvest/market_board.h"
 #include "harvest/stashharvest.h"
 #include "kernel/input_range.h"
+#include "kernel/numbers.h"
 #include "mainwindow/main1.h"
 #include "mainwindow/message_boxes.h"
 #include "store/data.h"
@@ -42,6 +44,12 @@ constexpr std::array<SideButtonDesign, 7> kSideButtons{{
      "\\skin\\image7b.bmp"},
     {&Main1::trans7, &Main1::box7, &Main1::rtrans7, "Stash and Harvesting", "\\skin\\image8b.bmp"},
 }};
+
+constexpr double kMarketHelpHours = 3000;
+constexpr const char* kMarketHelp =
+    "From this page you can buy and sell strains from the market to make extra cash, prices go up "
+    "and down every 12 hours. Growing female plants can be harvested early from this page and your "
+    "stash will be stored on the right.";
 
 const SideButtonDesign& DesignOf(int button) { return kSideButtons.at(button - 1); }
 
@@ -89,9 +97,24 @@ void Main1::trans5_Click() {
 
 void Main1::trans6_Click() { BringUp<Watering>(game_); }
 
-// The market page; its board and first-use help belong to the market.
+// The market page opens on a fresh board. Its help shows once per session, and
+// only early on: a grower past 3000 hours knows the market.
 void Main1::trans7_Click() {
-  if (!RefusedInSimulation(game_)) BringUp<Stashharvest>(game_);
+  Data& data = game_.windows.Get<Data>();
+  Stashharvest& stash = game_.windows.Get<Stashharvest>();
+  if (RefusedInSimulation(game_)) {
+    RefreshMarketBoard(stash, data);
+    return;
+  }
+  if (LeadingNumber(data.time.get()) <= kMarketHelpHours && data.marketmsg.get() == 0) {
+    BringUp<Stashharvest>(game_);
+    ShowOrdinaryMessage(game_, kMarketHelp);
+    data.marketmsg = 1;
+    RefreshMarketBoard(stash, data);
+    return;
+  }
+  RefreshMarketBoard(stash, data);
+  BringUp<Stashharvest>(game_);
 }
 
 // The highlight lasts its 600 ms from the first movement, whether or not the

@@ -218,7 +218,8 @@ QImage shop(const std::array<const char*, 3>& shopButtons) {
 }
 
 // The stash window: the stash rows on the left, the market board on the right and
-// Close at the bottom; ui/harvest/stashharvest_view.cpp lays its elements over it.
+// Sell, Sell All, Buy and Close at the bottom; ui/harvest/stashharvest_view.cpp lays its elements
+// over it.
 QImage stash() {
   QImage image = titled(580, 380, QStringLiteral("Stash and Harvesting"));
   QPainter p;
@@ -228,6 +229,9 @@ QImage stash() {
   p.setPen(QPen(palette::creamDark, 1));
   p.drawLine(QPointF(306, 40), QPointF(306, 330));
   p.drawImage(QPointF(482, 340), buttonPicture(QStringLiteral("Close"), false));
+  p.drawImage(QPointF(390, 340), buttonPicture(QStringLiteral("Buy"), false));
+  p.drawImage(QPointF(110, 340), buttonPicture(QStringLiteral("Sell"), false));
+  p.drawImage(QPointF(200, 340), buttonPicture(QStringLiteral("Sell All"), false));
   fanLeaf(p, QPointF(40, 372), 46, {palette::leaf, palette::vein, palette::leafDark});
   return image;
 }
@@ -303,7 +307,9 @@ void writeWindowArt(AssetOut& out) {
   out.picture(QStringLiteral("\\art\\strainsgrown.bmp"), strainsGrownWindow());
   out.picture(QStringLiteral("\\art\\pressed_strains_grown.bmp"),
               buttonPicture(QStringLiteral("Strains"), true));
-  for (const char* label : {"Buy", "Close", "Lights", "Seeds", "Compost", "Equipment"})
+  out.picture(QStringLiteral("\\art\\pressed_sell_all.bmp"),
+              buttonPicture(QStringLiteral("Sell All"), true));
+  for (const char* label : {"Buy", "Sell", "Close", "Lights", "Seeds", "Compost", "Equipment"})
     out.picture(QStringLiteral("\\art\\pressed_%1.bmp").arg(QString::fromLatin1(label).toLower()),
                 buttonPicture(QString::fromLatin1(label), true));
 }

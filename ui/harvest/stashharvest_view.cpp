@@ -16,6 +16,9 @@ constexpr int kFirstRow = 62, kRowStep = 24, kRowHeight = 22;
 constexpr int kBoardTop = 62, kBoardRowHeight = 15;
 // The places on the window's picture (tools/assetgen/window_art.cpp draws the button).
 const QRect kClose(482, 340, 82, 28);
+const QRect kBuy(390, 340, 82, 28);
+const QRect kSell(110, 340, 82, 28);
+const QRect kSellAll(200, 340, 82, 28);
 const QRect kCross(kWidth - 27, 8, 19, 17);
 const Picture kFace{"\\art\\stashharvest.bmp"};
 
@@ -136,6 +139,21 @@ void StashharvestView::AddBoard() {
   AddLabel(this, " g", QRect(530, 308, 16, 22));
 }
 
+// A hot spot over a button of the window's picture, with its pressed picture
+// lying over it but letting the pointer through.
+PictureLabel* StashharvestView::AddPressedSpot(const char* name, const QRect& place,
+                                               void (Stashharvest::*down)(),
+                                               void (Stashharvest::*up)(),
+                                               void (Stashharvest::*click)()) {
+  auto* pressed = new PictureLabel(this);
+  pressed->setGeometry(place);
+  pressed->setAttribute(Qt::WA_TransparentForMouseEvents);
+  auto* spot = AddButtonSpot(this, host_, model_, down, up, click);
+  spot->setObjectName(name);
+  spot->setGeometry(place);
+  return pressed;
+}
+
 void StashharvestView::AddButtons() {
   // The pressed picture lies over the button but lets the pointer through to it.
   closeimage_ = new PictureLabel(this);
@@ -145,6 +163,12 @@ void StashharvestView::AddButtons() {
                               &Stashharvest::close_MouseUp, &Stashharvest::close_Click);
   close->setObjectName("close");
   close->setGeometry(kClose);
+  buyimage_ = AddPressedSpot("buy", kBuy, &Stashharvest::buy_MouseDown, &Stashharvest::buy_MouseUp,
+                             &Stashharvest::buy_Click);
+  sellimage_ = AddPressedSpot("sell", kSell, &Stashharvest::sell_MouseDown,
+                              &Stashharvest::sell_MouseUp, &Stashharvest::sell_Click);
+  sellallimage_ = AddPressedSpot("sellall", kSellAll, &Stashharvest::sellall_MouseDown,
+                                 &Stashharvest::sellall_MouseUp, &Stashharvest::sellall_Click);
 
   auto* cross = new ClickLabel(this);
   cross->setObjectName("crossoff");
@@ -169,6 +193,9 @@ void StashharvestView::Refresh() {
   ShowTextBox(*amount_, model_.amount.get());
   const Folders& folders = host_.game().folders;
   closeimage_->Show(folders, model_.closeimage);
+  buyimage_->Show(folders, model_.buyimage);
+  sellimage_->Show(folders, model_.sellimage);
+  sellallimage_->Show(folders, model_.sellallimage);
   crossoff_->Show(folders, model_.crossoff);
 }
 

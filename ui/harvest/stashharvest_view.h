@@ -38,7 +38,10 @@ class StashharvestView final : public View {
   QListWidget *List1_, *List2_, *List3_;
   ElementCombo* strainlist_;
   QLineEdit* amount_;
+  PictureLabel* AddPressedSpot(const char* name, const QRect& place, void (Stashharvest::*down)(),
+                               void (Stashharvest::*up)(), void (Stashharvest::*click)());
   PictureLabel* closeimage_;
+  PictureLabel *buyimage_, *sellimage_, *sellallimage_;
   PictureLabel* crossoff_;
 };
 

@@ -56,6 +56,7 @@ TEST(SideButtons, EachOpensItsWindowAndTwoRefuseInSimulationGames) {
       SCOPED_TRACE(std::string(mode) + " button " + std::to_string(c.button));
       testing::TestGame t;
       t.game.windows.Get<Data>().gametype = mode;
+      t.game.windows.Get<Data>().marketmsg = 1;  // the market's first-use help is tested apart
       Main1& main1 = t.game.windows.Get<Main1>();
       EXPECT_EQ(main1.SideButton(c.button).toolTip, c.toolTip);
 

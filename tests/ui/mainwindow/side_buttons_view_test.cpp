@@ -13,6 +13,7 @@
 #include "main_window_on_screen.h"
 #include "mainwindow/omsgbox.h"
 #include "shell/helpfiles.h"
+#include "store/data.h"
 #include "supplies/compost.h"
 #include "supplies/seedstock.h"
 #include "supplies/shopequipment.h"
@@ -65,6 +66,8 @@ TEST(SideButtonsView, EachButtonLightsUpAndBringsUpItsWindowOrTheRefusal) {
     for (const ButtonCase& c : kButtons) {
       SCOPED_TRACE(mode + " button " + std::to_string(c.button));
       MainWindowOnScreen screen(mode);
+      // The market's first-use help is tested with the core.
+      screen.t.game.windows.Get<Data>().marketmsg = 1;
       SideButtonSpot& spot = screen.view->SideButtons().Spot(c.button);
       EXPECT_EQ(spot.toolTip(), c.toolTip);
       EXPECT_TRUE(spot.isVisible());
