@@ -70,13 +70,7 @@ ObjectivesView::ObjectivesView(Objectives& model, ViewHost& host) : model_(model
   close->setObjectName("closebutton");
   close->setGeometry(kClose);
   ShownPicture(kCross, kCrossPicture);
-  auto* cross = new HotSpot(
-      this, [] {},
-      [this](bool inside) {
-        if (inside) host_.Dispatch([this] { model_.crossoff_Click(); });
-      });
-  cross->setObjectName("crossoff");
-  cross->setGeometry(kCross);
+  AddCrossSpot(this, host_, model_, kCross);
 }
 
 void ObjectivesView::ShownPicture(const QRect& place, const Picture& picture) {

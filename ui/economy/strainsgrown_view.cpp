@@ -48,13 +48,7 @@ StrainsgrownView::StrainsgrownView(Strainsgrown& model, ViewHost& host)
   close->setObjectName("close");
   close->setGeometry(kClose);
   ShownPicture(kCross, kCrossPicture);
-  auto* cross = new HotSpot(
-      this, [] {},
-      [this](bool inside) {
-        if (inside) host_.Dispatch([this] { model_.crossoff_Click(); });
-      });
-  cross->setObjectName("crossoff");
-  cross->setGeometry(kCross);
+  AddCrossSpot(this, host_, model_, kCross);
 }
 
 void StrainsgrownView::ShownPicture(const QRect& place, const Picture& picture) {

@@ -69,13 +69,7 @@ CompostView::CompostView(Compost& model, ViewHost& host) : model_(model), host_(
   Spot("okbutton", kOk, model_.okimage, [this] { model_.okbutton_Click(); });
   Spot("cancelbutton", kCancel, model_.cancelimage, [this] { model_.cancelbutton_Click(); });
   ShownPicture(kCross, model_.crossoff);
-  auto* cross = new HotSpot(
-      this, [] {},
-      [this](bool inside) {
-        if (inside) host_.Dispatch([this] { model_.crossoff_Click(); });
-      });
-  cross->setObjectName("crossoff");
-  cross->setGeometry(kCross);
+  AddCrossSpot(this, host_, model_, kCross);
 }
 
 PictureLabel* CompostView::ShownPicture(const QRect& place, const Picture& picture) {

@@ -52,4 +52,17 @@ HotSpot* AddButtonSpot(QWidget* parent, ViewHost& host, Model& model, void (Mode
       });
 }
 
+// The window's cross: a click on it runs the model's crossoff_Click.
+template <class Model>
+HotSpot* AddCrossSpot(QWidget* parent, ViewHost& host, Model& model, const QRect& place) {
+  auto* cross = new HotSpot(
+      parent, [] {},
+      [&host, &model](bool inside) {
+        if (inside) host.Dispatch([&model] { model.crossoff_Click(); });
+      });
+  cross->setObjectName("crossoff");
+  cross->setGeometry(place);
+  return cross;
+}
+
 }  // namespace tamsel

@@ -101,13 +101,7 @@ WateringView::WateringView(Watering& model, ViewHost& host) : model_(model), hos
 
   crossoff_ = new PictureLabel(this);
   crossoff_->setGeometry(kCross);
-  auto* cross = new HotSpot(
-      this, [] {},
-      [this](bool inside) {
-        if (inside) host_.Dispatch([this] { model_.crossoff_Click(); });
-      });
-  cross->setObjectName("crossoff");
-  cross->setGeometry(kCross);
+  AddCrossSpot(this, host_, model_, kCross);
 }
 
 QLabel* WateringView::AddLabel(const QRect& place, const QString& text, int pointSize) {
