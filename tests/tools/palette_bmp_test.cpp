@@ -103,6 +103,13 @@ TEST(PaletteBmp, RichPicturesStayCloseAndSmall) {
   ASSERT_EQ(back.size(), rich.size());
   EXPECT_LE(largestChannelError(back, rich), 12);
   EXPECT_LT(file.size(), 120 * 160 * 3 / 4);
+
+  // The growth pictures keep 64 colours: a smaller file that still looks the same.
+  const PalettedImage fewer = reduceTo256Colours(rich, 64);
+  EXPECT_EQ(fewer.colours.size(), 64u);
+  const QByteArray small = encodeRle8Bmp(fewer);
+  EXPECT_LE(largestChannelError(decode(small), rich), 24);
+  EXPECT_LT(small.size(), file.size() * 3 / 4);
 }
 
 TEST(PaletteBmp, HeaderSaysEightBitsWithRunLengthCompression) {

@@ -32,13 +32,13 @@ bool AssetOut::prepare(const QString& path) {
   return false;
 }
 
-void AssetOut::picture(const QString& gameName, const QImage& image) {
+void AssetOut::picture(const QString& gameName, const QImage& image, int maxColours) {
   const QString path = pathFor(gameName);
   if (!prepare(path)) return;
   const QString suffix = QFileInfo(path).suffix().toLower();
   bool ok = false;
   if (suffix == u"bmp")
-    ok = writeFile(path, encodeRle8Bmp(reduceTo256Colours(image)));
+    ok = writeFile(path, encodeRle8Bmp(reduceTo256Colours(image, maxColours)));
   else if (suffix == u"jpg")
     ok = image.convertToFormat(QImage::Format_RGB32).save(path, "JPG", 90);
   else

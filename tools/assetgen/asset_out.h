@@ -14,7 +14,9 @@ class AssetOut {
   explicit AssetOut(QString root);
 
   QString pathFor(const QString& gameName) const;
-  void picture(const QString& gameName, const QImage& image);
+  // A BMP keeps at most maxColours colours: fewer colours mean a smaller palette and
+  // longer runs, for the many small pictures whose shading needs no more.
+  void picture(const QString& gameName, const QImage& image, int maxColours = 256);
   void sound(const QString& gameName, const std::vector<float>& samples, int sampleRate);
 
   int written() const { return written_; }

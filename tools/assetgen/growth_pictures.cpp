@@ -367,6 +367,9 @@ QImage sexPicture(bool male, bool female) {
 void writeGrowthPictures(AssetOut& out) {
   // Drawing is the slow part; each set draws on its own thread, the files are written here.
   std::array<std::vector<QImage>, looks.size()> drawn;
+  // Over a thousand of these small pictures: 64 colours look the same as 256 and keep the
+  // game's generated files small.
+  constexpr int growthColours = 64;
   std::vector<std::thread> workers;
   for (std::size_t s = 0; s < looks.size(); ++s)
     workers.emplace_back([&drawn, s] {
@@ -378,7 +381,7 @@ void writeGrowthPictures(AssetOut& out) {
       out.picture(QStringLiteral("\\images\\growth\\%1\\%2.bmp")
                       .arg(QString::fromLatin1(looks[s].folder))
                       .arg(k),
-                  drawn[s][k - 1]);
+                  drawn[s][k - 1], growthColours);
   out.picture(QStringLiteral("\\images\\malefemale.bmp"), sexPicture(true, true));
   out.picture(QStringLiteral("\\images\\male.bmp"), sexPicture(true, false));
   out.picture(QStringLiteral("\\images\\female.bmp"), sexPicture(false, true));

@@ -8,8 +8,6 @@
 namespace tamsel::assetgen {
 namespace {
 
-constexpr int maxColours = 256;
-
 struct ColourCount {
   QRgb colour;
   long count;
@@ -134,12 +132,13 @@ void encodeRow(QByteArray& out, const unsigned char* row, int width) {
 
 }  // namespace
 
-PalettedImage reduceTo256Colours(const QImage& source) {
+PalettedImage reduceTo256Colours(const QImage& source, int maxColours) {
+  const auto limit = static_cast<std::size_t>(std::clamp(maxColours, 1, 256));
   const QImage image = source.convertToFormat(QImage::Format_RGB32);
   std::vector<ColourCount> colours = countColours(image);
   if (colours.empty()) return {};
   std::vector<Box> boxes{measure(colours, 0, colours.size())};
-  while (boxes.size() < maxColours) {
+  while (boxes.size() < limit) {
     const auto worst = std::max_element(
         boxes.begin(), boxes.end(), [](const Box& a, const Box& b) { return a.cost() < b.cost(); });
     if (worst->cost() < 0) break;  // every box holds a single colour

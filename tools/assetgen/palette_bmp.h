@@ -15,9 +15,10 @@ struct PalettedImage {
   std::vector<unsigned char> indexes;
 };
 
-// Keeps every colour of a picture with 256 colours or fewer; otherwise splits the colours by
-// median cut, weighted by how many pixels use them, so large smooth areas keep their shades.
-PalettedImage reduceTo256Colours(const QImage& image);
+// Keeps every colour of a picture with maxColours colours or fewer (at most 256); otherwise
+// splits the colours by median cut, weighted by how many pixels use them, so large smooth
+// areas keep their shades.
+PalettedImage reduceTo256Colours(const QImage& image, int maxColours = 256);
 
 // An 8-bit palette BMP with run-length compression: the pictures stay small on disk and any
 // BMP reader, Qt's included, shows them as drawn.
