@@ -1,6 +1,7 @@
 #include "views.h"
 
 #include "economy/objectives_view.h"
+#include "economy/offer_view.h"
 #include "economy/strainsgrown_view.h"
 #include "harvest/stashharvest_view.h"
 #include "mainwindow/imsgbox.h"
@@ -40,6 +41,8 @@ void RegisterViews(ViewHost& host) {
   host.Register<Stashharvest, StashharvestView>();
   host.Register<Objectives, ObjectivesView>();
   host.Register<Strainsgrown, StrainsgrownView>();
+  host.Register<Sellfriend, SellfriendView>();
+  host.Register<Scientist, ScientistView>();
   host.Register<Greenback, GreenbackView>();
   host.Register<Watering, WateringView>();
   // A window F1 brings up, until it gets a face of its own.

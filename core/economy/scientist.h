@@ -1,5 +1,9 @@
 #pragma once
-// The scientist's offers. It keeps its values while hidden.
+// The scientist: his introduction, his offers of superstrain seeds, and the
+// texts other rules give him. It keeps its values while hidden; a new game
+// starts him afresh.
+#include <string>
+
 #include "kernel/elements.h"
 #include "kernel/window.h"
 
@@ -12,6 +16,19 @@ class Scientist : public Window {
   Text countbuffer{"0"};
   // The potency a flowering superstrain grows toward; the offers raise it.
   Text STRVALUE{"8"};
+  Check inprogress{0};  // an accepted offer's grow is under way
+  Check toldme{0};      // the introduction has been shown
+  Label otext;
+  Button accept;
+
+  // Puts three seeds of the offered superstrain into the first free seed row.
+  void accept_Click();
+  // Hides the window and makes the scientist wait before his next offer.
+  void optionclose_Click();
+  void Form_LostFocus();
 };
+
+// The superstrain's name for a value: "STR8", "STR8.67".
+inline std::string SuperstrainName(const std::string& value) { return "STR" + value; }
 
 }  // namespace tamsel

@@ -26,6 +26,13 @@ void EmptyStashRow(Stashharvest& stash, int row) {
   stash.pricepaid[row].caption = "0.00";
 }
 
+std::string SaleMessage(const std::string& what, Currency profit) {
+  const std::string sold = "Your " + what + " has been sold";
+  if (profit < Currency()) return sold + " for a loss of " + profit.GroupedTwoDecimals() + ".";
+  if (profit > Currency()) return sold + " for a profit of " + profit.GroupedTwoDecimals() + ".";
+  return sold + ", no profit or loss was made.";
+}
+
 void UpdateStashTotal(Game& game) {
   if (game.windows.Get<Data>().gametype.get() == "sim") return;
   Currency total;

@@ -1,6 +1,9 @@
 #pragma once
 // The stash as a whole: its total on the main window and keeping its rows
 // contiguous. Every writer of the rows uses these two.
+#include <string>
+
+#include "kernel/currency.h"
 
 namespace tamsel {
 
@@ -17,5 +20,9 @@ void CompactStashSlots(Game& game, int emptiedRow);
 
 // Frees a row: no strain, "0" grams, "0.00" paid. The total is left to the caller.
 void EmptyStashRow(Stashharvest& stash, int row);
+
+// "Your Haze" or "Your stash", and how the sale went: the profit or loss with two
+// decimals, or neither.
+std::string SaleMessage(const std::string& what, Currency profit);
 
 }  // namespace tamsel

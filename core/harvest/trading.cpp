@@ -68,14 +68,6 @@ Currency SaleProfit(const Stashharvest& stash, int row, double price) {
   return Currency::FromDouble(price * grams.ToDouble()) - cost;
 }
 
-// "Your Haze" or "Your stash", and how the sale went.
-std::string SaleMessage(const std::string& what, Currency profit) {
-  const std::string sold = "Your " + what + " has been sold";
-  if (profit < Currency()) return sold + " for a loss of " + profit.GroupedTwoDecimals() + ".";
-  if (profit > Currency()) return sold + " for a profit of " + profit.GroupedTwoDecimals() + ".";
-  return sold + ", no profit or loss was made.";
-}
-
 int ChosenRow(const Stashharvest& stash) {
   for (int row = 0; row < kStashRows; ++row)
     if (stash.selectme[row].value.get() == 1) return row;

@@ -3,11 +3,10 @@
 #include "economy/dealer.h"
 #include "economy/market.h"
 #include "economy/payback.h"
-#include "economy/scientist.h"
 #include "game/game.h"
+#include "mainwindow/dialog_focus.h"
 #include "mainwindow/imsgbox.h"
 #include "mainwindow/omsgbox.h"
-#include "savegames/savingloading.h"
 #include "shell/greenback.h"
 #include "supplies/watering.h"
 
@@ -21,6 +20,8 @@ void ShowOrdinaryMessage(Game& game, std::string text) {
 void ShowImportantMessage(Game& game, std::string text) {
   game.windows.Show<Imsgbox>();
   game.windows.Get<Imsgbox>().otext.caption = std::move(text);
+  // The offer windows make way for it at once.
+  KeepDialogFocus(game);
 }
 
 void Omsgbox::Form_Load() {
@@ -38,17 +39,7 @@ void Omsgbox::Form_Click() {
   Hide();
 }
 
-// The box gives way to the important box and to the dialogs that need the
-// player, except while the saved-games window is in use.
-void Omsgbox::Form_LostFocus() {
-  WindowRegistry& windows = game_.windows;
-  if (windows.IsShowing<Savingloading>()) return;
-  const bool givesWay = windows.IsShowing<Imsgbox>() || windows.IsShowing<Market>() ||
-                        windows.IsShowing<Payback>() || windows.IsShowing<Watering>() ||
-                        windows.IsShowing<Dealer>() || windows.IsShowing<Scientist>();
-  if (givesWay) Hide();
-  if (Visible()) windows.Focus<Omsgbox>();
-}
+void Omsgbox::Form_LostFocus() { KeepDialogFocus(game_); }
 
 void Imsgbox::Form_Load() {
   game_.windows.Discard<Market>();
@@ -60,8 +51,6 @@ void Imsgbox::Form_Load() {
 
 void Imsgbox::Form_Click() { game_.windows.Discard<Imsgbox>(); }
 
-void Imsgbox::Form_LostFocus() {
-  if (Visible()) game_.windows.Focus<Imsgbox>();
-}
+void Imsgbox::Form_LostFocus() { KeepDialogFocus(game_); }
 
 }  // namespace tamsel

@@ -165,6 +165,8 @@ void Newgame::newgameb_Click() {
   windows.Discard<Data>();
   windows.Discard<Compost>();
   windows.Discard<Strainsgrown>();
+  // The scientist starts afresh with each game; the friend's offer may outlive it.
+  windows.Discard<Scientist>();
   // Nothing of a lost game's loan may carry over into the next.
   windows.Discard<Payback>();
   SetProgress(game_, 40);

@@ -10,7 +10,6 @@ void AdvancePollinationCounters(Game&) {}  // pollinated females count days to s
 
 void AdvanceLoanSchedule(Game&) {}  // payments fall due; the loan can end the game
 void ApplyMarketTrend(Game&) {}     // a running trend moves one price
-void OfferSuperstrain(Game&) {}     // the scientist's offers
 void RollTraderEvent(Game&) {}      // a dealer, a trend or a friend, by chance
 void ReportMarketPrices(Game&) {}   // low, high and sudden prices on the advice line
 void ShowLoanStatus(Game&) {}       // the loan's state on the advice line

@@ -1,4 +1,5 @@
 #include <QLinearGradient>
+#include <QPainterPath>
 #include <QRadialGradient>
 #include <array>
 
@@ -274,6 +275,58 @@ QImage strainsGrownWindow() {
   return image;
 }
 
+// The friend's offer: a cream panel for the text on the left, a friend holding out
+// a handful of cash on the right and Close at the bottom right; the accept button
+// is a picture of its own. ui/economy/offer_view.cpp lays its elements over it.
+QImage friendWindow() {
+  QImage image = titled(400, 180, QStringLiteral("A Friend"));
+  QPainter p;
+  beginPainting(p, image);
+  const QPointF head(340, 62);
+  p.setPen(QPen(palette::woodDark, 2));
+  p.setBrush(palette::sky);
+  p.drawRoundedRect(QRectF(312, 80, 56, 56), 14, 14);  // shoulders in a blue top
+  p.setBrush(QColor(222, 180, 140));
+  p.drawEllipse(head, 17, 19);
+  p.setBrush(palette::earth);
+  p.drawChord(QRectF(head.x() - 18, head.y() - 21, 36, 26), 0, 180 * 16);  // hair
+  p.setBrush(palette::leafLight);
+  p.drawRect(QRectF(286, 98, 30, 16));  // the banknotes he holds out
+  caption(p, QRectF(286, 98, 30, 16), QStringLiteral("$"), 12, palette::leafDark);
+  p.drawImage(QPointF(304, 142), buttonPicture(QStringLiteral("Close"), false));
+  return image;
+}
+
+// The scientist: his picture on the right, in a white coat with a flask, the text
+// on the left and his Close button drawn in the lower right corner.
+QImage scientistWindow() {
+  QImage image = titled(440, 200, QStringLiteral("The Scientist"));
+  QPainter p;
+  beginPainting(p, image);
+  const QPointF head(372, 70);
+  p.setPen(QPen(palette::ink, 2));
+  p.setBrush(Qt::white);
+  p.drawRoundedRect(QRectF(338, 90, 68, 62), 16, 16);  // lab coat
+  p.setBrush(QColor(226, 188, 150));
+  p.drawEllipse(head, 18, 20);
+  p.setBrush(QColor(210, 210, 210));
+  p.drawChord(QRectF(head.x() - 20, head.y() - 23, 40, 24), 0, 180 * 16);  // grey hair
+  p.setBrush(Qt::NoBrush);
+  p.drawEllipse(QPointF(head.x() - 7, head.y() + 2), 5, 5);  // spectacles
+  p.drawEllipse(QPointF(head.x() + 7, head.y() + 2), 5, 5);
+  QPainterPath flask;
+  flask.moveTo(318, 96);
+  flask.lineTo(318, 112);
+  flask.lineTo(306, 134);
+  flask.lineTo(342, 134);
+  flask.lineTo(330, 112);
+  flask.lineTo(330, 96);
+  p.setBrush(palette::leafLight);
+  p.drawPath(flask);
+  p.drawImage(QPointF(344, 162), buttonPicture(QStringLiteral("Close"), false));
+  return image;
+}
+
 }  // namespace
 
 void writeWindowArt(AssetOut& out) {
@@ -305,6 +358,9 @@ void writeWindowArt(AssetOut& out) {
   out.picture(QStringLiteral("\\art\\stashharvest.bmp"), stash());
   out.picture(QStringLiteral("\\art\\objectives.bmp"), objectivesWindow());
   out.picture(QStringLiteral("\\art\\strainsgrown.bmp"), strainsGrownWindow());
+  out.picture(QStringLiteral("\\art\\sellfriend.bmp"), friendWindow());
+  out.picture(QStringLiteral("\\art\\scientist.bmp"), scientistWindow());
+  out.picture(QStringLiteral("\\art\\accept.bmp"), buttonPicture(QStringLiteral("Accept"), false));
   out.picture(QStringLiteral("\\art\\pressed_strains_grown.bmp"),
               buttonPicture(QStringLiteral("Strains"), true));
   out.picture(QStringLiteral("\\art\\pressed_sell_all.bmp"),

@@ -67,9 +67,10 @@ TEST_F(MessageBoxTest, CreatingTheImportantBoxClosesWhatItWouldHide) {
   EXPECT_FALSE(windows.IsShowing<Omsgbox>());
   EXPECT_TRUE(windows.IsShowing<Imsgbox>());
 
-  windows.Show<Market>();  // a second message only changes the text
+  windows.Show<Market>();  // a second message keeps the notice, which makes way
   ShowImportantMessage(t.game, "Promoted again!");
-  EXPECT_TRUE(windows.IsShowing<Market>());
+  ASSERT_NE(windows.Find<Market>(), nullptr);
+  EXPECT_FALSE(windows.IsShowing<Market>());
   EXPECT_EQ(important().otext.caption.get(), "Promoted again!");
 
   important().Form_Click();
@@ -85,7 +86,8 @@ TEST_F(MessageBoxTest, AskingWhetherABoxShowsCreatesNothing) {
   EXPECT_EQ(windows.Find<Scientist>(), nullptr);
 }
 
-// When the ordinary box loses the focus it gives way to these, else takes it back.
+// When the ordinary box loses the focus it gives way to these, else takes it back;
+// the offer windows make way for it.
 TEST_F(MessageBoxTest, TheOrdinaryBoxGivesWayOnlyToCertainWindows) {
   using Show = void (*)(WindowRegistry&);
   const struct {
@@ -96,11 +98,11 @@ TEST_F(MessageBoxTest, TheOrdinaryBoxGivesWayOnlyToCertainWindows) {
   } cases[] = {
       {"nothing", [](WindowRegistry&) {}, true, true},
       {"important box", [](WindowRegistry& w) { w.Show<Imsgbox>(); }, false, false},
-      {"market notice", [](WindowRegistry& w) { w.Show<Market>(); }, false, false},
+      {"market notice", [](WindowRegistry& w) { w.Show<Market>(); }, true, true},
       {"loan window", [](WindowRegistry& w) { w.Show<Payback>(); }, false, false},
       {"watering dialog", [](WindowRegistry& w) { w.Show<Watering>(); }, false, false},
-      {"dealer", [](WindowRegistry& w) { w.Show<Dealer>(); }, false, false},
-      {"scientist", [](WindowRegistry& w) { w.Show<Scientist>(); }, false, false},
+      {"dealer", [](WindowRegistry& w) { w.Show<Dealer>(); }, true, true},
+      {"scientist", [](WindowRegistry& w) { w.Show<Scientist>(); }, true, true},
       {"saved games", [](WindowRegistry& w) { w.Show<Savingloading>(); }, true, false},
       {"saved games and dealer",
        [](WindowRegistry& w) {

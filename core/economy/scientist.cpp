@@ -1,0 +1,120 @@
+#include "economy/scientist.h"
+
+#include <optional>
+#include <string>
+
+#include "economy/objectives.h"
+#include "game/game.h"
+#include "kernel/numbers.h"
+#include "mainwindow/dialog_focus.h"
+#include "mainwindow/message_boxes.h"
+#include "mainwindow/step_rules.h"
+#include "store/data.h"
+#include "supplies/seedstock.h"
+
+namespace tamsel {
+namespace {
+
+constexpr int kCooldownSteps = 120;
+
+std::optional<int> FirstFreeSeedRow(const Seedstock& stock, int rows) {
+  for (int row = 0; row < rows; ++row)
+    if (stock.strain[row].get().empty()) return row;
+  return std::nullopt;
+}
+
+void ShowScientist(Scientist& scientist, bool offering, std::string text) {
+  scientist.accept.visible = offering;
+  scientist.otext.caption = std::move(text);
+  scientist.Show();
+}
+
+void Introduce(Game& game, Scientist& scientist) {
+  const std::string& user = game.windows.Get<Data>().username.get();
+  scientist.toldme = 1;
+  ShowScientist(scientist, false,
+                "Hi " + user +
+                    ", we're developing high-potency superstrains which we'd like you to grow. "
+                    "Demonstrate your growing skills by completing three of the objectives first.");
+}
+
+void OfferFirst(Game& game, Scientist& scientist) {
+  const std::string& user = game.windows.Get<Data>().username.get();
+  const std::string& value = scientist.STRVALUE.get();
+  ShowScientist(scientist, true,
+                "Hi " + user +
+                    ", we've had samples of strains you've grown and we'd like you to test "
+                    "growing our new superstrain that is being developed, the " +
+                    SuperstrainName(value) + ". The '" + value +
+                    "' value represents the potential potency of the strain, although its "
+                    "strength will depend upon your growing abilities. When you complete the "
+                    "grow we'll pay you the value of the potency per gram.");
+}
+
+// Each further strain is 0.20 to 1.00 stronger than the last; the value rises
+// with the offer, taken or not.
+void OfferFurther(Game& game, Scientist& scientist) {
+  float increment = static_cast<float>(game.random.Next());
+  if (increment < 0.2F) increment = 0.2F;
+  const double rise = RoundHalfAway(increment, 2);
+  const std::string value = ShortestDecimal(rise + LeadingNumber(scientist.STRVALUE.get()));
+  const std::string& user = game.windows.Get<Data>().username.get();
+  ShowScientist(scientist, true,
+                "Hi " + user + ", we've been developing the STR strain range. The new '" +
+                    SuperstrainName(value) + "' will reach its potential potency of " + value +
+                    " depending upon your growing abilities. Once you have completed the grow "
+                    "we'll pay you the value of the potency per gram harvested.");
+  scientist.STRVALUE = value;
+}
+
+// One step in ten: the draw times ten, in single precision, must round to 1.
+bool RollsAnOffer(Game& game) {
+  const float roll = static_cast<float>(game.random.Next()) * 10.0F;
+  return RoundHalfAway(roll) == 1;
+}
+
+}  // namespace
+
+// He needs a free seed row among the first nine; the introduction waits for a
+// finished grow, the offers for three objectives as well.
+void OfferSuperstrain(Game& game) {
+  if (!FirstFreeSeedRow(game.windows.Get<Seedstock>(), kSeedRows - 1)) return;
+  Scientist& scientist = game.windows.Get<Scientist>();
+  const Data& data = game.windows.Get<Data>();
+  const double achieved = LeadingNumber(game.windows.Get<Objectives>().calc.get());
+  const bool grown = data.growcomp.get() == 1;
+  if (LeadingNumber(data.time.get()) > 3320 && grown && scientist.toldme.get() == 0 && achieved < 2)
+    Introduce(game, scientist);
+  if (achieved < 3 || scientist.countbuffer.get() != "0" || !grown) return;
+  if (!RollsAnOffer(game) || scientist.inprogress.get() != 0) return;
+  if (WholeNumber(scientist.STRVALUE.get()) == 8.0)
+    OfferFirst(game, scientist);
+  else
+    OfferFurther(game, scientist);
+}
+
+// With every seed row taken the offer stays open, so the player can make room.
+void Scientist::accept_Click() {
+  Seedstock& stock = game_.windows.Get<Seedstock>();
+  const std::optional<int> row = FirstFreeSeedRow(stock, kSeedRows);
+  if (!row) {
+    ShowOrdinaryMessage(game_, "You do not have any space left in your seed stock.");
+    return;
+  }
+  stock.strain[*row] = SuperstrainName(STRVALUE.get());
+  stock.quantity[*row] = "3";
+  stock.check[*row].enabled = true;
+  ShowOrdinaryMessage(game_, "Three " + SuperstrainName(STRVALUE.get()) +
+                                 " seeds have been added to your seed stock.");
+  inprogress = 1;
+  Hide();
+}
+
+void Scientist::optionclose_Click() {
+  Hide();
+  countbuffer = std::to_string(kCooldownSteps);
+}
+
+void Scientist::Form_LostFocus() { KeepDialogFocus(game_); }
+
+}  // namespace tamsel
