@@ -3,6 +3,7 @@
 #include "economy/objectives_view.h"
 #include "economy/offer_view.h"
 #include "economy/strainsgrown_view.h"
+#include "harvest/breedinglab_view.h"
 #include "harvest/stashharvest_view.h"
 #include "mainwindow/imsgbox.h"
 #include "mainwindow/main1_view.h"
@@ -39,6 +40,7 @@ void RegisterViews(ViewHost& host) {
   host.Register<Shopequipment, ShopView>();
   host.Register<Shoplights, ShopView>();
   host.Register<Stashharvest, StashharvestView>();
+  host.Register<Breedinglab, BreedinglabView>();
   host.Register<Objectives, ObjectivesView>();
   host.Register<Strainsgrown, StrainsgrownView>();
   host.Register<Sellfriend, SellfriendView>();

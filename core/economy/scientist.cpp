@@ -29,6 +29,14 @@ void ShowScientist(Scientist& scientist, bool offering, std::string text) {
   scientist.Show();
 }
 
+}  // namespace
+
+void ShowScientistNotice(Game& game, std::string text) {
+  ShowScientist(game.windows.Get<Scientist>(), false, std::move(text));
+}
+
+namespace {
+
 void Introduce(Game& game, Scientist& scientist) {
   const std::string& user = game.windows.Get<Data>().username.get();
   scientist.toldme = 1;

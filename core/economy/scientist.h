@@ -28,6 +28,9 @@ class Scientist : public Window {
   void Form_LostFocus();
 };
 
+// The scientist's window with a text and no offer (his refusals in the breeding lab).
+void ShowScientistNotice(Game& game, std::string text);
+
 // The superstrain's name for a value: "STR8", "STR8.67".
 inline std::string SuperstrainName(const std::string& value) { return "STR" + value; }
 

@@ -6,7 +6,6 @@ namespace tamsel {
 
 void CompleteHarvests(Game&) {}            // plants at 100 % are harvested
 void EnableEarlyHarvest(Game&) {}          // early-harvest rows of the stash window
-void AdvancePollinationCounters(Game&) {}  // pollinated females count days to seed
 
 void AdvanceLoanSchedule(Game&) {}  // payments fall due; the loan can end the game
 void ApplyMarketTrend(Game&) {}     // a running trend moves one price

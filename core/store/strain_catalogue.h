@@ -21,4 +21,8 @@ inline std::optional<int> FindStrainIndex(std::string_view name) {
   return std::nullopt;
 }
 
+// The scientist's superstrains are named "STR" and their value; the capitals
+// anywhere in a name count.
+inline bool IsSuperstrain(std::string_view name) { return name.find("STR") != name.npos; }
+
 }  // namespace tamsel

@@ -15,6 +15,7 @@
 #include "mainwindow/plant_tabs.h"
 #include "store/data.h"
 #include "store/plant_slot.h"
+#include "store/strain_catalogue.h"
 #include "supplies/lightstock.h"
 #include "supplies/seedstock.h"
 
@@ -26,8 +27,6 @@ int FirstEmptySlot(const Main1& main1) {
     if (!IsOccupied(main1, slot)) return slot;
   return -1;
 }
-
-bool IsSuperstrain(const std::string& strain) { return strain.find("STR") != std::string::npos; }
 
 int WholePart(double value) { return static_cast<int>(std::floor(value)); }
 
@@ -61,8 +60,22 @@ int DrawPictureSet(Game& game) {
   return set;
 }
 
+// How a bred seed (no stock row) germinates differently from a stock seed; the
+// rest of the germination is the same for both.
+struct SeedOrigin {
+  SeedOrigin(Game& game, std::optional<int> row)
+      : fromStock(row.has_value()),
+        mayBeDud(fromStock),
+        fillsLampLists(fromStock ? OwnsLamp(game)
+                                 : game.windows.Get<Lightstock>().lselect[0].enabled),
+        recordsStartHour(!fromStock) {}
+  bool fromStock;         // charged, shown, announced, and maybe made female
+  bool mayBeDud;          // a bred seed always comes up
+  bool fillsLampLists;    // stock: a lamp is owned; bred: the first lamp place is in use
+  bool recordsStartHour;  // the lab dates its plant from the sowing
+};
+
 void FillLampLists(Game& game, Main1& main1, int slot) {
-  if (!OwnsLamp(game)) return;
   ComboBox& source = main1.psource[slot];
   source.enabled = true;
   source.list = OwnedLampNames(game);
@@ -76,10 +89,10 @@ std::string GerminatingAdvice(Game& game, const std::string& strain, bool fromSt
   return advice;
 }
 
-// A delay of 12 hours becomes 24; no delay at all makes a dud.
-std::string DrawDueHour(Game& game) {
+// A delay of 12 hours becomes 24; no delay at all makes a dud where one may be.
+std::string DrawDueHour(Game& game, bool mayBeDud) {
   int delay = WholePart(8 * game.random.Next()) * 12;
-  if (delay == 0) return "DUD";
+  if (delay == 0 && mayBeDud) return "DUD";
   if (delay == 12) delay = 24;
   return ShortestDecimal(LeadingNumber(game.windows.Get<Data>().time.get()) + delay);
 }
@@ -90,7 +103,8 @@ void GerminateIntoFreeSlot(Game& game, const std::string& strain, std::optional<
   Main1& main1 = game.windows.Get<Main1>();
   const int s = FirstEmptySlot(main1);
   if (s < 0) return;
-  const bool fromStock = stockRow.has_value();
+  const SeedOrigin origin(game, stockRow);
+  const bool fromStock = origin.fromStock;
   Data& data = game.windows.Get<Data>();
 
   main1.pname[s].caption = strain;
@@ -108,7 +122,8 @@ void GerminateIntoFreeSlot(Game& game, const std::string& strain, std::optional<
   if (RoundHalfEven(game.random.Next()) == 1) data.imageletter[s] = std::to_string(5 * set);
   main1.pselect[s].enabled = true;
   if (fromStock) ShowOrdinaryMessage(game, "Your " + strain + " is germinating.");
-  FillLampLists(game, main1, s);
+  if (origin.fillsLampLists) FillLampLists(game, main1, s);
+  if (origin.recordsStartHour) data.pstart[s] = data.time.get();
 
   Seedstock& stock = game.windows.Get<Seedstock>();
   if (fromStock) AddToNumberText(stock.quantity[*stockRow], -1);
@@ -117,7 +132,7 @@ void GerminateIntoFreeSlot(Game& game, const std::string& strain, std::optional<
   ShowAdvice(game, GerminatingAdvice(game, strain, fromStock));
   CopyTabCaptionsToHeaders(main1);
   SetAdviceIcon(game, AdviceIcon::Information);
-  data.pgerm[s] = DrawDueHour(game);
+  data.pgerm[s] = DrawDueHour(game, origin.mayBeDud);
 
   if (!fromStock) return;
   for (int row = 0; row < kSeedRows; ++row)

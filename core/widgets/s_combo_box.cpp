@@ -17,16 +17,6 @@ std::string Upper(std::string text) {
 
 }  // namespace
 
-std::uint32_t LightenColor(std::uint32_t colour, int amount) {
-  std::uint32_t lightened = 0;
-  for (int shift = 0; shift < 24; shift += 8) {
-    const int channel = static_cast<int>((colour >> shift) & 0xFF);
-    const int moved = std::min(255, amount + (255 - amount) * channel / 255);
-    lightened |= static_cast<std::uint32_t>(moved) << shift;
-  }
-  return lightened;
-}
-
 bool SComboBox::IndexItemExists(std::int32_t number) const {
   return std::ranges::any_of(items_.begin() + 1, items_.end(),
                              [number](const ComboItem& item) { return item.IndexItem == number; });
@@ -209,6 +199,42 @@ void SComboBox::SetColour(ComboColour which, std::uint32_t colour) {
 void SComboBox::Paint(FaceState state) {
   face_ = state;
   if (state != FaceState::Pressed) listOpen_ = false;
+  if (OnRedraw) OnRedraw();
+}
+
+namespace {
+
+std::size_t PictureSlot(FaceState state) {
+  switch (state) {
+    case FaceState::Hot:
+      return 1;
+    case FaceState::Pressed:
+      return 2;
+    case FaceState::Disabled:
+      return 3;
+    default:
+      return 0;
+  }
+}
+
+}  // namespace
+
+const ControlPicture& SComboBox::PictureUser(FaceState state) const {
+  return picturesUser_[PictureSlot(state)];
+}
+
+void SComboBox::SetPictureUser(FaceState state, ControlPicture picture) {
+  picturesUser_[PictureSlot(state)] = std::move(picture);
+  Redraw();
+}
+
+bool SComboBox::PressFlashes() const {
+  return appearance_ == 2 || appearance_ == 8 || (appearance_ == 3 && xpAppearance_ != 7);
+}
+
+void SComboBox::EndPressFlash() {
+  if (!listOpen_ || face_ != FaceState::Pressed || !PressFlashes()) return;
+  face_ = FaceState::Normal;
   if (OnRedraw) OnRedraw();
 }
 

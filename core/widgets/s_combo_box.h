@@ -10,13 +10,11 @@
 #include <string>
 #include <vector>
 
+#include "widgets/colour_maths.h"
 #include "widgets/control_picture.h"
 #include "widgets/design_settings.h"
 
 namespace tamsel {
-
-// Moves each channel of an &HBBGGRR colour towards white by amount/255.
-std::uint32_t LightenColor(std::uint32_t colour, int amount);
 
 constexpr std::uint32_t kComboAccent = 0xC56A31;
 
@@ -60,6 +58,9 @@ class SComboBox {
   static constexpr int kRowTwips = 300;
   static constexpr int kEmptyListTwips = 240;
   static constexpr int kLeftButton = 1;
+  // The smallest face, in twips; look 12's round button needs a little more height.
+  static constexpr int kMinimumWidthTwips = 570;
+  static int MinimumHeightTwips(std::int32_t look) { return look == 12 ? 310 : 300; }
   // The key codes the control acts on.
   static constexpr int kBackspace = 8, kEnter = 13, kPageUp = 33, kPageDown = 34, kEnd = 35,
                        kHome = 36, kUp = 38, kDown = 40, kF4 = 115;
@@ -123,6 +124,20 @@ class SComboBox {
   void SetStyle(std::int32_t style);
   std::int32_t XpAppearance() const { return xpAppearance_; }
   void SetXpAppearance(std::int32_t scheme);
+  // Look 10's button: the player's own picture for each state of the face.
+  const ControlPicture& PictureUser(FaceState state) const;
+  void SetPictureUser(FaceState state, ControlPicture picture);
+
+  // What the face painter leaves for the list: the colour the open list is
+  // outlined in, chosen by the look last painted (black until a look sets it).
+  std::uint32_t ListFrameColor() const { return listFrameColor_; }
+  void SetListFrameColor(std::uint32_t colour) { listFrameColor_ = colour; }
+  // Look 9 paints over the back colour for good, without a redraw.
+  void KeepBackcolor(std::uint32_t colour) {
+    colours_[static_cast<int>(ComboColour::Backcolor)] = colour;
+  }
+  // Some item was given a picture, so every row leaves room for one.
+  bool HasImages() const { return hasImages_; }
 
   // The settings as the placing window keeps them with its design.
   void ReadProperties(const DesignSettings& design);
@@ -136,6 +151,11 @@ class SComboBox {
   void Type(const std::string& text, int keyAscii);
   void LoseFocus() { Redraw(); }
   FaceState Face() const { return face_; }
+  // Looks 2, 8 and 3 (but for its scheme 7) show a press only as a short flash
+  // of this many milliseconds; the list stays open when the face turns normal again.
+  static constexpr int kPressFlashMilliseconds = 90;
+  bool PressFlashes() const;
+  void EndPressFlash();
   // Where the completed part of the text starts; the rest of the text is selected.
   std::optional<std::size_t> CompletionStart() const { return completionStart_; }
 
@@ -196,8 +216,10 @@ class SComboBox {
   ControlPicture mouseIcon_;
   std::int32_t style_ = 0;
   std::int32_t xpAppearance_ = 1;
+  std::array<ControlPicture, 4> picturesUser_;  // normal, hot, pressed, disabled
 
   FaceState face_ = FaceState::Normal;
+  std::uint32_t listFrameColor_ = 0;
   bool listOpen_ = false;
   bool scrollBarShown_ = false;
   std::int32_t scrollMax_ = 0;

@@ -57,19 +57,26 @@ void SComboBox::ReadProperties(const DesignSettings& design) {
   auto colour = [&](const ColourSetting& setting) {
     SetColour(setting.colour, ReadColour(design, setting));
   };
+  auto picture = [&](FaceState state, const char* name) {
+    SetPictureUser(state, design.Read(name, kNoPicture));
+  };
   SetAlignment(design.Read<std::int32_t>("Alignment", 0));
   SetAppearanceCombo(design.Read<std::int32_t>("AppearanceCombo", 1));
   colour(kArrow);
   SetAutoCompleteWord(design.Read("AutoCompleteWord", false));
   for (const ColourSetting& setting : {kBack, kDisabled}) colour(setting);
+  picture(FaceState::Disabled, "DisabledPictureUser");
   SetEnabled(design.Read("Enabled", true));
-  for (const ColourSetting& setting :
-       {kGradient1, kGradient2, kHighLightBorder, kHighLightText, kList})
-    colour(setting);
+  for (const ColourSetting& setting : {kGradient1, kGradient2}) colour(setting);
+  picture(FaceState::Pressed, "FocusPictureUser");
+  for (const ColourSetting& setting : {kHighLightBorder, kHighLightText}) colour(setting);
+  picture(FaceState::Hot, "HighLightPictureUser");
+  colour(kList);
   SetMaxListLength(design.Read<std::int32_t>("MaxListLength", 10));
   mouseIcon_ = design.Read("MouseIcon", kNoPicture);
   SetMousePointer(design.Read<std::int16_t>("MousePointer", 0));
   for (const ColourSetting& setting : {kNormalBorder, kNormalText}) colour(setting);
+  picture(FaceState::Normal, "NormalPictureUser");
   SetNumberItemsToShow(design.Read<std::int32_t>("NumberItemsToShow", 7));
   for (const ColourSetting& setting : {kSelectBorder, kSelectListBorder, kSelectList})
     colour(setting);
@@ -82,19 +89,26 @@ void SComboBox::WriteProperties(DesignSettings& design) const {
   auto colour = [&](const ColourSetting& setting) {
     design.Write<std::int64_t>(setting.name, Colour(setting.colour), setting.fallback);
   };
+  auto picture = [&](FaceState state, const char* name) {
+    design.Write(name, PictureUser(state), kNoPicture);
+  };
   design.Write<std::int32_t>("Alignment", alignment_, 0);
   design.Write<std::int32_t>("AppearanceCombo", appearance_, 1);
   colour(kArrow);
   design.Write("AutoCompleteWord", autoComplete_, false);
   for (const ColourSetting& setting : {kBack, kDisabled}) colour(setting);
+  picture(FaceState::Disabled, "DisabledPictureUser");
   design.Write("Enabled", enabled_, true);
-  for (const ColourSetting& setting :
-       {kGradient1, kGradient2, kHighLightBorder, kHighLightText, kList})
+  picture(FaceState::Pressed, "FocusPictureUser");
+  for (const ColourSetting& setting : {kGradient1, kGradient2, kHighLightBorder, kHighLightText})
     colour(setting);
+  picture(FaceState::Hot, "HighLightPictureUser");
+  colour(kList);
   design.Write<std::int32_t>("MaxListLength", maxListLength_, 10);
   design.Write("MouseIcon", mouseIcon_, kNoPicture);
   design.Write<std::int16_t>("MousePointer", mousePointer_, 0);
   for (const ColourSetting& setting : {kNormalBorder, kNormalText}) colour(setting);
+  picture(FaceState::Normal, "NormalPictureUser");
   design.Write<std::int32_t>("NumberItemsToShow", numberItemsToShow_, 7);
   for (const ColourSetting& setting : {kSelectBorder, kSelectListBorder, kSelectList})
     colour(setting);

@@ -327,6 +327,37 @@ QImage scientistWindow() {
   return image;
 }
 
+// The breeding lab: the female places with their Pollinate buttons and the male
+// places on the left, the bred strains with Set Name and Germinate on the right;
+// ui/harvest/breedinglab_view.cpp lays its elements over it.
+constexpr int labPollinateLeft = 200, labPollinateTop = 62, labPollinateStep = 34;
+const QPointF labRemove(208, 322), labSetName(446, 248), labGerminate(538, 248);
+
+QImage breedingLab() {
+  QImage image = titled(640, 430, QStringLiteral("Breeding Lab"));
+  QPainter p;
+  beginPainting(p, image);
+  p.setPen(QPen(palette::creamDark, 1));
+  p.drawLine(QPointF(302, 40), QPointF(302, 400));
+  for (int place = 0; place < 3; ++place)
+    p.drawImage(QPointF(labPollinateLeft, labPollinateTop + place * labPollinateStep),
+                buttonPicture(QStringLiteral("Pollinate"), false));
+  p.drawImage(labRemove, buttonPicture(QStringLiteral("Remove"), false));
+  p.drawImage(labSetName, buttonPicture(QStringLiteral("Set Name"), false));
+  p.drawImage(labGerminate, buttonPicture(QStringLiteral("Germinate"), false));
+  fanLeaf(p, QPointF(250, 420), 60, {palette::leaf, palette::vein, palette::leafDark});
+  return image;
+}
+
+// A Pollinate button that cannot be pressed: the female is pollinated or gone.
+QImage pollinateOff() {
+  QImage image = buttonPicture(QStringLiteral("Pollinate"), false);
+  QPainter p;
+  beginPainting(p, image);
+  p.fillRect(image.rect(), QColor(palette::creamDark.red(), palette::creamDark.green(),
+                                  palette::creamDark.blue(), 170));
+  return image;
+}
 }  // namespace
 
 void writeWindowArt(AssetOut& out) {
@@ -361,6 +392,12 @@ void writeWindowArt(AssetOut& out) {
   out.picture(QStringLiteral("\\art\\sellfriend.bmp"), friendWindow());
   out.picture(QStringLiteral("\\art\\scientist.bmp"), scientistWindow());
   out.picture(QStringLiteral("\\art\\accept.bmp"), buttonPicture(QStringLiteral("Accept"), false));
+  out.picture(QStringLiteral("\\art\\breedinglab.bmp"), breedingLab());
+  out.picture(QStringLiteral("\\art\\lab_pollinate_off.bmp"), pollinateOff());
+  for (const char* label : {"Pollinate", "Remove", "Set Name", "Germinate"})
+    out.picture(QStringLiteral("\\art\\lab_pressed_%1.bmp")
+                    .arg(QString::fromLatin1(label).toLower().replace(' ', '_')),
+                buttonPicture(QString::fromLatin1(label), true));
   out.picture(QStringLiteral("\\art\\pressed_strains_grown.bmp"),
               buttonPicture(QStringLiteral("Strains"), true));
   out.picture(QStringLiteral("\\art\\pressed_sell_all.bmp"),

@@ -4,23 +4,25 @@
 #include <QPainter>
 
 #include "platform/look.h"
-#include "widgets/control_painting.h"
+#include "widgets/colour_value.h"
 
 namespace tamsel {
 namespace {
 
 constexpr int kTwipsPerPixel = 15;
 constexpr int kBarWidth = 16;
+constexpr int kPictureLeft = 4, kPictureSize = 16;
 // The list hangs 21 twips below the face.
 constexpr int kGapPixels = 21 / kTwipsPerPixel;
 
 }  // namespace
 
-ComboListWindow::ComboListWindow(QWidget* face, SComboBox& control)
+ComboListWindow::ComboListWindow(QWidget* face, SComboBox& control, const PictureSource& pictures)
     : QWidget(face->window(), Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
                                   Qt::WindowDoesNotAcceptFocus),
       face_(face),
-      control_(control) {
+      control_(control),
+      pictures_(pictures) {
   setAttribute(Qt::WA_ShowWithoutActivating);
   setMouseTracking(true);
   scroll_ = new QScrollBar(Qt::Vertical, this);
@@ -52,7 +54,7 @@ void ComboListWindow::Follow() {
 void ComboListWindow::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.fillRect(rect(), ToQColor(control_.Colour(ComboColour::ListColor), palette()));
-  painter.setPen(ToQColor(control_.Colour(ComboColour::SelectBorderColor), palette()));
+  painter.setPen(ToQColor(RgbOfColour(TranslateSysColor(control_.ListFrameColor()))));
   painter.drawRect(rect().adjusted(0, 0, -1, -1));
   const int textWidth = scroll_->isVisible() ? width() - kBarWidth - 2 : width();
   const std::int32_t first = control_.ScrollValue();
@@ -62,21 +64,32 @@ void ComboListWindow::paintEvent(QPaintEvent*) {
   }
 }
 
+// A row: its band when highlighted, its picture at 4 pixels and its text.
 void ComboListWindow::PaintRow(QPainter& painter, std::int32_t item, int row, int width) {
   const ComboItem& shown = control_.Item(item);
   const QRect place(3, row * SComboBox::kRowPixels + 1, width - 6, SComboBox::kRowPixels - 1);
   QColor text = ToQColor(shown.ColorTextItem, palette());
+  std::uint32_t back = control_.Colour(ComboColour::ListColor);
   if (control_.HighlightedItem() == item) {
     painter.fillRect(place, ToQColor(control_.Colour(ComboColour::SelectListColor), palette()));
     painter.setPen(ToQColor(control_.Colour(ComboColour::SelectListBorderColor), palette()));
     painter.drawRect(place.adjusted(0, 0, -1, -1));
     text = ToQColor(control_.Colour(ComboColour::HighLightColorText), palette());
+    back = control_.Colour(ComboColour::SelectBorderColor);
   }
+  if (!shown.ImageItem.empty()) {
+    const QPixmap picture = pictures_ ? pictures_(shown.ImageItem) : QPixmap();
+    painter.drawPixmap(kPictureLeft, row * SComboBox::kRowPixels + 3,
+                       ItemPicture(picture, shown.EnabledItem, ToQColor(back, palette()),
+                                   QSize(kPictureSize, kPictureSize)));
+  }
+  // Rows leave room for a picture once any item has one; an "&" shows as it is.
+  const int textLeft = control_.HasImages() ? kPictureLeft + kPictureSize + 6 : 4;
   painter.setPen(text);
-  painter.drawText(place.adjusted(4, 0, -2, 0), Qt::AlignLeft | Qt::AlignVCenter,
+  painter.drawText(place.adjusted(textLeft, 0, -2, 0), Qt::AlignLeft | Qt::AlignVCenter,
                    ToQText(shown.text));
   if (shown.SeparatorLine) {
-    painter.setPen(palette().color(QPalette::Dark));
+    painter.setPen(ToQColor(RgbOfColour(GetSysColor(COLOR_BTNSHADOW))));
     painter.drawLine(place.bottomLeft(), place.bottomRight());
   }
 }

@@ -4,13 +4,14 @@
 #include <QScrollBar>
 #include <QWidget>
 
+#include "widgets/control_painting.h"
 #include "widgets/s_combo_box.h"
 
 namespace tamsel {
 
 class ComboListWindow : public QWidget {
  public:
-  ComboListWindow(QWidget* face, SComboBox& control);
+  ComboListWindow(QWidget* face, SComboBox& control, const PictureSource& pictures);
   // Opens, moves or closes the window as the control says.
   void Follow();
 
@@ -25,6 +26,7 @@ class ComboListWindow : public QWidget {
 
   QWidget* face_;
   SComboBox& control_;
+  const PictureSource& pictures_;
   QScrollBar* scroll_;
   bool following_ = false;  // the bar follows the control; nothing goes back
 };

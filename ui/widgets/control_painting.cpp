@@ -1,5 +1,9 @@
 #include "widgets/control_painting.h"
 
+#include <QApplication>
+#include <QStyle>
+#include <QStyleOption>
+
 #include "platform/look.h"
 #include "platform/pictures.h"
 #include "widgets/colour_value.h"
@@ -84,6 +88,25 @@ QPixmap PixmapOf(const Folders& folders, const ControlPicture& picture) {
     return knob;
   }
   return picture.empty() ? QPixmap() : LoadPicture(folders, picture.file);
+}
+
+QPixmap ItemPicture(const QPixmap& picture, bool enabled, const QColor& back, QSize size) {
+  QPixmap composed(picture.isNull() ? size : picture.size());
+  composed.fill(back);
+  if (!picture.isNull()) {
+    QPainter painter(&composed);
+    painter.drawPixmap(0, 0, picture);
+  }
+  if (enabled) return composed.scaled(size);
+  // The greyed copy may be see-through: it is laid over the back colour again.
+  QStyleOption option;
+  const QPixmap grey =
+      QApplication::style()->generatedIconPixmap(QIcon::Disabled, composed, &option);
+  QPixmap shown(size);
+  shown.fill(back);
+  QPainter painter(&shown);
+  painter.drawPixmap(QRect(QPoint(0, 0), size), grey);
+  return shown;
 }
 
 }  // namespace tamsel

@@ -6,6 +6,7 @@
 #include <QPalette>
 #include <QPixmap>
 #include <cstdint>
+#include <functional>
 #include <string_view>
 
 #include "kernel/folders.h"
@@ -22,5 +23,11 @@ void DrawEdge(QPainter& painter, const QRect& area, int edge, const QPalette& pa
 ControlPicture ControlPictureOf(const Folders& folders, std::string_view name);
 // The picture to paint, the slider's own default knob included.
 QPixmap PixmapOf(const Folders& folders, const ControlPicture& picture);
+
+// Where a control finds the pictures its items name; none gives empty pictures.
+using PictureSource = std::function<QPixmap(const ControlPicture&)>;
+// A picture laid over the back colour first, so its clear parts take that
+// colour, then scaled to size; a disabled one comes out greyed like the desktop's.
+QPixmap ItemPicture(const QPixmap& picture, bool enabled, const QColor& back, QSize size);
 
 }  // namespace tamsel

@@ -2,16 +2,17 @@
 
 #include <QKeyEvent>
 #include <QPainter>
+#include <QTimer>
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
 
 #include "platform/look.h"
+#include "widgets/combo_face.h"
 #include "widgets/combo_list_window.h"
-#include "widgets/control_painting.h"
 
 namespace tamsel {
 namespace {
-
-constexpr int kTextLeft = 8;
-constexpr int kButtonWidth = 15;
 
 // The key codes the control knows, by Qt's names for them.
 int KeyCodeOf(int key) {
@@ -38,18 +39,13 @@ int KeyCodeOf(int key) {
   }
 }
 
-// The frame's colour and how far the button is lightened, by the face's state.
-std::pair<std::uint32_t, int> FrameOf(const SComboBox& combo) {
-  switch (combo.Face()) {
-    case FaceState::Hot:
-      return {combo.Colour(ComboColour::HighLightBorderColor), 185};
-    case FaceState::Pressed:
-      return {combo.Colour(ComboColour::SelectBorderColor), 125};
-    case FaceState::Disabled:
-      return {LightenColor(combo.Colour(ComboColour::NormalBorderColor), 41), 0};
-    default:
-      return {combo.Colour(ComboColour::NormalBorderColor), 0};
-  }
+constexpr int kTwipsPerPixel = 15;
+constexpr int kPictureSize = 16;
+
+// The left edge of the face's text: room for the chosen item's picture, if any.
+int TextLeftOf(const SComboBox& combo) {
+  const std::int32_t chosen = combo.SelectedIndex();
+  return chosen > 0 && !combo.Item(chosen).ImageItem.empty() ? 27 : 8;
 }
 
 }  // namespace
@@ -60,7 +56,7 @@ DrawnCombo::DrawnCombo(QWidget* parent, const std::string& name, const DesignSet
   face_ = new QLineEdit(this);
   face_->setFrame(false);
   face_->installEventFilter(this);
-  list_ = new ComboListWindow(this, control_);
+  list_ = new ComboListWindow(this, control_, pictures_);
   control_.OnRedraw = [this] { ShowControl(); };
   control_.OnListRedraw = [this] { ShowList(); };
   connect(face_, &QLineEdit::textEdited, this, [this](const QString& typed) {
@@ -77,11 +73,18 @@ DrawnCombo::~DrawnCombo() { delete list_; }
 QWidget* DrawnCombo::ListWindow() const { return list_->isVisible() ? list_ : nullptr; }
 
 void DrawnCombo::ShowControl() {
+  KeepMinimumSize();
   setEnabled(control_.Enabled());
-  face_->setVisible(control_.Style() == 0);
+  face_->setVisible(control_.Style() != 1);
+  PlaceFaceText();
+  // The look picks the open list's frame colour, so the face is painted first.
+  PaintSurface();
   ShowFaceText();
   ShowList();
   update();
+  if (control_.Face() == FaceState::Pressed && control_.PressFlashes())
+    QTimer::singleShot(std::chrono::milliseconds(SComboBox::kPressFlashMilliseconds), this,
+                       [this] { control_.EndPressFlash(); });
 }
 
 void DrawnCombo::ShowFaceText() {
@@ -91,35 +94,72 @@ void DrawnCombo::ShowFaceText() {
     face_->setSelection(static_cast<int>(*start), text.size() - static_cast<int>(*start));
   const std::uint32_t ink =
       control_.Enabled() ? control_.Colour(ComboColour::NormalColorText) : control_.DisabledColor();
-  face_->setStyleSheet(QString("background: %1; color: %2; border: none;")
-                           .arg(ToQColor(control_.Colour(ComboColour::Backcolor), palette()).name(),
-                                ToQColor(ink, palette()).name()));
+  const QString style =
+      QString("background: %1; color: %2; border: none;")
+          .arg(ToQColor(control_.Colour(ComboColour::Backcolor), palette()).name(),
+               ToQColor(ink, palette()).name());
+  if (face_->styleSheet() != style) face_->setStyleSheet(style);
 }
 
 void DrawnCombo::ShowList() { list_->Follow(); }
 
-void DrawnCombo::resizeEvent(QResizeEvent*) {
-  face_->setGeometry(kTextLeft, 2, width() - kTextLeft - kButtonWidth - 2, height() - 4);
-  ShowControl();
+// The face never gets smaller than the control allows.
+void DrawnCombo::KeepMinimumSize() {
+  const int least =
+      (SComboBox::MinimumHeightTwips(control_.AppearanceCombo()) + kTwipsPerPixel - 1) /
+      kTwipsPerPixel;
+  const int narrowest = SComboBox::kMinimumWidthTwips / kTwipsPerPixel;
+  if (height() < least || width() < narrowest)
+    resize(std::max(width(), narrowest), std::max(height(), least));
 }
 
-// Look 1: a flat frame, the arrow button as a block, and the arrow on it.
+// One text line high, roughly centred, beside the chosen item's picture.
+void DrawnCombo::PlaceFaceText() {
+  const int left = TextLeftOf(control_);
+  const int width = std::abs(this->width() - (left == 27 ? 48 : 28));
+  const int top = std::abs(height() / 2 - 7);
+  // A tall font must not cover the frame's bottom line.
+  const int line = std::min(face_->fontMetrics().height() + 2, height() - top - 2);
+  face_->setGeometry(left, top, width, line);
+}
+
+void DrawnCombo::resizeEvent(QResizeEvent*) { ShowControl(); }
+
+// The face is painted once per change into a surface that every repaint shows.
+void DrawnCombo::PaintSurface() {
+  surface_ = QImage(size(), QImage::Format_RGB32);
+  QPainter painter(&surface_);
+  const QWidget* holder = parentWidget() ? parentWidget() : this;
+  ComboFace face(painter, control_, size(), holder->palette().color(QPalette::Window), pictures_);
+  const QRegion region = face.DrawCombo(control_.AppearanceCombo(), control_.Face());
+  if (mask() != region) setMask(region);
+  PaintChosenItem(painter);
+}
+
 void DrawnCombo::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  const int w = width(), h = height();
-  painter.fillRect(rect(), ToQColor(control_.Colour(ComboColour::Backcolor), palette()));
-  const auto [frame, shade] = FrameOf(control_);
-  const QColor edge = ToQColor(frame, palette());
-  painter.setPen(edge);
-  painter.drawRect(0, 0, w - 1, h - 1);
-  const QColor button = shade ? ToQColor(LightenColor(frame, shade), palette()) : edge;
-  painter.fillRect(QRect(QPoint(w - 14, 1), QPoint(w - 2, h - 2)), button);
-  painter.drawRect(0, 0, w - 15, h - 1);
-  const std::uint32_t arrow = control_.Colour(ComboColour::ArrowColor);
-  painter.setPen(Qt::NoPen);
-  painter.setBrush(ToQColor(control_.Enabled() ? arrow : LightenColor(arrow, 123), palette()));
-  const int x = w - 8, y = h / 2;
-  painter.drawPolygon(QPolygon({QPoint(x - 4, y - 2), QPoint(x + 4, y - 2), QPoint(x, y + 2)}));
+  painter.drawImage(0, 0, surface_);
+}
+
+// The chosen item's picture, and with style 1 its text, drawn on the face.
+void DrawnCombo::PaintChosenItem(QPainter& painter) {
+  const std::int32_t chosen = control_.SelectedIndex();
+  const QColor back = ToQColor(control_.Colour(ComboColour::Backcolor), palette());
+  if (chosen > 0) {
+    const ControlPicture& picture = control_.Item(chosen).ImageItem;
+    const QPixmap pixmap = pictures_ && !picture.empty() ? pictures_(picture) : QPixmap();
+    const int top = std::abs(height() / 2 - 7) - (control_.AppearanceCombo() == 7 ? 1 : 0);
+    painter.drawPixmap(
+        5, top, ItemPicture(pixmap, control_.Enabled(), back, QSize(kPictureSize, kPictureSize)));
+  }
+  if (control_.Style() != 1) return;
+  const std::uint32_t ink =
+      control_.Enabled() ? control_.Colour(ComboColour::NormalColorText) : control_.DisabledColor();
+  painter.setFont(face_->font());
+  painter.setPen(ToQColor(ink, palette()));
+  const QRect line(TextLeftOf(control_), height() / 2 - 6, width(), height());
+  painter.drawText(line, Qt::AlignLeft | Qt::AlignTop | Qt::TextShowMnemonic,
+                   ToQText(control_.text()));
 }
 
 void DrawnCombo::mousePressEvent(QMouseEvent* event) {

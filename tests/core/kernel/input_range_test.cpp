@@ -78,8 +78,12 @@ std::string State(testing::TestGame& t) {
   const Shopseeds& shop = game.windows.Get<Shopseeds>();
   out << "\n" << shop.list.text << "|" << shop.coverup.get() << "|" << shop.item.get() << "|";
   for (const Picture& image : shop.shopimage) out << image.visible;
-  for (const Button& pollinate : game.windows.Get<Breedinglab>().pollinate)
-    out << pollinate.enabled;
+  const Breedinglab& lab = game.windows.Get<Breedinglab>();
+  for (const Button& pollinate : lab.pollinate) out << pollinate.enabled;
+  for (const Picture& pressed : lab.pollimage) out << pressed.visible;
+  for (const CheckBox& male : lab.selecta) out << male.value.get();
+  for (const CheckBox& bred : lab.newstrains) out << bred.value.get();
+  for (const Text& name : lab.newname) out << name.get() << "|";
   out << "\nsounds " << t.desktop.sound.played.size() << " message "
       << game.windows.Get<Omsgbox>().otext.caption.get() << "\n";
   return out.str();
@@ -166,6 +170,18 @@ TEST_F(RefusedCalls, NumbersNoWindowCanSendChangeNothing) {
        [](Game& g, int n) { g.windows.Get<Shopseeds>().shop_MouseUp(n); }},
       {"breedinglab.femnem_Change", slots,
        [](Game& g, int n) { g.windows.Get<Breedinglab>().femnem_Change(n); }},
+      {"breedinglab.pollinate_Click", slots,
+       [](Game& g, int n) { g.windows.Get<Breedinglab>().pollinate_Click(n); }},
+      {"breedinglab.pollinate_MouseDown", slots,
+       [](Game& g, int n) { g.windows.Get<Breedinglab>().pollinate_MouseDown(n); }},
+      {"breedinglab.selecta_Click", bagPlaces,
+       [](Game& g, int n) { g.windows.Get<Breedinglab>().selecta_Click(n); }},
+      {"breedinglab.newstrains_Click", bagPlaces,
+       [](Game& g, int n) { g.windows.Get<Breedinglab>().newstrains_Click(n); }},
+      {"breedinglab.newname_Click", bagPlaces,
+       [](Game& g, int n) { g.windows.Get<Breedinglab>().newname_Click(n); }},
+      {"breedinglab.newname_Change", bagPlaces,
+       [](Game& g, int n) { g.windows.Get<Breedinglab>().newname_Change(n); }},
   };
   for (const auto& c : cases) {
     for (const int number : c.numbers) {

@@ -4,6 +4,7 @@
 // see the same numbers however many draws the others take.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "fake_ports.h"
@@ -101,6 +102,31 @@ TEST_F(FloweringGrowTest, AFemaleFlowersToTheEndGainingDaysWeightPercentageAndPo
   const std::string picture = data().previousnum[0].get();
   EXPECT_GT(Read(picture), 100);
   EXPECT_EQ(main1().pplant[0].file, "\\images\\growth\\1\\" + picture + ".bmp");
+}
+
+TEST_F(FloweringGrowTest, APollinatedFemaleGainsHalfAsMuchAndSeedsAfterTwentyEightSteps) {
+  for (int i = 0; i < 2000; ++i) t.desktop.random.Push(kDraw);
+  PlacePottedFemale();
+  Press();
+  t.game.windows.Hide<Omsgbox>();
+  main1().status[0].caption = PlantStage::Flowering;
+  Breedinglab& lab = t.game.windows.Get<Breedinglab>();
+  lab.pname[0].caption = "Afghan";
+  lab.selecta_Click(0);
+  lab.pollinate_Click(0);
+  ASSERT_EQ(lab.nnamemix[0].caption.get(), "Haze x Afghan");
+  t.game.windows.Hide<Omsgbox>();  // the player reads the box; a showing box holds the step
+
+  for (int step = 1; step <= 28; ++step) {
+    const double weight = Read(main1().pweight[0].caption.get());
+    EXPECT_EQ(lab.newname[0].get(), "None") << "step " << step;
+    Press();
+    ASSERT_FALSE(t.game.windows.IsShowing<Omsgbox>()) << "step " << step;
+    const double gain = Read(main1().pweight[0].caption.get()) - weight;
+    EXPECT_TRUE(std::abs(gain) < 1e-9 || std::abs(gain - 0.44) < 1e-9) << gain;
+  }
+  EXPECT_EQ(lab.newname[0].get(), "Input");
+  EXPECT_GT(Read(main1().pweight[0].caption.get()), 0);
 }
 
 }  // namespace

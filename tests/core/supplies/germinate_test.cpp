@@ -185,8 +185,9 @@ TEST_F(GerminateTest, TheDelayDrawSetsTheDueHourOrMakesADud) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.draw);
     testing::TestGame fresh;
+    fresh.game.windows.Get<Seedstock>().quantity[0] = "5";
     fresh.desktop.random.Push({kMale, kSetOne, kPlainFolder, c.draw});
-    GerminateIntoFreeSlot(fresh.game, "Haze", std::nullopt);
+    GerminateIntoFreeSlot(fresh.game, "Haze", 0);
     EXPECT_EQ(fresh.game.windows.Get<Data>().pgerm[0].get(), c.due);
   }
   data().time = "1212";
@@ -220,6 +221,7 @@ TEST_F(GerminateTest, OwnedLampsFillTheNewPlantsLists) {
   Lightstock& lamps = t.game.windows.Get<Lightstock>();
   lamps.light[0] = "Sodium 400W";
   lamps.light[2] = "Halide 150W";
+  lamps.lselect[0].enabled = true;
   main1().psource[0].text = "shown";
   main1().psource[0].list = {"stale"};
   main1().psource[0].enabled = false;

@@ -47,12 +47,6 @@ TEST(SComboBoxItems, DisabledItemsTakeTheLightenedDisabledColour) {
   EXPECT_EQ(design.Find("DisabledColor"), nullptr);  // the stored colour is the default
 }
 
-TEST(SComboBoxItems, LightenColorMovesEachChannelTowardsWhite) {
-  EXPECT_EQ(LightenColor(0x000000, 176), 0xB0B0B0u);
-  EXPECT_EQ(LightenColor(0x123456, 0), 0x123456u);
-  EXPECT_EQ(LightenColor(0x123456, 255), 0xFFFFFFu);
-}
-
 TEST(SComboBoxItems, FindItemTextComparesAsAsked) {
   ComboOnWindow w{"Big Bud", "Afghan"};
   struct Case {
@@ -200,6 +194,28 @@ TEST(SComboBoxItems, TheDesignKeepsOnlyChangedSettingsAndReadsThemBack) {
   EXPECT_EQ(loaded.text(), "");
   EXPECT_EQ(loaded.XpAppearance(), 2);
   EXPECT_EQ(loaded.Colour(ComboColour::ArrowColor), kComboAccent);
+}
+
+TEST(SComboBoxItems, TheButtonPicturesAreKeptInTheDesignOrder) {
+  SComboBox combo;
+  combo.SetColour(ComboColour::GradientColor1, 0x102030);
+  combo.SetColour(ComboColour::ListColor, 0x203040);
+  const FaceState states[] = {FaceState::Normal, FaceState::Hot, FaceState::Pressed,
+                              FaceState::Disabled};
+  for (const FaceState state : states)
+    combo.SetPictureUser(state,
+                         {"button" + std::to_string(static_cast<int>(state)) + ".bmp", 17, 18});
+  DesignSettings design;
+  combo.WriteProperties(design);
+  std::vector<std::string> names;
+  for (const auto& entry : design.Entries()) names.push_back(entry.first);
+  EXPECT_EQ(names,
+            (std::vector<std::string>{"DisabledPictureUser", "FocusPictureUser", "GradientColor1",
+                                      "HighLightPictureUser", "ListColor", "NormalPictureUser"}));
+  SComboBox loaded;
+  loaded.ReadProperties(design);
+  for (const FaceState state : states)
+    EXPECT_EQ(loaded.PictureUser(state), combo.PictureUser(state));
 }
 
 }  // namespace

@@ -197,5 +197,26 @@ TEST(SComboBoxTyping, TypingAnItemsFullTextChoosesItSilently) {
   EXPECT_TRUE(w.clicks.empty());
 }
 
+TEST(SComboBoxList, SomeLooksShowThePressOnlyAsAFlash) {
+  struct Case {
+    std::int32_t look, scheme;
+    FaceState afterFlash;
+  };
+  const Case cases[] = {{2, 1, FaceState::Normal},  {8, 1, FaceState::Normal},
+                        {3, 1, FaceState::Normal},  {3, 7, FaceState::Pressed},
+                        {1, 1, FaceState::Pressed}, {12, 1, FaceState::Pressed}};
+  for (const Case& c : cases) {
+    ComboOnWindow w;
+    w.Fill(3);
+    w.combo.SetAppearanceCombo(c.look);
+    w.combo.SetXpAppearance(c.scheme);
+    w.combo.FacePress(SComboBox::kLeftButton);
+    EXPECT_EQ(w.combo.Face(), FaceState::Pressed);
+    w.combo.EndPressFlash();
+    EXPECT_EQ(w.combo.Face(), c.afterFlash) << "look " << c.look << " scheme " << c.scheme;
+    EXPECT_TRUE(w.combo.ListOpen());
+  }
+}
+
 }  // namespace
 }  // namespace tamsel
