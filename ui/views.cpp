@@ -2,6 +2,7 @@
 
 #include "economy/objectives_view.h"
 #include "economy/offer_view.h"
+#include "economy/payback_view.h"
 #include "economy/strainsgrown_view.h"
 #include "harvest/breedinglab_view.h"
 #include "harvest/stashharvest_view.h"
@@ -11,9 +12,20 @@
 #include "mainwindow/newgame_view.h"
 #include "mainwindow/omsgbox.h"
 #include "platform/title_view.h"
+#include "savegames/savingloading_view.h"
+#include "shell/advert_view.h"
+#include "shell/banners_view.h"
 #include "shell/blackblank_view.h"
+#include "shell/blank_view.h"
+#include "shell/cheats_view.h"
+#include "shell/credits_view.h"
+#include "shell/disclaimerform_view.h"
+#include "shell/frmplayer.h"
+#include "shell/frmsplash_view.h"
 #include "shell/greenback_view.h"
-#include "shell/helpfiles.h"
+#include "shell/helpfiles_view.h"
+#include "shell/loading_view.h"
+#include "store/data_view.h"
 #include "supplies/compost_view.h"
 #include "supplies/seedstock_view.h"
 #include "supplies/shop_view.h"
@@ -27,7 +39,13 @@
 namespace tamsel {
 
 void RegisterViews(ViewHost& host) {
-  host.SetOwner<Main1>();
+  host.SetOwner<Blank>();
+  host.SetMainWindow<Main1>();
+  host.SetFirstWindow<Blackblank>();
+  host.Register<Blank, BlankView>();
+  host.Register<FrmSplash, FrmSplashView>();
+  host.Register<Loading, LoadingView>();
+  host.Register<Advert, AdvertView>();
   host.Register<Main1, Main1View>();
   host.Register<Omsgbox, MessageBoxView>();
   host.Register<Imsgbox, MessageBoxView>();
@@ -42,13 +60,21 @@ void RegisterViews(ViewHost& host) {
   host.Register<Stashharvest, StashharvestView>();
   host.Register<Breedinglab, BreedinglabView>();
   host.Register<Objectives, ObjectivesView>();
+  host.Register<Payback, PaybackView>();
   host.Register<Strainsgrown, StrainsgrownView>();
   host.Register<Sellfriend, SellfriendView>();
   host.Register<Scientist, ScientistView>();
   host.Register<Greenback, GreenbackView>();
   host.Register<Watering, WateringView>();
-  // A window F1 brings up, until it gets a face of its own.
-  host.Register<Helpfiles, TitleView<Helpfiles, "Help Topics">>();
+  host.Register<Savingloading, SavingloadingView>();
+  host.Register<Helpfiles, HelpfilesView>();
+  host.Register<Cheats, CheatsView>();
+  host.Register<Credits, CreditsView>();
+  host.Register<Disclaimerform, DisclaimerformView>();
+  host.Register<Banners, BannersView>();
+  host.Register<Data, DataView>();
+  // The music player, until it gets a face of its own.
+  host.Register<FrmPlayer, TitleView<FrmPlayer, "Player">>();
 }
 
 }  // namespace tamsel

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "economy/strain_price.h"
 #include "game/game.h"
 #include "harvest/market_board.h"
 #include "harvest/stashharvest.h"
@@ -17,9 +18,6 @@ namespace {
 constexpr double kMaxStep = 0.5;
 constexpr double kCentre = 5.70;
 constexpr double kPull = 0.05;
-
-// Prices are stored with grouping ("1,234.50"), so they are read as whole texts.
-double PriceOf(const Text& price) { return WholeNumber(price.get()).value_or(0); }
 
 // A draw scaled to the step, in whole cents.
 double DrawCents(Game& game, double scale) { return RoundHalfAway(game.random.Next() * scale, 2); }

@@ -4,6 +4,7 @@
 #include <functional>
 #include <string_view>
 
+#include "kernel/file_port.h"
 #include "kernel/folders.h"
 #include "kernel/ports.h"
 #include "kernel/random.h"
@@ -32,9 +33,14 @@ class Game {
   RandomSource& random;
   Folders folders;
   WindowRegistry windows;
+  // Where the player's files are written; tests put a failing one in.
+  FilePort* files = &DiskFiles();
   // A game has started (new or loaded) since the program began or the last game
   // over; until then the main window's focus asks for a new game.
   bool gameStarted = false;
+  // The lender has ended the game: the menu bar's File, View, Music, Settings and
+  // Help menus stay disabled until the next game rebuilds the menu bar.
+  bool loanGameOver = false;
   // Told the name of each rule of the step just before it runs, when set.
   std::function<void(std::string_view rule)> ruleTrace;
 };

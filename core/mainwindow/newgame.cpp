@@ -187,6 +187,7 @@ void Newgame::newgameb_Click() {
 
   windows.Show<Blank>();
   game_.gameStarted = true;
+  game_.loanGameOver = false;
   windows.Show<Main1>();
   ShowAdvice(game_, "Welcome to Tamsel " + data.username.get() +
                         ". This is a simulation game for organically growing cannabis. Start by "
@@ -203,8 +204,7 @@ void Newgame::newgameb_Click() {
   }
   RandomizeStartingPrices(game_);
   ListStartingPrices(game_);
-  // Our choice: the loading window does not linger behind the game.
-  windows.Hide<Loading>();
+  windows.Discard<Loading>();
   windows.Discard<Newgame>();
 }
 

@@ -7,10 +7,7 @@ namespace tamsel {
 void CompleteHarvests(Game&) {}            // plants at 100 % are harvested
 void EnableEarlyHarvest(Game&) {}          // early-harvest rows of the stash window
 
-void AdvanceLoanSchedule(Game&) {}  // payments fall due; the loan can end the game
 void ApplyMarketTrend(Game&) {}     // a running trend moves one price
 void RollTraderEvent(Game&) {}      // a dealer, a trend or a friend, by chance
-void ReportMarketPrices(Game&) {}   // low, high and sudden prices on the advice line
-void ShowLoanStatus(Game&) {}       // the loan's state on the advice line
 
 }  // namespace tamsel

@@ -1,7 +1,8 @@
 #include "shell/blackblank.h"
 
 #include "game/game.h"
-#include "mainwindow/newgame.h"
+#include "shell/frmplayer.h"
+#include "shell/frmsplash.h"
 
 namespace tamsel {
 
@@ -10,16 +11,14 @@ Blackblank::Blackblank(Game& game) : Window(game) {
   Timer1.OnTimer([this] { Timer1_Timer(); });
 }
 
+// Loading the player starts the music; the player itself stays out of sight.
 void Blackblank::Timer1_Timer() {
+  game_.windows.Show<FrmSplash>();
+  game_.windows.Show<FrmPlayer>();
+  game_.windows.Hide<FrmPlayer>();
   Timer1.SetEnabled(false);
-  HandOver();
 }
 
-void Blackblank::Form_Click() { HandOver(); }
-
-void Blackblank::HandOver() {
-  game_.windows.Show<Newgame>();
-  game_.windows.Discard<Blackblank>();
-}
+void Blackblank::Form_Click() { game_.windows.Show<FrmSplash>(); }
 
 }  // namespace tamsel

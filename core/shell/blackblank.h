@@ -10,14 +10,11 @@ class Blackblank : public Window {
 
   WindowTimer Timer1{1000, true};
 
-  // A second after the window is created, or at once when the player clicks it,
-  // the new-game dialog takes over.
+  // A second after the window is created the splash comes up and the music starts;
+  // a click brings the splash up at once, and the timer still starts the music.
   void Timer1_Timer();
   void Form_Click();
   void Form_DblClick() { Form_Click(); }
-
- private:
-  void HandOver();
 };
 
 }  // namespace tamsel

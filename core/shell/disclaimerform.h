@@ -1,5 +1,5 @@
 #pragma once
-// The disclaimer window.
+// The disclaimer: its picture carries the text, and a click closes it.
 #include "kernel/window.h"
 
 namespace tamsel {
@@ -7,6 +7,7 @@ namespace tamsel {
 class Disclaimerform : public Window {
  public:
   using Window::Window;
+  void Form_Click();
 };
 
 }  // namespace tamsel

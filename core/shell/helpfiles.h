@@ -1,12 +1,35 @@
 #pragma once
-// The help window: sections and topics.
+// The help window: five sections, the topics of the chosen one, and the chosen
+// topic's document. Closing it discards it, so each opening starts afresh.
+#include <string_view>
+
+#include "kernel/elements.h"
 #include "kernel/window.h"
+#include "shell/styled_text.h"
 
 namespace tamsel {
 
 class Helpfiles : public Window {
  public:
   using Window::Window;
+  void Form_Load() override;
+
+  static constexpr const char* kTitle = "Help Topics";
+  static constexpr const char* kPrompt = "Select a topic...";
+  static constexpr const char* kNoSection = "Select help section above";
+
+  ListBox topiclist;   // the sections
+  ListBox topiclist2;  // the topics of the chosen section
+  bool thetextVisible = false;
+  StyledDocument thetext;
+  Picture Image1{"\\art\\close.bmp"};
+
+  void topiclist_Click(int row);
+  void topiclist2_Click(int row);
+  void Image1_Click();
 };
+
+// The file of a topic caption, such as "humidity.rtf"; empty for a row that is no topic.
+std::string_view HelpTopicFile(std::string_view caption);
 
 }  // namespace tamsel

@@ -2,20 +2,12 @@
 #include "widgets/s_combo_box.h"
 
 #include <algorithm>
-#include <cctype>
 #include <ctime>
 #include <utility>
 
+#include "widgets/text_case.h"
+
 namespace tamsel {
-namespace {
-
-std::string Upper(std::string text) {
-  std::ranges::transform(text, text.begin(),
-                         [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-  return text;
-}
-
-}  // namespace
 
 bool SComboBox::IndexItemExists(std::int32_t number) const {
   return std::ranges::any_of(items_.begin() + 1, items_.end(),

@@ -15,7 +15,7 @@ bool wndDown::SetSelectedItem(std::int16_t iSelectedItem) {
 
 void wndDown::PopUp(int X, int Y, double lWidth, std::int16_t iSelectedItem, int screenHeightTwips,
                     int twipsPerPixelY) {
-  m_ShowingList = true;
+  m_ShowingList = visible_ = true;
   // Eight rows and the border at most; more scroll.
   heightPixels_ = std::min(Count(), static_cast<int>(kVisibleRows)) * kRowPixels + 2;
   const int height = twipsPerPixelY * heightPixels_;

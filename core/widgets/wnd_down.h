@@ -37,7 +37,10 @@ class wndDown {
   void SetParentHeight(std::int32_t lParentHeight) { parentHeight_ = lParentHeight; }
   // Refused (false) past the scroll range.
   bool SetSelectedItem(std::int16_t iSelectedItem);
-  void Reset() { m_ShowingList = false; }
+  void Reset() { m_ShowingList = visible_ = false; }
+  // The owner's plain hide: the list still counts as showing.
+  void HideWindow() { visible_ = false; }
+  bool Visible() const { return visible_; }
   // Opens below (X, Y), or above the combo when below would pass the screen's bottom.
   void PopUp(int X, int Y, double lWidth, std::int16_t iSelectedItem, int screenHeightTwips,
              int twipsPerPixelY);
@@ -72,7 +75,7 @@ class wndDown {
   void Close();
 
   std::int16_t currentItem_ = 0, highlightedItem_ = 0, lastTickItem_ = 0;
-  bool pointerInList_ = false, tracking_ = false;
+  bool pointerInList_ = false, tracking_ = false, visible_ = false;
   std::int32_t parentHeight_ = 0;
   int scrollValue_ = 0, heightPixels_ = 0;
   TwipsRect place_;

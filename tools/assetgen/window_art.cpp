@@ -126,10 +126,11 @@ QImage promotion() {
   return image;
 }
 
+// Light enough for the window's dark green text.
 QImage progress() {
-  QImage image = canvas(242, 78, palette::forest);
+  QImage image = canvas(242, 78, palette::cream);
   QPainter p(&image);
-  framedPanel(p, image.rect(), palette::forest,
+  framedPanel(p, image.rect(), palette::cream,
               {palette::woodDark, palette::wood, palette::woodLight, palette::night});
   return image;
 }
@@ -358,6 +359,55 @@ QImage pollinateOff() {
                                   palette::creamDark.blue(), 170));
   return image;
 }
+
+// The help window: the two lists on the left, the topic page on the right;
+// ui/shell/helpfiles_view.cpp lays them over it.
+QImage helpWindow() {
+  QImage image = titled(600, 420, QString());
+  QPainter p;
+  beginPainting(p, image);
+  framedPanel(p, QRect(214, 36, 374, 370), palette::cream, {palette::woodDark});
+  return image;
+}
+
+// The codes window: the message panel, the code box with its bar below, and
+// Activate and Close on the right; ui/shell/cheats_view.cpp lays them over it.
+QImage cheatsWindow() {
+  QImage image = titled(420, 220, QString());
+  QPainter p;
+  beginPainting(p, image);
+  framedPanel(p, QRect(12, 36, 396, 96), QColor(43, 56, 33), {palette::woodDark});
+  p.drawImage(QPointF(314, 140), buttonPicture(QStringLiteral("Activate"), false));
+  p.drawImage(QPointF(314, 176), buttonPicture(QStringLiteral("Close"), false));
+  return image;
+}
+
+// The loan window: the lender's notice at the top, the balance and the payment due
+// below it, and Close; ui/economy/payback_view.cpp lays its elements over it.
+QImage paybackWindow() {
+  QImage image = titled(360, 236, QStringLiteral("Loan"));
+  QPainter p;
+  beginPainting(p, image);
+  p.setPen(QPen(palette::creamDark, 1));
+  p.drawLine(QPointF(20, 142), QPointF(340, 142));
+  p.drawImage(QPointF(262, 196), buttonPicture(QStringLiteral("Close"), false));
+  fanLeaf(p, QPointF(234, 230), 34, {palette::leaf, palette::vein, palette::leafDark});
+  return image;
+}
+
+// The saved-games window: the list on the left, the title box with Save and Load
+// on the right, Close below; ui/savegames/savingloading_view.cpp lays its boxes over it.
+QImage savingLoadingWindow() {
+  QImage image = titled(420, 270, QStringLiteral("Save / Load Game"));
+  QPainter p;
+  beginPainting(p, image);
+  p.drawImage(QPointF(224, 150), buttonPicture(QStringLiteral("Save"), false));
+  p.drawImage(QPointF(316, 150), buttonPicture(QStringLiteral("Load"), false));
+  p.drawImage(QPointF(316, 226), buttonPicture(QStringLiteral("Close"), false));
+  fanLeaf(p, QPointF(250, 262), 46, {palette::leaf, palette::vein, palette::leafDark});
+  return image;
+}
+
 }  // namespace
 
 void writeWindowArt(AssetOut& out) {
@@ -373,6 +423,8 @@ void writeWindowArt(AssetOut& out) {
               banner(QStringLiteral("Hilltop Garden Supply"),
                      QStringLiteral("Lamps, pots and compost for every grower"), palette::earth));
   out.picture(QStringLiteral("\\art\\close.bmp"), closePicture());
+  out.picture(QStringLiteral("\\art\\helpfiles.bmp"), helpWindow());
+  out.picture(QStringLiteral("\\art\\cheats.bmp"), cheatsWindow());
   out.picture(QStringLiteral("\\art\\greenback.bmp"), promotion());
   out.picture(QStringLiteral("\\art\\loading.bmp"), progress());
   out.picture(QStringLiteral("\\art\\backdrop.bmp"), backdrop());
@@ -398,11 +450,16 @@ void writeWindowArt(AssetOut& out) {
     out.picture(QStringLiteral("\\art\\lab_pressed_%1.bmp")
                     .arg(QString::fromLatin1(label).toLower().replace(' ', '_')),
                 buttonPicture(QString::fromLatin1(label), true));
+  out.picture(QStringLiteral("\\art\\payback.bmp"), paybackWindow());
+  out.picture(QStringLiteral("\\art\\pay.bmp"), buttonPicture(QStringLiteral("Pay"), false));
+  out.picture(QStringLiteral("\\art\\savingloading.bmp"), savingLoadingWindow());
   out.picture(QStringLiteral("\\art\\pressed_strains_grown.bmp"),
               buttonPicture(QStringLiteral("Strains"), true));
   out.picture(QStringLiteral("\\art\\pressed_sell_all.bmp"),
               buttonPicture(QStringLiteral("Sell All"), true));
-  for (const char* label : {"Buy", "Sell", "Close", "Lights", "Seeds", "Compost", "Equipment"})
+  for (const char* label :
+       {"Buy", "Sell", "Close", "Lights", "Seeds", "Compost", "Equipment", "Activate", "Save",
+        "Load"})
     out.picture(QStringLiteral("\\art\\pressed_%1.bmp").arg(QString::fromLatin1(label).toLower()),
                 buttonPicture(QString::fromLatin1(label), true));
 }

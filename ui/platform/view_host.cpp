@@ -1,5 +1,7 @@
 #include "platform/view_host.h"
 
+#include <algorithm>
+
 #include "platform/placement.h"
 
 namespace tamsel {
@@ -29,7 +31,12 @@ void ViewHost::Refresh() {
   Models live;
   game_.windows.ForEach([&](Window& model) { live.emplace(typeid(model), &model); });
   DropStale(live);
-  for (const auto& [kind, model] : live) Update(kind, *model);
+  // The owners first, so that the windows they own find them on screen.
+  const std::type_index owners[] = {first_, owner_, main_};
+  for (const std::type_index kind : owners)
+    if (const auto model = live.find(kind); model != live.end()) Update(kind, *model->second);
+  for (const auto& [kind, model] : live)
+    if (std::ranges::find(owners, kind) == std::end(owners)) Update(kind, *model);
 }
 
 void ViewHost::DropStale(const Models& live) {
@@ -59,15 +66,25 @@ void ViewHost::Update(std::type_index kind, Window& model) {
   view.setVisible(model.Visible());
 }
 
-// A window about to open is kept in front of the owner and placed.
+// A window about to open is kept in front of its owner and placed.
 void ViewHost::Open(std::type_index kind, View& view) {
-  View* owner = kind == owner_ ? nullptr : VisibleOwner();
-  if (kind != owner_) KeepInFrontOf(view, owner);
+  View* owner = OwnerFor(kind);
+  if (kind != owner_ && kind != first_) KeepInFrontOf(view, owner);
   PlaceForOpening(view, owner);
 }
 
-View* ViewHost::VisibleOwner() const {
-  const auto shown = views_.find(owner_);
+// The main window while it shows, else the owner of all, else the first window;
+// nothing owns the owner nor the first window.
+View* ViewHost::OwnerFor(std::type_index kind) const {
+  if (kind == owner_ || kind == first_) return nullptr;
+  if (kind != main_)
+    if (View* main = VisibleView(main_)) return main;
+  if (View* owner = VisibleView(owner_)) return owner;
+  return VisibleView(first_);
+}
+
+View* ViewHost::VisibleView(std::type_index kind) const {
+  const auto shown = views_.find(kind);
   if (shown == views_.end() || !shown->second.view->isVisible()) return nullptr;
   return shown->second.view.get();
 }

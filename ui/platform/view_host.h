@@ -32,6 +32,18 @@ class ViewHost {
   void SetOwner() {
     owner_ = typeid(W);
   }
+  // The window in front of the owner that, while it shows, owns the other windows in
+  // turn, so none of them can be lost behind it.
+  template <class W>
+  void SetMainWindow() {
+    main_ = typeid(W);
+  }
+  // The full-screen window the program opens with owns the windows of the start-up,
+  // until the owner of all shows.
+  template <class W>
+  void SetFirstWindow() {
+    first_ = typeid(W);
+  }
 
   Game& game() const { return game_; }
 
@@ -57,11 +69,14 @@ class ViewHost {
   void GiveRequestedFocus();
   void Update(std::type_index kind, Window& model);
   void Open(std::type_index kind, View& view);
-  View* VisibleOwner() const;
+  View* OwnerFor(std::type_index kind) const;
+  View* VisibleView(std::type_index kind) const;
 
   Game& game_;
   int depth_ = 0;
   std::type_index owner_ = typeid(void);
+  std::type_index main_ = typeid(void);
+  std::type_index first_ = typeid(void);
   std::unordered_map<std::type_index, std::function<std::unique_ptr<View>(Window&)>> factories_;
   std::unordered_map<std::type_index, Shown> views_;
 };

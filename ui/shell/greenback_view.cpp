@@ -10,13 +10,18 @@ const Picture kPicture{"\\art\\greenback.bmp"};
 GreenbackView::GreenbackView(Greenback& model, ViewHost& host)
     : model_(model), host_(host), picture_(new PictureLabel(this)) {
   setWindowTitle("Ultimate Tamseler");
-  setFixedSize(648, 447);
-  picture_->setGeometry(rect());
+  setWindowFlag(Qt::FramelessWindowHint);
+  setFixedSize(648, 446);
+  QPalette background = palette();
+  background.setColor(QPalette::Window, QColor(43, 56, 33));
+  setPalette(background);
+  setAutoFillBackground(true);
+  picture_->setGeometry(0, 0, 648, 447);
 }
 
 void GreenbackView::Refresh() { picture_->Show(host_.game().folders, kPicture); }
 
-// The player may still put the picture away from the title bar.
+// The desktop may still ask to close it (a key of its own); that only hides it.
 void GreenbackView::closeEvent(QCloseEvent* event) {
   event->ignore();
   host_.Dispatch([this] { model_.Hide(); });

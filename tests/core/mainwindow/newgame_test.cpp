@@ -82,10 +82,7 @@ TEST_F(NewgameTest, TheDesignedDialogStartsAFullNoviceGameWithALoan) {
   }
   EXPECT_EQ(data().strain[15].get(), "5.70");
 
-  const Loading& loading = t.game.windows.Get<Loading>();
-  EXPECT_EQ(loading.whatdoing[1].caption.get(), "Loading new game...");
-  EXPECT_EQ(loading.loadstate[1].value, 90);
-  EXPECT_FALSE(loading.Visible());
+  EXPECT_EQ(t.game.windows.Find<Loading>(), nullptr) << "the game starts with no loading window";
 }
 
 TEST_F(NewgameTest, StartingPricesStayWithinTwoOfTheBasePrice) {
@@ -266,12 +263,14 @@ TEST_F(NewgameTest, CreatingTheDialogDropsTheStoreAndLoadOpensTheSavedGames) {
 TEST_F(NewgameTest, ANewGameAfterALostOneStartsWithAFreshLoanWindow) {
   Payback& lost = t.game.windows.Get<Payback>();
   lost.otext.caption = kLoanGameOver;
-  lost.payment.visible = false;
+  lost.payment.visible = true;
   lost.payimage.visible = true;
   lost.Show();
+  t.game.loanGameOver = true;
   Start();
+  EXPECT_FALSE(t.game.loanGameOver);  // the menus are back
   const Payback& payback = t.game.windows.Get<Payback>();
-  EXPECT_TRUE(payback.payment.visible);
+  EXPECT_FALSE(payback.payment.visible);
   EXPECT_FALSE(payback.payimage.visible);
   EXPECT_EQ(payback.otext.caption.get(),
             "You have borrowed 400.00, keep up your payments or your growing days are over.");

@@ -2,8 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QCursor>
+#include <QScreen>
+#include <QTemporaryDir>
 #include <QTest>
+#include <functional>
 
+#include "../mainwindow/main_window_on_screen.h"
 #include "../support/snapshot.h"
 
 namespace tamsel {
@@ -11,17 +17,21 @@ namespace {
 
 // A stand-in combo on a bare window, its pop-up filled with twelve rows.
 struct PopUpOnWindow {
-  PopUpOnWindow() {
-    window.resize(220, 60);
+  explicit PopUpOnWindow(int windowTop = 100) {
+    window.setGeometry(100, windowTop, 220, 60);
     combo = new QWidget(&window);
     combo->setGeometry(10, 10, 180, 21);
     window.show();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
     for (int n = 0; n < 12; ++n) popup.control().m_Items.push_back("Strain " + std::to_string(n));
     popup.control().Hide = [this] { hidden = true; };
   }
   QWidget window;
+  QTemporaryDir data;
+  Folders folders{testing::GameAssets(), data.path().toStdString()};
   QWidget* combo;
-  DrawnWndDown popup;
+  wndDown control;
+  DrawnWndDown popup{control, folders};
   bool hidden = false;
 };
 
@@ -34,14 +44,51 @@ TEST(DrawnWndDown, OpensOnTheChosenRowBelowTheCombo) {
   testing::SaveSnapshot(s.popup, "drawn_wnd_down_open");
 }
 
-TEST(DrawnWndDown, EscapeAndTabHideIt) {
-  for (const Qt::Key key : {Qt::Key_Escape, Qt::Key_Tab}) {
+TEST(DrawnWndDown, OpensAboveTheComboWhenBelowWouldPassTheScreen) {
+  const int screenBottom = QGuiApplication::primaryScreen()->geometry().bottom() + 1;
+  PopUpOnWindow s(screenBottom - 60);
+  s.popup.PopUp(*s.combo, 0);
+  EXPECT_EQ(s.popup.geometry().bottom() + 1, s.combo->mapToGlobal(QPoint(0, 0)).y());
+  EXPECT_EQ(s.popup.height(), 138);
+}
+
+TEST(DrawnWndDown, EscapeTabAClickOutsideAndALostFocusHideIt) {
+  const std::function<void(DrawnWndDown&)> closings[] = {
+      [](DrawnWndDown& popup) { QTest::keyRelease(&popup, Qt::Key_Escape); },
+      [](DrawnWndDown& popup) { QTest::keyRelease(&popup, Qt::Key_Tab); },
+      [](DrawnWndDown& popup) { QTest::mouseClick(&popup, Qt::LeftButton, {}, QPoint(-5, -5)); },
+      [](DrawnWndDown& popup) {
+        QFocusEvent lost(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+        QApplication::sendEvent(&popup, &lost);
+      },
+  };
+  for (const auto& close : closings) {
     PopUpOnWindow s;
     s.popup.PopUp(*s.combo, 0);
-    QTest::keyRelease(&s.popup, key);
+    ASSERT_TRUE(s.popup.isVisible());
+    close(s.popup);
     EXPECT_TRUE(s.hidden);
     EXPECT_FALSE(s.popup.isVisible());
+    EXPECT_FALSE(s.popup.control().m_ShowingList);
   }
+}
+
+TEST(DrawnWndDown, ThePointerLightsTheRowItMovesOnToAndRowZeroWhenItLeaves) {
+  PopUpOnWindow s;
+  s.popup.PopUp(*s.combo, 0);
+  const auto pointAt = [&](int x, int y) {
+    QCursor::setPos(s.popup.mapToGlobal(QPoint(x, y)));
+    QTest::mouseMove(&s.popup, QPoint(x, y));
+    QTest::qWait(20);
+  };
+  pointAt(60, 1 + 2 * 17 + 8);
+  pointAt(60, 1 + 4 * 17 + 8);
+  EXPECT_EQ(s.popup.control().HighlightedItem(), 4);
+  testing::SaveSnapshot(s.popup, "drawn_wnd_down_hover");
+  QCursor::setPos(s.popup.mapToGlobal(QPoint(60, 300)));
+  QTest::qWait(20);
+  EXPECT_EQ(s.popup.control().HighlightedItem(), 0);
+  EXPECT_FALSE(s.popup.control().Tracking());
 }
 
 }  // namespace

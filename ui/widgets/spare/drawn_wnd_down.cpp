@@ -1,5 +1,6 @@
 #include "widgets/spare/drawn_wnd_down.h"
 
+#include <QCursor>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QScreen>
@@ -38,13 +39,17 @@ int KeyCode(int key) {
 
 }  // namespace
 
-DrawnWndDown::DrawnWndDown() : QWidget(nullptr, Qt::Popup | Qt::FramelessWindowHint) {
+DrawnWndDown::DrawnWndDown(wndDown& control, const Folders& folders)
+    : QWidget(nullptr, Qt::Popup | Qt::FramelessWindowHint), control_(control), folders_(folders) {
   setFocusPolicy(Qt::StrongFocus);
   scroll_ = new QScrollBar(Qt::Vertical, this);
   connect(scroll_, &QScrollBar::valueChanged, this, [this](int value) {
     control_.SetScrollValue(value);
     update();
   });
+  setMouseTracking(true);
+  hover_.setInterval(1);
+  connect(&hover_, &QTimer::timeout, this, &DrawnWndDown::Tick);
 }
 
 void DrawnWndDown::PopUp(QWidget& combo, std::int16_t selected) {
@@ -53,10 +58,18 @@ void DrawnWndDown::PopUp(QWidget& combo, std::int16_t selected) {
   control_.PopUp(below.x() * kTwipsPerPixel, below.y() * kTwipsPerPixel,
                  combo.width() * kTwipsPerPixel, selected,
                  (combo.screen()->geometry().bottom() + 1) * kTwipsPerPixel, kTwipsPerPixel);
+  ShowPlaced();
+}
+
+void DrawnWndDown::ShowPlaced() {
   Follow();
-  show();
   activateWindow();
   setFocus();
+}
+
+void DrawnWndDown::AfterInput() {
+  Follow();
+  if (Changed) Changed();
 }
 
 void DrawnWndDown::Follow() {
@@ -69,14 +82,25 @@ void DrawnWndDown::Follow() {
   scroll_->setPageStep(control_.ScrollLargeStep());
   scroll_->setValue(control_.ScrollValue());
   scroll_->setVisible(control_.ScrollBarShown());
-  setVisible(control_.m_ShowingList);
+  setVisible(control_.Visible());
+  if (!control_.Tracking()) hover_.stop();
   update();
+}
+
+QRect DrawnWndDown::RowArea() const {
+  const int bar = control_.ScrollBarShown() ? wndDown::kBarPixels : 0;
+  return QRect(1, 1, width() - 2 - bar, height() - 2);
+}
+
+void DrawnWndDown::Tick() {
+  control_.Tick(RowArea().contains(mapFromGlobal(QCursor::pos())));
+  Follow();
 }
 
 void DrawnWndDown::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.fillRect(rect(), ToQColor(control_.m_IconsBackColor, palette()));
-  const int rowWidth = width() - 2 - (control_.ScrollBarShown() ? wndDown::kBarPixels : 0);
+  const int rowWidth = RowArea().width();
   for (int row = 0; row < control_.Count(); ++row) {
     const int top = 1 + control_.RowsTop() + row * wndDown::kRowPixels;
     const bool lit = row == control_.HighlightedItem();
@@ -85,6 +109,10 @@ void DrawnWndDown::paintEvent(QPaintEvent*) {
                      ToQColor(lit ? control_.m_HoverColor : control_.m_Backcolor, palette()));
     painter.setPen(lit ? palette().highlightedText().color() : palette().windowText().color());
     painter.drawText(caption.adjusted(2, 0, 0, 0), Qt::AlignVCenter, control_.m_Items[row].c_str());
+    if (row < static_cast<int>(control_.m_Images.size())) {
+      const QPixmap picture = PixmapOf(folders_, control_.m_Images[row]);
+      if (!picture.isNull()) painter.drawPixmap(QRect(1 + 2, top, 16, 16), picture);
+    }
   }
   painter.setPen(ToQColor(control_.m_BorderColor, palette()));
   painter.drawRect(rect().adjusted(0, 0, -1, -1));
@@ -96,17 +124,28 @@ void DrawnWndDown::mousePressEvent(QMouseEvent* event) {
     control_.ClickRow(static_cast<std::int16_t>(y / wndDown::kRowPixels));
   else
     control_.FocusLost(false);
-  Follow();
+  AfterInput();
+}
+
+void DrawnWndDown::mouseMoveEvent(QMouseEvent* event) {
+  const QPoint at = event->position().toPoint();
+  if (event->buttons() != Qt::NoButton || !RowArea().contains(at)) return;
+  const int row = (at.y() - 1 - control_.RowsTop()) / wndDown::kRowPixels;
+  if (row < control_.Count())
+    control_.PointerOverRow(static_cast<std::int16_t>(row));
+  else
+    control_.PointerOverArea();
+  if (!hover_.isActive()) hover_.start();
 }
 
 void DrawnWndDown::keyReleaseEvent(QKeyEvent* event) {
   control_.KeyUp(KeyCode(event->key()));
-  Follow();
+  AfterInput();
 }
 
 void DrawnWndDown::focusOutEvent(QFocusEvent*) {
   control_.FocusLost(false);
-  Follow();
+  AfterInput();
 }
 
 }  // namespace tamsel

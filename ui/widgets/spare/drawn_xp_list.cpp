@@ -49,8 +49,14 @@ void DrawnXPList::Follow() {
   update();
 }
 
+QRect DrawnXPList::ArrowRect() const { return QRect(width() - 15, 0, 15, 20); }
+
+QRect DrawnXPList::CaptionRect() const { return QRect(4, 0, width() - 20, Px(XPList::kFaceTwips)); }
+
 QRect DrawnXPList::RowsRect() const {
-  return QRect(Px(XPList::kRowsLeft), Px(XPList::kRowsTop), width() - 1 - Px(320),
+  // The rows stop where the scroll bar starts.
+  const int left = Px(XPList::kRowsLeft);
+  return QRect(left, Px(XPList::kRowsTop), width() - Px(XPList::kBarTwips) - left,
                Px(control_.RowsHeightTwips()));
 }
 
@@ -62,7 +68,7 @@ void DrawnXPList::paintEvent(QPaintEvent*) {
   painter.drawRect(0, 0, width() - 1, face - 1);
   painter.setFont(QFont("Tahoma", 8));
   painter.setPen(Qt::black);
-  painter.drawText(QRect(4, 0, width() - 20, face), Qt::AlignVCenter, control_.text().c_str());
+  painter.drawText(CaptionRect(), Qt::AlignVCenter, control_.text().c_str());
   PaintArrow(painter);
   if (!control_.Expanded()) return;
   painter.fillRect(0, face, width() - 1, height() - face, Qt::white);
@@ -82,10 +88,20 @@ void DrawnXPList::paintEvent(QPaintEvent*) {
 
 void DrawnXPList::PaintArrow(QPainter& painter) {
   const ArrowColours colours = ColoursOf(control_.Arrow());
-  const QRect button(width() - 15, 0, 15, 20);
+  const QRect button = ArrowRect();
   painter.fillRect(button, colours.face);
   painter.setPen(colours.frame);
-  painter.drawRect(button.adjusted(0, 0, -1, -1));
+  if (control_.Arrow() == ArrowLook::Normal) {
+    // A raised white frame that leaves the top row, the bottom row and the right column.
+    const int left = button.left();
+    painter.drawLine(left, 1, left + 13, 1);
+    painter.drawLine(left, 18, left + 13, 18);
+    painter.drawLine(left, 1, left, 18);
+    painter.drawLine(left + 1, 1, left + 1, 18);
+    painter.drawLine(left + 13, 1, left + 13, 18);
+  } else {
+    painter.drawRect(button.adjusted(0, 0, -1, -1));
+  }
   painter.setPen(colours.triangle);
   for (int line = 0; line < 3; ++line)
     painter.drawLine(button.left() + 5 + line, 9 + line, button.left() + 9 - line, 9 + line);
@@ -95,9 +111,11 @@ void DrawnXPList::mouseMoveEvent(QMouseEvent* event) {
   const QPoint at = event->position().toPoint();
   if (control_.Expanded() && RowsRect().contains(at)) {
     control_.PointerOverRows((at.y() - RowsRect().top()) * kTwipsPerPixel);
-  } else if (at.y() < Px(XPList::kFaceTwips)) {
-    control_.HighlightArrow();
-    if (control_.MouseMove) control_.MouseMove();
+  } else {
+    // The arrow lights the face; the caption lights it and reports the move, as the bare
+    // surface does.
+    if (ArrowRect().contains(at) || CaptionRect().contains(at)) control_.HighlightArrow();
+    if (!ArrowRect().contains(at) && control_.MouseMove) control_.MouseMove();
   }
   update();
 }
@@ -107,7 +125,7 @@ void DrawnXPList::mousePressEvent(QMouseEvent* event) {
   if (control_.Expanded() && RowsRect().contains(at)) {
     control_.PointerOverRows((at.y() - RowsRect().top()) * kTwipsPerPixel);
     control_.ClickRows();
-  } else if (at.y() < Px(XPList::kFaceTwips)) {
+  } else {
     control_.ToggleList();
   }
   Follow();

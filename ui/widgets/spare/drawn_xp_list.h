@@ -22,6 +22,8 @@ class DrawnXPList : public QWidget {
 
  private:
   void PaintArrow(QPainter& painter);
+  QRect ArrowRect() const;
+  QRect CaptionRect() const;
   QRect RowsRect() const;
 
   XPList control_;

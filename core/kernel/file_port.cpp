@@ -1,0 +1,90 @@
+#include "kernel/file_port.h"
+
+#include <fstream>
+#include <system_error>
+
+namespace tamsel {
+namespace {
+
+class DiskFile final : public OutFile {
+ public:
+  explicit DiskFile(const std::filesystem::path& file)
+      : stream_(file, std::ios::binary | std::ios::trunc) {}
+  bool IsOpen() const { return stream_.is_open(); }
+  bool Write(std::string_view bytes) override {
+    stream_.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    return stream_.good();
+  }
+  bool Finish() override {
+    stream_.flush();
+    const bool good = stream_.good();
+    stream_.close();
+    return good && !stream_.fail();
+  }
+
+ private:
+  std::ofstream stream_;
+};
+
+class Disk final : public FilePort {
+ public:
+  std::unique_ptr<OutFile> Create(const std::filesystem::path& file) override {
+    auto out = std::make_unique<DiskFile>(file);
+    if (!out->IsOpen()) return nullptr;
+    return out;
+  }
+  bool Rename(const std::filesystem::path& from, const std::filesystem::path& to) override {
+    std::error_code error;
+    std::filesystem::rename(from, to, error);
+    return !error;
+  }
+  void Remove(const std::filesystem::path& file) override {
+    std::error_code ignored;
+    std::filesystem::remove(file, ignored);
+  }
+};
+
+bool WriteAll(OutFile& out, const std::vector<std::string>& lines) {
+  for (const std::string& line : lines)
+    if (!out.Write(line) || !out.Write("\r\n")) return false;
+  return out.Finish();
+}
+
+}  // namespace
+
+FilePort& DiskFiles() {
+  static Disk disk;
+  return disk;
+}
+
+std::optional<std::string> ReplaceFileLines(FilePort& files, const std::filesystem::path& file,
+                                            const std::vector<std::string>& lines) {
+  std::filesystem::path temporary = file;
+  temporary += ".tmp";
+  const std::string name = file.filename().string();
+  std::unique_ptr<OutFile> out = files.Create(temporary);
+  if (!out) return "The file " + name + " could not be created.";
+  const bool written = WriteAll(*out, lines);
+  out.reset();
+  if (!written) {
+    files.Remove(temporary);
+    return "The file " + name + " could not be written; the disk may be full.";
+  }
+  if (!files.Rename(temporary, file)) {
+    files.Remove(temporary);
+    return "The file " + name + " could not be replaced.";
+  }
+  return std::nullopt;
+}
+
+std::vector<std::string> ReadFileLines(const std::filesystem::path& file) {
+  std::vector<std::string> lines;
+  std::ifstream stream(file, std::ios::binary);
+  for (std::string line; std::getline(stream, line);) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    lines.push_back(std::move(line));
+  }
+  return lines;
+}
+
+}  // namespace tamsel

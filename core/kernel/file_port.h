@@ -1,0 +1,44 @@
+#pragma once
+// Writing the player's files. A file that matters is written whole to a
+// temporary file beside it and renamed over the old one, so a crash or a full
+// disk never leaves half a file. Tests put a failing port in its place.
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tamsel {
+
+// A file being written; what it holds counts only once Finish succeeds.
+class OutFile {
+ public:
+  virtual ~OutFile() = default;
+  virtual bool Write(std::string_view bytes) = 0;
+  // Flushes what was written and closes the file.
+  virtual bool Finish() = 0;
+};
+
+class FilePort {
+ public:
+  virtual ~FilePort() = default;
+  // A new empty file, or null when it cannot be made.
+  virtual std::unique_ptr<OutFile> Create(const std::filesystem::path& file) = 0;
+  virtual bool Rename(const std::filesystem::path& from, const std::filesystem::path& to) = 0;
+  virtual void Remove(const std::filesystem::path& file) = 0;
+};
+
+// The real disk.
+FilePort& DiskFiles();
+
+// Replaces file with the lines, each ended by a carriage return and a line feed.
+// On failure the old file is left as it was, and the reason comes back.
+std::optional<std::string> ReplaceFileLines(FilePort& files, const std::filesystem::path& file,
+                                            const std::vector<std::string>& lines);
+
+// The lines of a file without their line ends (a carriage return before the line
+// feed is dropped too); none when the file cannot be read.
+std::vector<std::string> ReadFileLines(const std::filesystem::path& file);
+
+}  // namespace tamsel

@@ -1,0 +1,42 @@
+#pragma once
+// The lines of a saved game: one value of the game per line, in a fixed order,
+// each written in the form of its kind. Saving reads each element through its
+// window (a window not yet loaded comes up with its design values); loading
+// writes them back through the same table.
+#include <functional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "economy/objectives.h"
+#include "kernel/elements.h"
+
+namespace tamsel {
+
+class Game;
+
+inline constexpr int kSavedGameLines = 448;
+
+enum class LineKind { Text, Count, Flag, Long, Single };
+
+// The element a line holds: a text (a text box, a caption, a tab title), a check
+// value or tab index, an enabled or bold flag, a slider position, a title's
+// colour, a progress bar position, or the constant end mark.
+using LineElement = std::variant<Text*, std::string*, Check*, bool*, SliderValue*, TitleColour*,
+                                 double*, std::string_view>;
+
+LineKind KindOf(const LineElement& element);
+
+// Visits the lines in order with their numbers, counted from 1.
+void ForEachSaveLine(Game& game,
+                     const std::function<void(int number, const LineElement& element)>& visit);
+
+// The text of a line as the file holds it.
+std::string LineText(const LineElement& element);
+
+// The plain lines of the game as it stands. Moves the progress bar of the
+// progress window through its steps on the way.
+std::vector<std::string> BuildSaveLines(Game& game);
+
+}  // namespace tamsel

@@ -1,0 +1,29 @@
+#include "savegames/saved_game_list.h"
+
+#include <vector>
+
+#include "kernel/file_port.h"
+#include "kernel/folders.h"
+
+namespace tamsel {
+namespace {
+
+constexpr const char* kListFile = "tg.txt";
+
+}  // namespace
+
+SavedGameList ReadSavedGameList(const Folders& folders) {
+  const std::vector<std::string> lines = ReadFileLines(folders.Data(kListFile));
+  SavedGameList slots;
+  for (std::size_t slot = 0; slot < slots.size(); ++slot)
+    slots[slot] = slot < lines.size() ? lines[slot] : kFreeSlot;
+  return slots;
+}
+
+std::optional<std::string> WriteSavedGameList(FilePort& files, const Folders& folders,
+                                              const SavedGameList& slots) {
+  return ReplaceFileLines(files, folders.Data(kListFile),
+                          std::vector<std::string>(slots.begin(), slots.end()));
+}
+
+}  // namespace tamsel

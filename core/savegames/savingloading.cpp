@@ -1,0 +1,166 @@
+#include "savegames/savingloading.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "game/game.h"
+#include "kernel/clean_string.h"
+#include "kernel/file_port.h"
+#include "mainwindow/main1.h"
+#include "mainwindow/message_boxes.h"
+#include "mainwindow/plant_tabs.h"
+#include "savegames/save_lines.h"
+#include "savegames/scrambler.h"
+#include "shell/loading.h"
+
+namespace tamsel {
+namespace {
+
+constexpr const char* kScratchFile = "gdata.txt";
+
+bool IsFree(const std::string& slot) { return slot == kFreeSlot || slot.empty(); }
+
+std::string Lowered(std::string text) {
+  std::transform(text.begin(), text.end(), text.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return text;
+}
+
+// Names the game's own files take, and the title of a game not yet saved.
+bool IsReservedName(const std::string& title) {
+  const std::string name = Lowered(title);
+  return name == "tg" || name == "gdata" || name == "liveupdate" || name == "url" ||
+         name == "untitled";
+}
+
+void SetProgress(Game& game, double percent) {
+  game.windows.Get<Loading>().loadstate[1].value = percent;
+}
+
+std::string SaveFailure(const std::string& reason) {
+  return "Your game could not be saved. " + reason;
+}
+
+}  // namespace
+
+Savingloading::Savingloading(Game& game) : Window(game) {
+  newgamet.OnChange([this] { newgamet_Change(); });
+}
+
+// A missing or short list reads as free slots.
+void Savingloading::Form_Load() {
+  const SavedGameList slots = ReadSavedGameList(game_.folders);
+  for (int slot = 0; slot < kSaveSlots; ++slot) listd[slot] = slots[slot];
+  for (const Text& slot : listd)
+    if (slot.get() != kFreeSlot) gamelist.items.push_back(slot.get());
+}
+
+void Savingloading::newgamet_Change() {
+  newgamet = CleanTheString(newgamet.get(), kLetters).substr(0, kTitleLength);
+}
+
+void Savingloading::close_Click() {
+  newgamet = "";
+  Hide();
+}
+
+void Savingloading::save_Click() {
+  if (!save.enabled) return;
+  Main1& main1 = game_.windows.Get<Main1>();
+  main1.plants.Tab = 0;
+  CopyTabCaptionsToHeaders(main1);
+  if (currentgame.get() != kUntitled)
+    UpdateCurrentGame();
+  else
+    SaveNewGame();
+}
+
+void Savingloading::UpdateCurrentGame() {
+  const std::string title = currentgame;
+  saveFileName = title + ".txt";
+  if (const std::optional<std::string> failure = WriteGame()) {
+    ShowOrdinaryMessage(game_, SaveFailure(*failure));
+    return;
+  }
+  ShowOrdinaryMessage(game_, "Saved game '" + title + "' has been updated.");
+}
+
+void Savingloading::SaveNewGame() {
+  const int chosen = gamelist.ListIndex;
+  if (chosen >= 0 && chosen < static_cast<int>(gamelist.items.size()) &&
+      !IsFree(gamelist.items[chosen]) && newgamet.get().empty())
+    newgamet = gamelist.items[chosen];
+  const std::string title = newgamet;
+  if (const std::optional<std::string> refusal = NewTitleRefusal(title)) {
+    ShowOrdinaryMessage(game_, *refusal);
+    return;
+  }
+  const auto slot =
+      std::find_if(listd.begin(), listd.end(), [](const Text& t) { return IsFree(t); });
+  const std::string previous = *slot;
+  *slot = title;
+  saveFileName = title + ".txt";
+  Loading& loading = game_.windows.Get<Loading>();
+  loading.Show();
+  loading.whatdoing[1].caption = "Saving " + title + "...";
+  loading.loadstate[1].value = 5;
+  std::optional<std::string> failure = WriteGame();
+  if (!failure) {
+    currentgame = title;
+    failure = WriteSavedGameList();
+  }
+  SetProgress(game_, 100);
+  game_.windows.Discard<Loading>();
+  if (failure) {
+    // Nothing of the list changes when the game could not be kept.
+    *slot = previous;
+    currentgame = kUntitled;
+    ShowOrdinaryMessage(game_, SaveFailure(*failure));
+    return;
+  }
+  gamelist.items.push_back(title);
+  newgamet = "";
+  ShowOrdinaryMessage(game_, "Game saved as '" + title + "'.");
+}
+
+std::optional<std::string> Savingloading::NewTitleRefusal(const std::string& title) const {
+  if (title.empty()) return "You need to give your new game a title.";
+  const auto named = [&](const Text& slot) { return slot.get() == title; };
+  if (std::any_of(listd.begin(), listd.end(), named))
+    return "You already have a saved game by this name.";
+  // Another save's file, or one of the game's own, on a disk that ignores case.
+  const auto sameFile = [&](const Text& slot) {
+    return !IsFree(slot) && Lowered(slot.get()) == Lowered(title);
+  };
+  if (IsReservedName(title) || std::any_of(listd.begin(), listd.end(), sameFile))
+    return "You cannot use this name for a saved game.";
+  if (!IsFree(listd[kSaveSlots - 1])) return "You do not have any more space to save games.";
+  return std::nullopt;
+}
+
+// The lines are built and scrambled whole before the file is touched, and the
+// file is replaced only once the new one is complete, so a failed save keeps the
+// previous one. The staging file holds the plain lines meanwhile and one empty
+// line once the save is over.
+std::optional<std::string> Savingloading::WriteGame() {
+  FilePort& files = *game_.files;
+  const Folders& folders = game_.folders;
+  const std::vector<std::string> lines = BuildSaveLines(game_);
+  ReplaceFileLines(files, folders.Data(kScratchFile), lines);
+  std::optional<std::string> failure;
+  if (const auto scrambled = ScrambleLines(lines))
+    failure = ReplaceFileLines(files, folders.Data(saveFileName), *scrambled);
+  else
+    failure = "The game holds a character that a saved game cannot keep.";
+  ReplaceFileLines(files, folders.Data(kScratchFile), {""});
+  SetProgress(game_, 90);
+  return failure;
+}
+
+std::optional<std::string> Savingloading::WriteSavedGameList() {
+  SavedGameList slots;
+  for (int slot = 0; slot < kSaveSlots; ++slot) slots[slot] = listd[slot].get();
+  return tamsel::WriteSavedGameList(*game_.files, game_.folders, slots);
+}
+
+}  // namespace tamsel

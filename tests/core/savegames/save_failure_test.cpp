@@ -1,0 +1,188 @@
+// A save that fails, or a program killed in the middle of one, never loses the
+// previous save nor the list of saved games.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <iostream>
+#include <random>
+#include <thread>
+
+#include "mainwindow/main1.h"
+#include "save_fixture.h"
+#include "savegames/save_lines.h"
+#include "store/data.h"
+
+namespace tamsel::testing {
+namespace {
+
+// The disk, except that writing one file fails at one line, as a full disk would.
+struct FailingFiles final : FilePort {
+  struct FailingFile final : OutFile {
+    FailingFile(std::unique_ptr<OutFile> real, int line) : real(std::move(real)), line(line) {}
+    // Each line is written as its text and then its line end.
+    bool Write(std::string_view bytes) override {
+      return ++writes != 2 * line - 1 && real->Write(bytes);
+    }
+    bool Finish() override { return real->Finish(); }
+    std::unique_ptr<OutFile> real;
+    int line;
+    int writes = 0;
+  };
+
+  FailingFiles(std::string file, int line) : file(std::move(file)), line(line) {}
+  std::unique_ptr<OutFile> Create(const std::filesystem::path& path) override {
+    std::unique_ptr<OutFile> real = DiskFiles().Create(path);
+    if (!real || !path.filename().string().starts_with(file)) return real;
+    return std::make_unique<FailingFile>(std::move(real), line);
+  }
+  bool Rename(const std::filesystem::path& from, const std::filesystem::path& to) override {
+    return DiskFiles().Rename(from, to);
+  }
+  void Remove(const std::filesystem::path& path) override { DiskFiles().Remove(path); }
+
+  std::string file;
+  int line;
+};
+
+class SaveFailureTest : public SaveTest {
+ protected:
+  void SetUp() override {
+    SaveTest::SetUp();
+    SaveAs("Alpha");
+    previousGame = FileBytes(file("Alpha.txt"));
+    previousList = FileBytes(file("tg.txt"));
+    t.game.windows.Get<Main1>().cash.caption = "1,234.00";
+  }
+  void ExpectNothingLost() {
+    EXPECT_TRUE(message().starts_with("Your game could not be saved. ")) << message();
+    EXPECT_EQ(FileBytes(file("Alpha.txt")), previousGame);
+    EXPECT_EQ(FileBytes(file("tg.txt")), previousList);
+    EXPECT_EQ(PlainLines(file("Alpha.txt")).size(), 448u);
+    EXPECT_EQ(FileBytes(file("gdata.txt")), "\r\n");
+    for (const auto& entry : std::filesystem::directory_iterator(dir))
+      EXPECT_NE(entry.path().extension(), ".tmp");
+  }
+  // A new game: the window is discarded, so the next save asks for a title.
+  void StartAgain() { t.game.windows.Discard<Savingloading>(); }
+
+  std::string previousGame, previousList;
+};
+
+class FailingLineTest : public SaveFailureTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(FailingLineTest, AnUpdateThatFailsKeepsThePreviousSave) {
+  FailingFiles files("Alpha.txt", GetParam());
+  t.game.files = &files;
+  window().save_Click();
+  ExpectNothingLost();
+}
+
+TEST_P(FailingLineTest, ANewSaveThatFailsTakesNoSlot) {
+  FailingFiles files("Beta.txt", GetParam());
+  t.game.files = &files;
+  StartAgain();
+  SaveAs("Beta");
+  ExpectNothingLost();
+  EXPECT_FALSE(std::filesystem::exists(file("Beta.txt")));
+  EXPECT_EQ(window().currentgame.get(), "Untitled");
+  EXPECT_EQ(window().listd[1].get(), " ");
+  EXPECT_EQ(window().gamelist.items, std::vector<std::string>{"Alpha"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, FailingLineTest, ::testing::Values(1, 200, 448));
+
+TEST_F(SaveFailureTest, AListThatCannotBeWrittenUndoesTheNewSave) {
+  FailingFiles files("tg.txt", 2);
+  t.game.files = &files;
+  StartAgain();
+  SaveAs("Beta");
+  ExpectNothingLost();
+  EXPECT_EQ(window().currentgame.get(), "Untitled");
+  EXPECT_EQ(window().listd[1].get(), " ");
+}
+
+TEST_F(SaveFailureTest, ACharacterTheScramblerCannotShiftFailsTheSave) {
+  t.game.windows.Get<Data>().username = "Jos\xc3\xa9";
+  window().save_Click();
+  ExpectNothingLost();
+}
+
+// The program is killed at a random moment of a save that updates Alpha and then
+// saves Beta as a new game: each file is then either wholly old or wholly new.
+class KilledSaveTest : public SaveTest {
+ protected:
+  void SetUp() override {
+    SaveTest::SetUp();
+    SaveAs("Alpha");
+    oldGame = FileBytes(file("Alpha.txt"));
+    oldList = FileBytes(file("tg.txt"));
+    t.game.windows.Get<Main1>().cash.caption = "1,234.00";
+  }
+  void RestoreOldFiles() {
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    std::ofstream(file("Alpha.txt"), std::ios::binary) << oldGame;
+    std::ofstream(file("tg.txt"), std::ios::binary) << oldList;
+  }
+  // Runs the saves in a child; kills it after delay unless that is negative.
+  void SaveInChild(std::chrono::microseconds delay) {
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      window().save_Click();
+      t.game.windows.Discard<Savingloading>();
+      SaveAs("Beta");
+      _exit(0);
+    }
+    if (delay.count() >= 0) {
+      std::this_thread::sleep_for(delay);
+      kill(child, SIGKILL);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+  }
+
+  std::string oldGame, oldList;
+};
+
+TEST_F(KilledSaveTest, EachFileIsWhollyOldOrWhollyNew) {
+  RestoreOldFiles();
+  const auto started = std::chrono::steady_clock::now();
+  SaveInChild(std::chrono::microseconds(-1));
+  const auto took = std::chrono::duration_cast<std::chrono::microseconds>(
+      std::chrono::steady_clock::now() - started);
+  const std::string newGame = FileBytes(file("Alpha.txt"));
+  const std::string newList = FileBytes(file("tg.txt"));
+  ASSERT_NE(newGame, oldGame);
+  ASSERT_NE(newList, oldList);
+
+  const char* trialsSet = std::getenv("TAMSEL_KILL_TRIALS");
+  const int trials = trialsSet ? std::atoi(trialsSet) : 20;
+  std::mt19937 chance(20261212);
+  std::uniform_int_distribution<long> moment(0, took.count() * 6 / 5);
+  int oldGames = 0, oldLists = 0;
+  for (int trial = 0; trial < trials; ++trial) {
+    RestoreOldFiles();
+    SaveInChild(std::chrono::microseconds(moment(chance)));
+    const std::string game = FileBytes(file("Alpha.txt"));
+    const std::string list = FileBytes(file("tg.txt"));
+    ASSERT_TRUE(game == oldGame || game == newGame) << "trial " << trial;
+    ASSERT_TRUE(list == oldList || list == newList) << "trial " << trial;
+    ASSERT_EQ(PlainLines(file("Alpha.txt")).size(), 448u);
+    // The list names Beta only once its file is whole.
+    if (list == newList) {
+      ASSERT_EQ(PlainLines(file("Beta.txt")).size(), 448u);
+    }
+    oldGames += game == oldGame;
+    oldLists += list == oldList;
+  }
+  RecordProperty("trials", trials);
+  std::cout << trials << " kills: Alpha old " << oldGames << ", list old " << oldLists << "\n";
+}
+
+}  // namespace
+}  // namespace tamsel::testing

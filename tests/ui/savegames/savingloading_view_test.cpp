@@ -1,0 +1,69 @@
+#include "savegames/savingloading_view.h"
+
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTest>
+
+#include "../mainwindow/main_window_on_screen.h"
+#include "../support/snapshot.h"
+#include "mainwindow/omsgbox.h"
+
+namespace tamsel {
+namespace {
+
+class SavingloadingViewTest : public ::testing::Test {
+ protected:
+  // As File > Save Game shows it.
+  SavingloadingViewTest() {
+    screen.host.Dispatch([this] {
+      window().save.enabled = true;
+      window().Show();
+    });
+  }
+  Savingloading& window() { return screen.t.game.windows.Get<Savingloading>(); }
+  View* view() { return screen.host.ViewOf<Savingloading>(); }
+  template <class Widget = QWidget>
+  Widget& Find(const char* name) {
+    Widget* widget = view()->findChild<Widget*>(name);
+    EXPECT_NE(widget, nullptr) << name;
+    return *widget;
+  }
+  void Click(const char* name) {
+    QTest::mouseClick(&Find(name), Qt::LeftButton, {}, QPoint(10, 10));
+  }
+
+  testing::MainWindowOnScreen screen;
+};
+
+TEST_F(SavingloadingViewTest, TypingATitleAndSavingListsTheGame) {
+  QTest::keyClicks(&Find<QLineEdit>("newgamet"), "Al pha1");
+  EXPECT_EQ(Find<QLineEdit>("newgamet").text(), "Alpha");
+  Click("save");
+  EXPECT_EQ(screen.t.game.windows.Get<Omsgbox>().otext.caption.get(), "Game saved as 'Alpha'.");
+  EXPECT_EQ(Find<QLineEdit>("currentgame").text(), "Alpha");
+  EXPECT_EQ(Find<QLineEdit>("newgamet").text(), "");
+  ASSERT_EQ(Find<QListWidget>("gamelist").count(), 1);
+  EXPECT_EQ(Find<QListWidget>("gamelist").item(0)->text(), "Alpha");
+  QTest::keyClicks(&Find<QLineEdit>("newgamet"), "Beta");
+  testing::SaveSnapshot(*view(), "savingloading-after-save");
+}
+
+TEST_F(SavingloadingViewTest, TheSaveButtonShowsItsPressedPictureWhileHeld) {
+  QTest::mousePress(&Find("save"), Qt::LeftButton, {}, QPoint(10, 10));
+  EXPECT_TRUE(window().saveimage.visible);
+  testing::SaveSnapshot(*view(), "savingloading-save-pressed");
+  QTest::mouseRelease(&Find("save"), Qt::LeftButton, {}, QPoint(200, 200));
+  EXPECT_FALSE(window().saveimage.visible);
+}
+
+TEST_F(SavingloadingViewTest, CloseEmptiesTheTitleAndHides) {
+  QTest::keyClicks(&Find<QLineEdit>("newgamet"), "Alpha");
+  Click("close");
+  EXPECT_FALSE(window().Visible());
+  EXPECT_EQ(window().newgamet.get(), "");
+}
+
+}  // namespace
+}  // namespace tamsel

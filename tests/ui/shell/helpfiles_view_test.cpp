@@ -1,0 +1,60 @@
+#include "shell/helpfiles_view.h"
+
+#include <gtest/gtest.h>
+
+#include <QListWidget>
+#include <QTest>
+#include <QTextBrowser>
+
+#include "../mainwindow/main_window_on_screen.h"
+#include "../support/snapshot.h"
+
+namespace tamsel {
+namespace {
+
+class HelpfilesViewTest : public ::testing::Test {
+ protected:
+  HelpfilesViewTest() {
+    screen.host.Dispatch([this] { screen.t.game.windows.Show<Helpfiles>(); });
+  }
+  QWidget& view() { return *screen.host.ViewOf<Helpfiles>(); }
+  template <class Widget>
+  Widget& Find(const char* name) {
+    Widget* widget = view().findChild<Widget*>(name);
+    EXPECT_NE(widget, nullptr) << name;
+    return *widget;
+  }
+  void ClickRow(const char* list, const QString& text) {
+    QListWidget& widget = Find<QListWidget>(list);
+    const auto found = widget.findItems(text, Qt::MatchExactly);
+    ASSERT_EQ(found.size(), 1) << text.toStdString();
+    QTest::mouseClick(widget.viewport(), Qt::LeftButton, {},
+                      widget.visualItemRect(found.front()).center());
+  }
+
+  testing::MainWindowOnScreen screen;
+};
+
+TEST_F(HelpfilesViewTest, ClickingASectionAndATopicShowsTheTopic) {
+  view().show();
+  EXPECT_FALSE(Find<QTextBrowser>("thetext").isVisible());
+  ClickRow("topiclist", "Plant problems");
+  ClickRow("topiclist2", "Heat stress");
+  QTextBrowser& text = Find<QTextBrowser>("thetext");
+  EXPECT_TRUE(text.isVisible());
+  EXPECT_TRUE(text.toPlainText().startsWith("Heat stress")) << text.toPlainText().toStdString();
+  // The title is bold, the text after it plain.
+  QTextCursor cursor(text.document());
+  cursor.movePosition(QTextCursor::NextCharacter);
+  EXPECT_EQ(cursor.charFormat().fontWeight(), QFont::Bold);
+  testing::SaveSnapshot(view(), "helpfiles-heat-stress");
+}
+
+TEST_F(HelpfilesViewTest, TheClosePictureDiscardsTheWindow) {
+  QTest::mouseClick(&Find<QWidget>("Image1"), Qt::LeftButton);
+  EXPECT_EQ(screen.t.game.windows.Find<Helpfiles>(), nullptr);
+  EXPECT_EQ(screen.host.ViewOf<Helpfiles>(), nullptr);
+}
+
+}  // namespace
+}  // namespace tamsel
