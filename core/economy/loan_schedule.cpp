@@ -112,6 +112,10 @@ void EndGameOnMissedPayment(Game& game) {
   payback.paymentduelabel.visible = payback.payment.visible = false;
   payback.payamount.visible = payback.payimage.visible = false;
   payback.otext.caption = kLoanGameOver;
+  // The menus stay shut until a new game or a load brings a fresh menu bar.
+  if (Blank* blank = windows.Find<Blank>())
+    blank->fileEnabled = blank->viewEnabled = blank->musicEnabled = blank->settingsEnabled =
+        blank->helpEnabled = false;
   game.loanGameOver = true;
   game.gameStarted = false;
 }

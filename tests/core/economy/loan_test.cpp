@@ -328,6 +328,7 @@ class GameOverTest : public ::testing::Test {
 };
 
 TEST_F(GameOverTest, TheStepStopsAndClosingTheLoanWindowStartsAgain) {
+  t.game.windows.Get<Blank>();  // the menu bar is up
   t.game.windows.Get<Main1>().add12time_Click();
   t.game.windows.CollectDiscarded();  // as the desktop does once the press is handled
   EXPECT_EQ(ran.back(), "AdvanceLoanSchedule");
@@ -340,6 +341,9 @@ TEST_F(GameOverTest, TheStepStopsAndClosingTheLoanWindowStartsAgain) {
   EXPECT_TRUE(payback.Visible());
   EXPECT_EQ(payback.otext.caption.get(), kLoanGameOver);
   EXPECT_FALSE(t.game.windows.IsShowing<Newgame>());
+  const Blank& blank = t.game.windows.Get<Blank>();
+  EXPECT_FALSE(blank.fileEnabled || blank.viewEnabled || blank.musicEnabled ||
+               blank.settingsEnabled || blank.helpEnabled);
 
   payback.close_Click();
   t.game.windows.CollectDiscarded();
