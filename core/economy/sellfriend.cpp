@@ -18,8 +18,6 @@
 namespace tamsel {
 namespace {
 
-Currency AsCurrency(const std::string& text) { return Currency::Parse(text).value_or(Currency()); }
-
 // A draw of 0..35 that lands on a free row slides down to the nearest held row;
 // beyond the ten rows, or on a blank one, there is no offer.
 std::optional<int> OfferedRow(Game& game, const Stashharvest& stash) {
@@ -39,7 +37,7 @@ Currency OfferedPricePerGram(Game& game, const std::string& name) {
   const double market = LeadingNumber(data.strain[FindStrainIndex(name).value_or(0)].get());
   double factor = LeadingNumber(FixedDecimals(game.random.Next() * 2, 2));
   if (factor <= 1.00) factor = 1.5;
-  return AsCurrency(Currency::FromDouble(factor * market).TwoDecimals());
+  return Currency::ParseOrZero(Currency::FromDouble(factor * market).TwoDecimals());
 }
 
 // The row that holds the offered strain, if it still holds the offered grams.
@@ -47,7 +45,8 @@ std::optional<int> RowStillOffered(const Stashharvest& stash, const Sellfriend& 
   const std::string& name = offer.friendstrain.get();
   for (int row = 0; row < kStashRows; ++row) {
     if (name.empty() || stash.strain[row].get() != name) continue;
-    if (AsCurrency(stash.sweight[row].caption.get()) != AsCurrency(offer.friendgrams.get()))
+    if (Currency::ParseOrZero(stash.sweight[row].caption.get()) !=
+        Currency::ParseOrZero(offer.friendgrams.get()))
       return std::nullopt;
     return row;
   }
@@ -66,7 +65,7 @@ void OfferFriendPurchase(Game& game) {
   Sellfriend& offer = game.windows.Get<Sellfriend>();
   offer.friendprice = price.GroupedTwoDecimals();
   offer.buyoption.visible = true;
-  const Currency total = price * AsCurrency(grams).ToDouble();
+  const Currency total = price * Currency::ParseOrZero(grams).ToDouble();
   offer.otext.caption = "A friend has heard that your stash of " + name +
                         " is some quality weed, he'd like to buy it off you for " +
                         total.GroupedTwoDecimals() + ".";
@@ -92,13 +91,13 @@ void Sellfriend::buyoption_Click() {
     game_.windows.Discard<Sellfriend>();
     return;
   }
-  const double grams = AsCurrency(stash.sweight[*row].caption.get()).ToDouble();
-  const Currency sale = AsCurrency(friendprice.get()) * grams;
-  const Currency cost = AsCurrency(stash.pricepaid[*row].caption.get()) * grams;
+  const double grams = Currency::ParseOrZero(stash.sweight[*row].caption.get()).ToDouble();
+  const Currency sale = Currency::ParseOrZero(friendprice.get()) * grams;
+  const Currency cost = Currency::ParseOrZero(stash.pricepaid[*row].caption.get()) * grams;
   ShowOrdinaryMessage(game_, SaleMessage(stash.strain[*row].get(), sale - cost));
   Label& cash = game_.windows.Get<Main1>().cash;
-  const Currency paid = AsCurrency(sale.TwoDecimals());
-  cash.caption = ShortestDecimal((AsCurrency(cash.caption.get()) + paid).ToDouble());
+  const Currency paid = Currency::ParseOrZero(sale.TwoDecimals());
+  cash.caption = ShortestDecimal((Currency::ParseOrZero(cash.caption.get()) + paid).ToDouble());
   EmptyStashRow(stash, *row);
   CompactStashSlots(game_, *row);
   UpdateStashTotal(game_);

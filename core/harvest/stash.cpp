@@ -26,6 +26,14 @@ void EmptyStashRow(Stashharvest& stash, int row) {
   stash.pricepaid[row].caption = "0.00";
 }
 
+std::optional<int> StashRowFor(const Stashharvest& stash, const std::string& name) {
+  for (int row = 0; row < kStashRows; ++row) {
+    const std::string& held = stash.strain[row].get();
+    if (held.empty() || held == name) return row;
+  }
+  return std::nullopt;
+}
+
 std::string SaleMessage(const std::string& what, Currency profit) {
   const std::string sold = "Your " + what + " has been sold";
   if (profit < Currency()) return sold + " for a loss of " + profit.GroupedTwoDecimals() + ".";
@@ -37,7 +45,7 @@ void UpdateStashTotal(Game& game) {
   if (game.windows.Get<Data>().gametype.get() == "sim") return;
   Currency total;
   for (const Label& grams : game.windows.Get<Stashharvest>().sweight)
-    total = total + Currency::Parse(grams.caption.get()).value_or(Currency());
+    total = total + Currency::ParseOrZero(grams.caption.get());
   Main1& main1 = game.windows.Get<Main1>();
   main1.stash.caption = ShortestDecimal(total.ToDouble());
   main1.stashshow.caption = main1.stash.caption.get() + "g";

@@ -1,6 +1,7 @@
 #pragma once
 // The stash as a whole: its total on the main window and keeping its rows
 // contiguous. Every writer of the rows uses these two.
+#include <optional>
 #include <string>
 
 #include "kernel/currency.h"
@@ -20,6 +21,10 @@ void CompactStashSlots(Game& game, int emptiedRow);
 
 // Frees a row: no strain, "0" grams, "0.00" paid. The total is left to the caller.
 void EmptyStashRow(Stashharvest& stash, int row);
+
+// The row that takes product of a strain: the first that is free or already
+// holds it; none when all ten hold other strains.
+std::optional<int> StashRowFor(const Stashharvest& stash, const std::string& name);
 
 // "Your Haze" or "Your stash", and how the sale went: the profit or loss with two
 // decimals, or neither.

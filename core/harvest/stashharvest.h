@@ -6,6 +6,7 @@
 #include <string>
 
 #include "kernel/elements.h"
+#include "kernel/input_range.h"
 #include "kernel/window.h"
 
 namespace tamsel {
@@ -19,9 +20,12 @@ class Stashharvest : public Window {
 
   static constexpr const char* kCaption = "Stash and Harvesting";
 
+  // The "Female Plants" rows, one per plant slot: the female growing there
+  // ("Empty" when none) and her weight as the last step copied it.
   std::array<Label, 3> femname = PerSlot<Label>("Empty");
   std::array<Label, 3> pweight = PerSlot<Label>("0");
-  std::array<Button, 3> harvest = PerSlot<Button>(false);
+  std::array<Button, 3> harvest = PerSlot<Button>();
+  std::array<Picture, 3> harvestimage = PerSlot<Picture>("\\art\\pressed_harvest.bmp", false);
   Text remplantnum;  // the slot whose early harvest is under way
 
   // The stash rows, top to bottom, kept contiguous from row 0. An empty strain is
@@ -55,6 +59,10 @@ class Stashharvest : public Window {
   void List1_Click();
   // The player picked the item at listIndex (counted from 1) of the chooser.
   void strainlist_ItemClick(const std::string& text, int listIndex);
+  // Harvests the female of that slot before she finishes flowering.
+  void harvest_Click(int index);
+  void harvest_MouseDown(int index) { PressPicture(harvestimage, index, true); }
+  void harvest_MouseUp(int index) { PressPicture(harvestimage, index, false); }
   void close_MouseDown() { closeimage.visible = true; }
   void close_MouseUp() { closeimage.visible = false; }
   void close_Click();
@@ -75,6 +83,12 @@ class Stashharvest : public Window {
 
   // Selects the board row of that strain, as the player's click on it would.
   void ChooseOnBoard(const std::string& name);
+
+ private:
+  void StoreEarlyHarvest(int slot);
+  static void PressPicture(std::array<Picture, 3>& pictures, int index, bool pressed) {
+    if (InRange(index, pictures)) pictures[index].visible = pressed;
+  }
 };
 
 }  // namespace tamsel

@@ -20,29 +20,21 @@ namespace {
 
 constexpr const char* kPaidSound = "\\paid.wav";
 
-Currency AsCurrency(const std::string& text) { return Currency::Parse(text).value_or(Currency()); }
 double AsDouble(const std::string& text) { return WholeNumber(text).value_or(0); }
 
-Currency Cash(Game& game) { return AsCurrency(game.windows.Get<Main1>().cash.caption.get()); }
-
-// The first row that is free or already holds the strain, if any.
-std::optional<int> RowFor(const Stashharvest& stash, const std::string& name) {
-  for (int row = 0; row < kStashRows; ++row) {
-    const std::string& held = stash.strain[row].get();
-    if (held.empty() || held == name) return row;
-  }
-  return std::nullopt;
+Currency Cash(Game& game) {
+  return Currency::ParseOrZero(game.windows.Get<Main1>().cash.caption.get());
 }
 
 // What the row paid before plus what is paid now, spread over all its grams, kept
 // to cents and written without trailing zeros (5.4).
 std::string AveragePricePaid(const Stashharvest& stash, int row, Currency grams, Currency price) {
-  const Currency held = AsCurrency(stash.sweight[row].caption.get());
-  const Currency paid =
-      AsCurrency(stash.pricepaid[row].caption.get()) * AsDouble(stash.sweight[row].caption.get()) +
-      price * grams.ToDouble();
+  const Currency held = Currency::ParseOrZero(stash.sweight[row].caption.get());
+  const Currency paid = Currency::ParseOrZero(stash.pricepaid[row].caption.get()) *
+                            AsDouble(stash.sweight[row].caption.get()) +
+                        price * grams.ToDouble();
   const Currency average = Currency::FromDouble(paid.ToDouble() / (held + grams).ToDouble());
-  return ShortestDecimal(AsCurrency(average.TwoDecimals()).ToDouble());
+  return ShortestDecimal(Currency::ParseOrZero(average.TwoDecimals()).ToDouble());
 }
 
 // A bred strain or a free row sells at the first strain's price. Selling what was
@@ -57,14 +49,15 @@ double MarketPriceOf(Game& game, const std::string& name) {
 
 // The cash takes the sale to the cent; the profit is reckoned to four decimals.
 void CreditSale(Game& game, double price, Currency grams) {
-  const Currency credit = AsCurrency(FixedDecimals(price * grams.ToDouble(), 2));
+  const Currency credit = Currency::ParseOrZero(FixedDecimals(price * grams.ToDouble(), 2));
   Main1& main1 = game.windows.Get<Main1>();
   main1.cash.caption = ShortestDecimal((Cash(game) + credit).ToDouble());
 }
 
 Currency SaleProfit(const Stashharvest& stash, int row, double price) {
-  const Currency grams = AsCurrency(stash.sweight[row].caption.get());
-  const Currency cost = grams * AsCurrency(stash.pricepaid[row].caption.get()).ToDouble();
+  const Currency grams = Currency::ParseOrZero(stash.sweight[row].caption.get());
+  const Currency cost =
+      grams * Currency::ParseOrZero(stash.pricepaid[row].caption.get()).ToDouble();
   return Currency::FromDouble(price * grams.ToDouble()) - cost;
 }
 
@@ -80,7 +73,7 @@ int ChosenRow(const Stashharvest& stash) {
 // sale could ever clear.
 void Stashharvest::buy_Click() {
   const std::string& typed = amount.get();
-  const Currency grams = AsCurrency(typed);
+  const Currency grams = Currency::ParseOrZero(typed);
   if (typed <= "0" || grams <= Currency()) {
     ShowOrdinaryMessage(game_, "You have not entered an amount to purchase");
     return;
@@ -92,17 +85,18 @@ void Stashharvest::buy_Click() {
     ShowOrdinaryMessage(game_, "You cannot afford to buy this much");
     return;
   }
-  const std::optional<int> row = RowFor(*this, name);
+  const std::optional<int> row = StashRowFor(*this, name);
   if (!row) {
     ShowOrdinaryMessage(
         game_, "You do not have any space to stash more, sell some of your current stash first.");
     return;
   }
-  pricepaid[*row].caption = strain[*row].get() == name
-                                ? AveragePricePaid(*this, *row, grams, AsCurrency(shownPrice))
-                                : shownPrice;
+  pricepaid[*row].caption =
+      strain[*row].get() == name
+          ? AveragePricePaid(*this, *row, grams, Currency::ParseOrZero(shownPrice))
+          : shownPrice;
   strain[*row] = name;
-  const Currency held = AsCurrency(sweight[*row].caption.get());
+  const Currency held = Currency::ParseOrZero(sweight[*row].caption.get());
   sweight[*row].caption = ShortestDecimal((held + grams).ToDouble());
   game_.windows.Get<Main1>().cash.caption = (Cash(game_) - cost).GroupedTwoDecimals();
   amount = "0";
@@ -118,7 +112,7 @@ void Stashharvest::sell_Click() {
   const std::string name = strain[row].get();
   const double price = MarketPriceOf(game_, name);
   game_.windows.Get<Main1>().commandcall = "callobj";
-  CreditSale(game_, price, AsCurrency(sweight[row].caption.get()));
+  CreditSale(game_, price, Currency::ParseOrZero(sweight[row].caption.get()));
   if (!game_.windows.IsShowing<Imsgbox>()) PlaySoundEffect(game_, kPaidSound);
   ShowOrdinaryMessage(game_, SaleMessage(name, SaleProfit(*this, row, price)));
   EmptyStashRow(*this, row);
@@ -132,8 +126,8 @@ void Stashharvest::sellall_Click() {
   for (int row = 0; row < kStashRows; ++row) {
     const double price = MarketPriceOf(game_, strain[row].get());
     game_.windows.Get<Main1>().commandcall = "checkobj";
-    total = total + AsCurrency(SaleProfit(*this, row, price).TwoDecimals());
-    CreditSale(game_, price, AsCurrency(sweight[row].caption.get()));
+    total = total + Currency::ParseOrZero(SaleProfit(*this, row, price).TwoDecimals());
+    CreditSale(game_, price, Currency::ParseOrZero(sweight[row].caption.get()));
     if (sweight[row].caption.get() != "0") PlaySoundEffect(game_, kPaidSound);
     EmptyStashRow(*this, row);
     UpdateStashTotal(game_);

@@ -18,6 +18,8 @@ class Currency {
   // The whole text as an amount, grouping accepted ("1,234.50"); nothing when the
   // text is not a number or lies beyond what the game can hold.
   static std::optional<Currency> Parse(std::string_view text);
+  // The same, with 0 for a text that is not an amount ("", "na").
+  static Currency ParseOrZero(std::string_view text) { return Parse(text).value_or(Currency()); }
   static constexpr Currency FromUnits(std::int64_t units) {
     Currency c;
     c.units_ = units;

@@ -4,9 +4,6 @@
 
 namespace tamsel {
 
-void CompleteHarvests(Game&) {}            // plants at 100 % are harvested
-void EnableEarlyHarvest(Game&) {}          // early-harvest rows of the stash window
-
 void ApplyMarketTrend(Game&) {}     // a running trend moves one price
 void RollTraderEvent(Game&) {}      // a dealer, a trend or a friend, by chance
 

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "economy/scientist.h"
 #include "game/game.h"
 #include "harvest/breedinglab.h"
 #include "harvest/stashharvest.h"
@@ -21,8 +22,6 @@ namespace {
 
 constexpr std::array<const char*, 5> kFeminizedStrains{"Venus", "Kaya", "Northern Bright", "PPP",
                                                        "Snow White"};
-
-bool IsSuperstrain(const std::string& strain) { return strain.find("STR") != std::string::npos; }
 
 void ShowBox(Game& game, const std::string& text) {
   game.windows.Show<Omsgbox>();

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "climate/light_cycles.h"
+#include "economy/scientist.h"
 #include "game/game.h"
 #include "kernel/number_text.h"
 #include "kernel/numbers.h"

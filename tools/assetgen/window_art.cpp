@@ -219,22 +219,28 @@ QImage shop(const std::array<const char*, 3>& shopButtons) {
   return image;
 }
 
-// The stash window: the stash rows on the left, the market board on the right and
-// Sell, Sell All, Buy and Close at the bottom; ui/harvest/stashharvest_view.cpp lays its elements
-// over it.
+// The stash window: the female plants with their Harvest buttons along the top,
+// below them the stash rows on the left, the market board on the right and Sell,
+// Sell All, Buy and Close at the bottom; ui/harvest/stashharvest_view.cpp lays its
+// elements over it.
 QImage stash() {
-  QImage image = titled(580, 380, QStringLiteral("Stash and Harvesting"));
+  QImage image = titled(580, 500, QStringLiteral("Stash and Harvesting"));
   QPainter p;
   beginPainting(p, image);
-  caption(p, QRectF(316, 38, 248, 20), QStringLiteral("Market"), 12, palette::earth, true,
+  caption(p, QRectF(40, 38, 248, 20), QStringLiteral("Female Plants"), 12, palette::earth, true,
           Qt::AlignLeft | Qt::AlignVCenter);
+  for (int slot = 0; slot < 3; ++slot)
+    p.drawImage(QPointF(290, 62 + slot * 30), buttonPicture(QStringLiteral("Harvest"), false));
   p.setPen(QPen(palette::creamDark, 1));
-  p.drawLine(QPointF(306, 40), QPointF(306, 330));
-  p.drawImage(QPointF(482, 340), buttonPicture(QStringLiteral("Close"), false));
-  p.drawImage(QPointF(390, 340), buttonPicture(QStringLiteral("Buy"), false));
-  p.drawImage(QPointF(110, 340), buttonPicture(QStringLiteral("Sell"), false));
-  p.drawImage(QPointF(200, 340), buttonPicture(QStringLiteral("Sell All"), false));
-  fanLeaf(p, QPointF(40, 372), 46, {palette::leaf, palette::vein, palette::leafDark});
+  p.drawLine(QPointF(20, 154), QPointF(560, 154));
+  caption(p, QRectF(316, 158, 248, 20), QStringLiteral("Market"), 12, palette::earth, true,
+          Qt::AlignLeft | Qt::AlignVCenter);
+  p.drawLine(QPointF(306, 160), QPointF(306, 450));
+  p.drawImage(QPointF(482, 460), buttonPicture(QStringLiteral("Close"), false));
+  p.drawImage(QPointF(390, 460), buttonPicture(QStringLiteral("Buy"), false));
+  p.drawImage(QPointF(110, 460), buttonPicture(QStringLiteral("Sell"), false));
+  p.drawImage(QPointF(200, 460), buttonPicture(QStringLiteral("Sell All"), false));
+  fanLeaf(p, QPointF(40, 492), 46, {palette::leaf, palette::vein, palette::leafDark});
   return image;
 }
 
@@ -458,8 +464,8 @@ void writeWindowArt(AssetOut& out) {
   out.picture(QStringLiteral("\\art\\pressed_sell_all.bmp"),
               buttonPicture(QStringLiteral("Sell All"), true));
   for (const char* label :
-       {"Buy", "Sell", "Close", "Lights", "Seeds", "Compost", "Equipment", "Activate", "Save",
-        "Load"})
+       {"Buy", "Sell", "Close", "Harvest", "Lights", "Seeds", "Compost", "Equipment", "Activate",
+        "Save", "Load"})
     out.picture(QStringLiteral("\\art\\pressed_%1.bmp").arg(QString::fromLatin1(label).toLower()),
                 buttonPicture(QString::fromLatin1(label), true));
 }

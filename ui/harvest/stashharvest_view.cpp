@@ -11,14 +11,17 @@
 namespace tamsel {
 namespace {
 
-constexpr int kWidth = 580, kHeight = 380;
-constexpr int kFirstRow = 62, kRowStep = 24, kRowHeight = 22;
-constexpr int kBoardTop = 62, kBoardRowHeight = 15;
-// The places on the window's picture (tools/assetgen/window_art.cpp draws the button).
-const QRect kClose(482, 340, 82, 28);
-const QRect kBuy(390, 340, 82, 28);
-const QRect kSell(110, 340, 82, 28);
-const QRect kSellAll(200, 340, 82, 28);
+constexpr int kWidth = 580, kHeight = 500;
+// The female plants take the top; the stash and the board lie below them.
+constexpr int kFemaleFirstRow = 62, kFemaleRowStep = 30;
+constexpr int kFirstRow = 182, kRowStep = 24, kRowHeight = 22;
+constexpr int kBoardTop = 182, kBoardRowHeight = 15;
+// The places on the window's picture (tools/assetgen/window_art.cpp draws the buttons).
+const QRect kClose(482, 460, 82, 28);
+const QRect kBuy(390, 460, 82, 28);
+const QRect kSell(110, 460, 82, 28);
+const QRect kSellAll(200, 460, 82, 28);
+const QRect kHarvest(290, kFemaleFirstRow, 82, 28);
 const QRect kCross(kWidth - 27, 8, 19, 17);
 const Picture kFace{"\\art\\stashharvest.bmp"};
 
@@ -79,12 +82,41 @@ StashharvestView::StashharvestView(Stashharvest& model, ViewHost& host)
   face->setGeometry(rect());
   face->Show(host.game().folders, kFace);
 
-  AddLabel(this, "Stash Name", QRect(40, 40, 130, 18));
-  AddLabel(this, "Amount", QRect(172, 40, 60, 18));
-  AddLabel(this, "Paid", QRect(246, 40, 50, 18), Qt::AlignRight | Qt::AlignVCenter);
+  for (int slot = 0; slot < 3; ++slot) AddFemaleRow(slot);
+  AddLabel(this, "Stash Name", QRect(40, 160, 130, 18));
+  AddLabel(this, "Amount", QRect(172, 160, 60, 18));
+  AddLabel(this, "Paid", QRect(246, 160, 50, 18), Qt::AlignRight | Qt::AlignVCenter);
   for (int row = 0; row < kStashRows; ++row) AddStashRow(row);
   AddBoard();
   AddButtons();
+}
+
+// A female's name, her weight and the Harvest button drawn on the picture, with
+// its pressed picture lying over it.
+void StashharvestView::AddFemaleRow(int slot) {
+  const int top = kFemaleFirstRow + slot * kFemaleRowStep;
+  femname_[slot] = new QLineEdit(this);
+  femname_[slot]->setObjectName(QString("femname%1").arg(slot));
+  femname_[slot]->setGeometry(40, top + 3, 160, kRowHeight);
+  femname_[slot]->setEnabled(false);
+  pweight_[slot] =
+      AddLabel(this, "", QRect(206, top + 3, 52, kRowHeight), Qt::AlignRight | Qt::AlignVCenter);
+  pweight_[slot]->setObjectName(QString("pweight%1").arg(slot));
+  AddLabel(this, " g", QRect(258, top + 3, 16, kRowHeight));
+  const QRect place = kHarvest.translated(0, slot * kFemaleRowStep);
+  harvestimage_[slot] = new PictureLabel(this);
+  harvestimage_[slot]->setGeometry(place);
+  harvestimage_[slot]->setAttribute(Qt::WA_TransparentForMouseEvents);
+  harvest_[slot] = new HotSpot(
+      this, [this, slot] { host_.Dispatch([this, slot] { model_.harvest_MouseDown(slot); }); },
+      [this, slot](bool inside) {
+        host_.Dispatch([this, slot, inside] {
+          model_.harvest_MouseUp(slot);
+          if (inside) model_.harvest_Click(slot);
+        });
+      });
+  harvest_[slot]->setObjectName(QString("harvest%1").arg(slot));
+  harvest_[slot]->setGeometry(place);
 }
 
 void StashharvestView::AddStashRow(int row) {
@@ -127,16 +159,16 @@ void StashharvestView::AddBoard() {
                                  [this](const std::string& text, int listIndex) {
                                    model_.strainlist_ItemClick(text, listIndex);
                                  });
-  strainlist_->setGeometry(316, 308, 150, 22);
+  strainlist_->setGeometry(316, 428, 150, 22);
   amount_ = new QLineEdit(this);
   amount_->setObjectName("amount");
-  amount_->setGeometry(474, 308, 56, 22);
+  amount_->setGeometry(474, 428, 56, 22);
   amount_->setMaxLength(5);
   amount_->setAlignment(Qt::AlignRight);
   connect(amount_, &QLineEdit::textEdited, this, [this](const QString& typed) {
     host_.Dispatch([this, typed] { model_.amount = typed.toStdString(); });
   });
-  AddLabel(this, " g", QRect(530, 308, 16, 22));
+  AddLabel(this, " g", QRect(530, 428, 16, 22));
 }
 
 // A hot spot over a button of the window's picture, with its pressed picture
@@ -180,6 +212,13 @@ void StashharvestView::AddButtons() {
 }
 
 void StashharvestView::Refresh() {
+  const Folders& folders = host_.game().folders;
+  for (int slot = 0; slot < 3; ++slot) {
+    ShowTextBox(*femname_[slot], model_.femname[slot].caption.get());
+    ShowLabel(*pweight_[slot], model_.pweight[slot]);
+    harvest_[slot]->setEnabled(model_.harvest[slot].enabled);
+    harvestimage_[slot]->Show(folders, model_.harvestimage[slot]);
+  }
   for (int row = 0; row < kStashRows; ++row) {
     const QSignalBlocker quiet(selectme_[row]);
     selectme_[row]->setChecked(model_.selectme[row].value.get() == 1);
@@ -191,7 +230,6 @@ void StashharvestView::Refresh() {
   ShowBoard();
   strainlist_->Refresh();
   ShowTextBox(*amount_, model_.amount.get());
-  const Folders& folders = host_.game().folders;
   closeimage_->Show(folders, model_.closeimage);
   buyimage_->Show(folders, model_.buyimage);
   sellimage_->Show(folders, model_.sellimage);

@@ -1,6 +1,7 @@
 #pragma once
-// The stash window: its picture with the close button drawn on it, the ten stash
-// rows on the left, and the market board with the strain and grams to buy on the right.
+// The stash window: its picture with the buttons drawn on it, the female plants
+// to harvest along the top, the ten stash rows on the left below them, and the
+// market board with the strain and grams to buy on the right.
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -10,6 +11,7 @@
 #include "harvest/stashharvest.h"
 #include "platform/picture_label.h"
 #include "platform/view_host.h"
+#include "supplies/hot_spot.h"
 #include "widgets/element_combo.h"
 
 namespace tamsel {
@@ -24,6 +26,7 @@ class StashharvestView final : public View {
   void closeEvent(QCloseEvent* event) override;
 
  private:
+  void AddFemaleRow(int slot);
   void AddStashRow(int row);
   void AddBoard();
   void AddButtons();
@@ -31,6 +34,10 @@ class StashharvestView final : public View {
 
   Stashharvest& model_;
   ViewHost& host_;
+  std::array<QLineEdit*, 3> femname_{};
+  std::array<QLabel*, 3> pweight_{};
+  std::array<HotSpot*, 3> harvest_{};
+  std::array<PictureLabel*, 3> harvestimage_{};
   std::array<QRadioButton*, kStashRows> selectme_{};
   std::array<QLineEdit*, kStashRows> strain_{};
   std::array<QLabel*, kStashRows> sweight_{};

@@ -84,6 +84,7 @@ PlantPage::PlantPage(Main1& model, ViewHost& host, int slot)
   health_->setTextVisible(false);
 
   select_ = new QCheckBox("Select Plant", this);
+  select_->setObjectName(QString("pselect%1").arg(slot));
   select_->setGeometry(212, 258, 140, 22);
   connect(select_, &QCheckBox::clicked, this, [this](bool ticked) {
     host_.Dispatch([this, ticked] { model_.pselect[slot_].value = ticked ? 1 : 0; });

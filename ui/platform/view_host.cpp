@@ -1,10 +1,27 @@
 #include "platform/view_host.h"
 
+#include <QEvent>
 #include <algorithm>
 
 #include "platform/placement.h"
 
 namespace tamsel {
+namespace {
+
+// Stands between a retired view and every event but its own deletion: events the
+// window system queued for it, such as a late activation, must not reach the
+// handlers of a model that is gone.
+class RetiredViewFilter final : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    return event->type() != QEvent::DeferredDelete;
+  }
+};
+
+}  // namespace
 
 void ViewHost::Dispatch(const std::function<void()>& handler) {
   ++depth_;
@@ -47,8 +64,10 @@ void ViewHost::DropStale(const Models& live) {
       continue;
     }
     // The view may be the one whose input is being handled right now.
-    entry->second.view->hide();
-    entry->second.view.release()->deleteLater();
+    View* retired = entry->second.view.release();
+    retired->hide();
+    retired->installEventFilter(new RetiredViewFilter(retired));
+    retired->deleteLater();
     entry = views_.erase(entry);
   }
 }

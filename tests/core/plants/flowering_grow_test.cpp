@@ -74,7 +74,8 @@ TEST_F(FloweringGrowTest, AFemaleFlowersToTheEndGainingDaysWeightPercentageAndPo
   // The short light days would do this; their rule belongs to the lamps.
   main1().status[0].caption = PlantStage::Flowering;
   int steps = 0;
-  while (Read(data().ppercent[0].get()) < 100) {
+  std::string picture;
+  while (IsOccupied(main1(), 0)) {
     ASSERT_LT(++steps, 400) << "the plant never finished flowering";
     const double days = Read(data().daysflowering[0].get());
     const double weight = Read(main1().pweight[0].caption.get());
@@ -83,6 +84,7 @@ TEST_F(FloweringGrowTest, AFemaleFlowersToTheEndGainingDaysWeightPercentageAndPo
     const bool showing = Read(data().previousnum[0].get()) >= 65;
 
     Press();
+    if (!IsOccupied(main1(), 0)) break;  // harvested on reaching 100 %
     ASSERT_FALSE(t.game.windows.IsShowing<Omsgbox>()) << "step " << steps;
     EXPECT_EQ(main1().status[0].caption.get(), PlantStage::Flowering);
     EXPECT_EQ(data().veg[0].get(), "27");  // frozen while flowering
@@ -91,17 +93,18 @@ TEST_F(FloweringGrowTest, AFemaleFlowersToTheEndGainingDaysWeightPercentageAndPo
     EXPECT_NEAR(Read(main1().pweight[0].caption.get()), weight + (gains ? 0.88 : 0), 1e-9);
     EXPECT_NEAR(Read(data().ppercent[0].get()), percent + (gains ? 0.63 : 0), 1e-9);
     EXPECT_NEAR(Read(main1().ppotency[0].caption.get()), potency + 0.016, 1e-9);
+    // The picture follows the flowering.
+    picture = data().previousnum[0].get();
+    EXPECT_EQ(main1().pplant[0].file, "\\images\\growth\\1\\" + picture + ".bmp");
   }
-  // Flowering days 3 come with the sixth step; then 0.63 % a step to 100.
+  // Flowering days 3 come with the sixth step; then 0.63 % a step to 100, where
+  // the "sim" game harvests the last weight, 139.92 g, into the stash total.
   EXPECT_EQ(steps, 5 + 159);
-  EXPECT_EQ(data().ppercent[0].get(), "100.17");
-  EXPECT_EQ(main1().pweight[0].caption.get(), "139.92");
-  EXPECT_EQ(main1().ppotency[0].caption.get(), "2.94");
-
-  // The picture follows the flowering.
-  const std::string picture = data().previousnum[0].get();
   EXPECT_GT(Read(picture), 100);
-  EXPECT_EQ(main1().pplant[0].file, "\\images\\growth\\1\\" + picture + ".bmp");
+  EXPECT_EQ(main1().stash.caption.get(), "139.92");
+  EXPECT_EQ(t.game.windows.Get<Omsgbox>().otext.caption.get(),
+            "Your Haze has finished flowering. Its harvest weight will now be added to your "
+            "stash. 699.6 has been added to your cash for your next grow.");
 }
 
 TEST_F(FloweringGrowTest, APollinatedFemaleGainsHalfAsMuchAndSeedsAfterTwentyEightSteps) {

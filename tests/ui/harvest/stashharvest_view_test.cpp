@@ -13,7 +13,10 @@
 #include "../widgets/combo_pointer.h"
 #include "harvest/market_board.h"
 #include "harvest/stash.h"
+#include "mainwindow/omsgbox.h"
+#include "mainwindow/step_rules.h"
 #include "store/data.h"
+#include "store/plant_slot.h"
 #include "store/strain_catalogue.h"
 
 namespace tamsel {
@@ -144,6 +147,37 @@ TEST_F(StashharvestViewTest, CloseSinksThenHidesAndChoosesAfghanWhileTheCrossKee
   screen.host.Dispatch([this] { stash().Show(); });
   EXPECT_EQ(testing::Shown(Chooser()), "Afghan");
   EXPECT_EQ(Find<QListWidget>("List1").currentRow(), 0);
+}
+
+TEST_F(StashharvestViewTest, AFemaleIsHarvestedByHandFromHerRow) {
+  screen.host.Dispatch([this] {
+    Main1& main1 = screen.main1();
+    main1.pname[1].caption = "Haze";
+    main1.status[1].caption = PlantStage::Flowering;
+    main1.psex[1].caption = "Female";
+    main1.pweight[1].caption = "23.60";
+    stash().femname[1].caption = "Haze";
+    EnableEarlyHarvest(screen.t.game);
+  });
+  EXPECT_EQ(Find<QLineEdit>("femname0").text(), "Empty");
+  EXPECT_EQ(Find<QLineEdit>("femname1").text(), "Haze");
+  EXPECT_FALSE(Find<QLineEdit>("femname1").isEnabled());
+  EXPECT_EQ(Find<QLabel>("pweight1").text(), "23.60");
+
+  QWidget& spot = Find("harvest1");
+  QTest::mousePress(&spot, Qt::LeftButton);
+  EXPECT_TRUE(stash().harvestimage[1].visible);
+  testing::SaveSnapshot(*view(), "stashharvest-harvest-pressed");
+  QTest::mouseRelease(&spot, Qt::LeftButton);
+  EXPECT_FALSE(stash().harvestimage[1].visible);
+  EXPECT_EQ(Row(0), "Haze 24 0.00");
+  EXPECT_EQ(Find<QLineEdit>("femname1").text(), "Empty");
+  EXPECT_EQ(Find<QLabel>("pweight1").text(), "0");
+  EXPECT_EQ(screen.main1().pname[1].caption.get(), kNoStrainLoaded);
+
+  QTest::mouseClick(&Find("harvest1"), Qt::LeftButton);
+  EXPECT_EQ(screen.t.game.windows.Get<Omsgbox>().otext.caption.get(),
+            "You are not currently growing a feminized strain in this space.");
 }
 
 }  // namespace

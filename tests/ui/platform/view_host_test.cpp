@@ -22,6 +22,13 @@ struct ProbeView : View {
   ProbeView(Probe&, ViewHost&) {}
   void Refresh() override { ++refreshed; }
   int refreshed = 0;
+  int changes = 0;
+
+ protected:
+  void changeEvent(QEvent* event) override {
+    ++changes;
+    View::changeEvent(event);
+  }
 };
 
 struct ViewHostTest : ::testing::Test {
@@ -55,6 +62,22 @@ TEST_F(ViewHostTest, AViewFollowsTheLifeOfItsModel) {
   EXPECT_EQ(host.ViewOf<Probe>(), nullptr);
   SettleDeletes();
   EXPECT_FALSE(first);
+}
+
+// A window system may still deliver what it queued for the window, such as an
+// activation, once the model is gone.
+TEST_F(ViewHostTest, ARetiredViewHearsNothingBeforeItIsFreed) {
+  host.Dispatch([&] { game.windows.Get<Probe>().Show(); });
+  QPointer<View> retired = host.ViewOf<Probe>();
+  host.Dispatch([&] { game.windows.Discard<Probe>(); });
+  ASSERT_TRUE(retired);
+  auto& probe = static_cast<ProbeView&>(*retired);
+  const int before = probe.changes;
+  QEvent activation(QEvent::ActivationChange);
+  QCoreApplication::sendEvent(retired, &activation);
+  EXPECT_EQ(probe.changes, before);
+  SettleDeletes();
+  EXPECT_FALSE(retired);
 }
 
 TEST_F(ViewHostTest, AModelCreatedAgainGetsAFreshView) {
