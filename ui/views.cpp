@@ -1,5 +1,6 @@
 #include "views.h"
 
+#include "economy/market_view.h"
 #include "economy/objectives_view.h"
 #include "economy/offer_view.h"
 #include "economy/payback_view.h"
@@ -64,6 +65,8 @@ void RegisterViews(ViewHost& host) {
   host.Register<Strainsgrown, StrainsgrownView>();
   host.Register<Sellfriend, SellfriendView>();
   host.Register<Scientist, ScientistView>();
+  host.Register<Dealer, DealerView>();
+  host.Register<Market, MarketView>();
   host.Register<Greenback, GreenbackView>();
   host.Register<Watering, WateringView>();
   host.Register<Savingloading, SavingloadingView>();

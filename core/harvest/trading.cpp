@@ -1,4 +1,6 @@
 // Buying and selling on the market board of the stash window.
+#include "harvest/trading.h"
+
 #include <optional>
 #include <string>
 
@@ -24,17 +26,6 @@ double AsDouble(const std::string& text) { return WholeNumber(text).value_or(0);
 
 Currency Cash(Game& game) {
   return Currency::ParseOrZero(game.windows.Get<Main1>().cash.caption.get());
-}
-
-// What the row paid before plus what is paid now, spread over all its grams, kept
-// to cents and written without trailing zeros (5.4).
-std::string AveragePricePaid(const Stashharvest& stash, int row, Currency grams, Currency price) {
-  const Currency held = Currency::ParseOrZero(stash.sweight[row].caption.get());
-  const Currency paid = Currency::ParseOrZero(stash.pricepaid[row].caption.get()) *
-                            AsDouble(stash.sweight[row].caption.get()) +
-                        price * grams.ToDouble();
-  const Currency average = Currency::FromDouble(paid.ToDouble() / (held + grams).ToDouble());
-  return ShortestDecimal(Currency::ParseOrZero(average.TwoDecimals()).ToDouble());
 }
 
 // A bred strain or a free row sells at the first strain's price. Selling what was
@@ -68,6 +59,15 @@ int ChosenRow(const Stashharvest& stash) {
 }
 
 }  // namespace
+
+std::string AveragePricePaid(const Stashharvest& stash, int row, Currency grams, Currency price) {
+  const Currency held = Currency::ParseOrZero(stash.sweight[row].caption.get());
+  const Currency paid = Currency::ParseOrZero(stash.pricepaid[row].caption.get()) *
+                            AsDouble(stash.sweight[row].caption.get()) +
+                        price * grams.ToDouble();
+  const Currency average = Currency::FromDouble(paid.ToDouble() / (held + grams).ToDouble());
+  return ShortestDecimal(Currency::ParseOrZero(average.TwoDecimals()).ToDouble());
+}
 
 // An amount that is empty or reads 0 is refused: 0 grams would file a row that no
 // sale could ever clear.

@@ -18,12 +18,13 @@ void writeAppIcon(AssetOut& out);
 void writeSoundEffects(AssetOut& out);
 void writeGrowthPictures(AssetOut& out);
 void writePottingArt(AssetOut& out);
+void writeTraderArt(AssetOut& out);
 
 using Family = void (*)(AssetOut&);
-inline constexpr std::array<Family, 10> families{
-    writeAdviceIcons, writeSideButtons, writeProblemPictures, writeStrainPictures, writeAdverts,
-    writeWindowArt,   writeAppIcon,     writeSoundEffects,    writeGrowthPictures,
-    writePottingArt,
+inline constexpr std::array<Family, 11> families{
+    writeAdviceIcons,    writeSideButtons, writeProblemPictures, writeStrainPictures,
+    writeAdverts,        writeWindowArt,   writeAppIcon,         writeSoundEffects,
+    writeGrowthPictures, writePottingArt,  writeTraderArt,
 };
 
 }  // namespace tamsel::assetgen

@@ -20,6 +20,10 @@ const OfferLayout kScientistLayout{"The Scientist",         Picture{"\\art\\scie
                                    QSize(440, 200),         QRect(20, 40, 290, 116),
                                    QRect(250, 162, 82, 28), QRect(344, 162, 82, 28)};
 
+const OfferLayout kDealerLayout{
+    "The Dealer",           Picture{"\\art\\dealer.bmp"}, QSize(400, 180),
+    QRect(20, 40, 256, 96), QRect(210, 142, 82, 28),      QRect(304, 142, 82, 28)};
+
 // A click area whose release over it runs the handler.
 QWidget* ClickSpot(QWidget* parent, ViewHost& host, const std::function<void()>& handler,
                    const QRect& place, const char* name) {
@@ -84,6 +88,12 @@ SellfriendView::SellfriendView(Sellfriend& model, ViewHost& host)
 ScientistView::ScientistView(Scientist& model, ViewHost& host)
     : OfferView(host, kScientistLayout, model.otext, model.accept,
                 {[&model] { model.accept_Click(); }, [&model] { model.optionclose_Click(); },
+                 [&model] { model.Form_LostFocus(); }}) {}
+
+// Its No Thanks is the decline hot spot, number 1.
+DealerView::DealerView(Dealer& model, ViewHost& host)
+    : OfferView(host, kDealerLayout, model.otext, model.theoption,
+                {[&model] { model.theoption_Click(); }, [&model] { model.option_Click(1); },
                  [&model] { model.Form_LostFocus(); }}) {}
 
 }  // namespace tamsel

@@ -1,11 +1,13 @@
 #pragma once
 // The traders' offer windows: a picture with the offer's text laid over it, an
 // Accept button that shows only for an offer, and a Close hot spot over the
-// Close drawn on the picture. Losing the focus runs the window's focus rule.
+// Close (the dealer's No Thanks) drawn on the picture. Losing the focus runs the
+// window's focus rule.
 #include <QLabel>
 #include <QRect>
 #include <functional>
 
+#include "economy/dealer.h"
 #include "economy/scientist.h"
 #include "economy/sellfriend.h"
 #include "platform/picture_label.h"
@@ -13,7 +15,8 @@
 
 namespace tamsel {
 
-// Where a window's parts lie on its picture (tools/assetgen/window_art.cpp).
+// Where a window's parts lie on its picture (tools/assetgen/window_art.cpp and
+// trader_art.cpp).
 struct OfferLayout {
   const char* title;
   Picture face;
@@ -55,6 +58,11 @@ class SellfriendView final : public OfferView {
 class ScientistView final : public OfferView {
  public:
   ScientistView(Scientist& model, ViewHost& host);
+};
+
+class DealerView final : public OfferView {
+ public:
+  DealerView(Dealer& model, ViewHost& host);
 };
 
 }  // namespace tamsel

@@ -35,12 +35,6 @@ struct FocusDesktop {
     members.push_back({name, [this] { return windows.Find<W>(); },
                        [this] { windows.Find<W>()->Form_LostFocus(); }});
   }
-  // A window whose own rule comes with its face runs the shared one.
-  template <class W>
-  void JoinWithSharedRule(const char* name) {
-    members.push_back(
-        {name, [this] { return windows.Find<W>(); }, [this] { KeepDialogFocus(game); }});
-  }
 
   std::string State() const {
     std::string state = "focus:" + focused + " showing:";
@@ -65,7 +59,8 @@ struct FocusDesktop {
   explicit FocusDesktop(Game& g) : game(g) {
     Join<Imsgbox>("imsgbox");
     Join<Omsgbox>("omsgbox");
-    JoinWithSharedRule<Dealer>("dealer");
+    Join<Dealer>("dealer");
+    Join<Market>("market");
     Join<Sellfriend>("sellfriend");
     Join<Scientist>("scientist");
   }
@@ -123,6 +118,19 @@ TEST(DialogFocus, TheStrongestShowingWindowKeepsTheFocus) {
          w.Show<Dealer>();
        },
        "dealer", "dealer,"},
+      {"market notice alone", [](WindowRegistry& w) { w.Show<Market>(); }, "market", "market,"},
+      {"dealer and market notice",
+       [](WindowRegistry& w) {
+         w.Show<Market>();
+         w.Show<Dealer>();
+       },
+       "dealer", "dealer,"},
+      {"market notice under the ordinary box",
+       [](WindowRegistry& w) {
+         w.Show<Market>();
+         w.Show<Omsgbox>();
+       },
+       "omsgbox", "omsgbox,"},
       {"watering dialog",
        [](WindowRegistry& w) {
          w.Show<Watering>();
@@ -133,6 +141,12 @@ TEST(DialogFocus, TheStrongestShowingWindowKeepsTheFocus) {
        [](WindowRegistry& w) {
          w.Show<Payback>();
          w.Show<Sellfriend>();
+       },
+       "", ""},
+      {"loan window and the notice",
+       [](WindowRegistry& w) {
+         w.Show<Payback>();
+         w.Show<Market>();
        },
        "", ""},
   };
