@@ -17,14 +17,8 @@ namespace {
 class OfferViewTest : public ::testing::Test {
  protected:
   template <class W>
-  QWidget* Part(const char* name) {
-    View* view = screen.host.ViewOf<W>();
-    EXPECT_NE(view, nullptr);
-    return view ? view->findChild<QWidget*>(name) : nullptr;
-  }
-  template <class W>
   QString Text() {
-    return static_cast<QLabel*>(Part<W>("otext"))->text();
+    return static_cast<QLabel*>(screen.PartOf<W>("otext"))->text();
   }
   WindowRegistry& windows() { return screen.t.game.windows; }
 
@@ -47,7 +41,7 @@ TEST_F(OfferViewTest, TheFriendsOfferIsReadAndAcceptedOnScreen) {
   EXPECT_EQ(Text<Sellfriend>(),
             "A friend has heard that your stash of Afghan is some quality weed, he'd like to buy "
             "it off you for 239.40.");
-  QWidget* accept = Part<Sellfriend>("accept");
+  QWidget* accept = screen.PartOf<Sellfriend>("accept");
   ASSERT_NE(accept, nullptr);
   EXPECT_TRUE(accept->isVisible());
   testing::SaveSnapshot(*view, "sellfriend-offer");
@@ -62,9 +56,9 @@ TEST_F(OfferViewTest, TheHarvestNoticeShowsNoAcceptAndCloseDiscardsIt) {
   screen.host.Dispatch([this] {
     ShowFriendHarvestNotice(screen.t.game, "A friend bought your Haze harvest for 57.00.");
   });
-  EXPECT_FALSE(Part<Sellfriend>("accept")->isVisible());
+  EXPECT_FALSE(screen.PartOf<Sellfriend>("accept")->isVisible());
   testing::SaveSnapshot(*screen.host.ViewOf<Sellfriend>(), "sellfriend-notice");
-  QTest::mouseClick(Part<Sellfriend>("optionclose"), Qt::LeftButton);
+  QTest::mouseClick(screen.PartOf<Sellfriend>("optionclose"), Qt::LeftButton);
   EXPECT_EQ(windows().Find<Sellfriend>(), nullptr);
 }
 
@@ -79,10 +73,10 @@ TEST_F(OfferViewTest, TheScientistsOfferAndItsClose) {
   ASSERT_NE(view, nullptr);
   EXPECT_TRUE(view->isVisible());
   EXPECT_TRUE(Text<Scientist>().contains("the STR8."));
-  EXPECT_TRUE(Part<Scientist>("accept")->isVisible());
+  EXPECT_TRUE(screen.PartOf<Scientist>("accept")->isVisible());
   testing::SaveSnapshot(*view, "scientist-offer");
 
-  QTest::mouseClick(Part<Scientist>("optionclose"), Qt::LeftButton);
+  QTest::mouseClick(screen.PartOf<Scientist>("optionclose"), Qt::LeftButton);
   EXPECT_FALSE(view->isVisible());
   EXPECT_EQ(windows().Get<Scientist>().countbuffer.get(), "120");
 }

@@ -31,14 +31,8 @@ class TraderViewTest : public ::testing::Test {
     });
   }
   template <class W>
-  QWidget* Part(const char* name) {
-    View* view = screen.host.ViewOf<W>();
-    EXPECT_NE(view, nullptr);
-    return view ? view->findChild<QWidget*>(name) : nullptr;
-  }
-  template <class W>
   QString Text(const char* name) {
-    return static_cast<QLabel*>(Part<W>(name))->text();
+    return static_cast<QLabel*>(screen.PartOf<W>(name))->text();
   }
   WindowRegistry& windows() { return screen.t.game.windows; }
 
@@ -54,7 +48,7 @@ TEST_F(TraderViewTest, TheDealersOfferIsReadAndAcceptedOnScreen) {
             "Your dealer has 5 grams of Afghan for 23.50. The market price for 5 grams is 28.50.");
   testing::SaveSnapshot(*view, "dealer-offer");
 
-  QTest::mouseClick(Part<Dealer>("accept"), Qt::LeftButton);
+  QTest::mouseClick(screen.PartOf<Dealer>("accept"), Qt::LeftButton);
   const Stashharvest& stash = windows().Get<Stashharvest>();
   EXPECT_EQ(stash.strain[0].get(), "Afghan");
   EXPECT_EQ(screen.main1().cash.caption.get(), "76.50");
@@ -63,7 +57,7 @@ TEST_F(TraderViewTest, TheDealersOfferIsReadAndAcceptedOnScreen) {
 
 TEST_F(TraderViewTest, NoThanksDeclinesTheDeal) {
   Roll({1 / 15.0, 0.0});
-  QTest::mouseClick(Part<Dealer>("optionclose"), Qt::LeftButton);
+  QTest::mouseClick(screen.PartOf<Dealer>("optionclose"), Qt::LeftButton);
   EXPECT_EQ(windows().Find<Dealer>(), nullptr);
   EXPECT_EQ(screen.main1().cash.caption.get(), "100.00");
 }
@@ -79,7 +73,7 @@ TEST_F(TraderViewTest, TheMarketTipsNoticeShowsTheTrendAndAClickOnItsTextClosesI
             "over the next few days.");
   testing::SaveSnapshot(*view, "market-tips");
 
-  QTest::mouseClick(view, Qt::LeftButton, {}, Part<Market>("otext")->geometry().center());
+  QTest::mouseClick(view, Qt::LeftButton, {}, screen.PartOf<Market>("otext")->geometry().center());
   EXPECT_EQ(windows().Find<Market>(), nullptr);
   EXPECT_EQ(screen.host.ViewOf<Market>(), nullptr);
   EXPECT_EQ(windows().Get<Data>().marketchange.get(), "fasthighrise");

@@ -1,6 +1,8 @@
 #pragma once
 // The main window on screen over the fake desktop, with the game's own pictures
 // and an empty data folder of its own; the news server has answered.
+#include <gtest/gtest.h>
+
 #include <QTemporaryDir>
 #include <cstdlib>
 #include <string>
@@ -35,6 +37,13 @@ struct MainWindowOnScreen {
   template <class Widget = QWidget>
   Widget* Find(const char* name) {
     return view->findChild<Widget*>(name);
+  }
+  // A named part of another window's view; null (and a failure) when it has none.
+  template <class W>
+  QWidget* PartOf(const char* name) {
+    View* other = host.ViewOf<W>();
+    EXPECT_NE(other, nullptr);
+    return other ? other->findChild<QWidget*>(name) : nullptr;
   }
 
   QTemporaryDir data;
