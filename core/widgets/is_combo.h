@@ -140,6 +140,13 @@ class ISCombo {
   void HoverTick(bool pointerOver);
   bool Tracking() const { return tracking_; }
 
+  // Painting: the state a repaint shows (hot while focused, pressed while the drop
+  // button is held), the back colour of the surface and the text box, and Repaint,
+  // which gives the text box the colours the look paints it in.
+  int PaintState() const;
+  std::uint32_t FaceColour() const;
+  void Repaint();
+
   int lookState() const { return lookState_; }
   bool hasFocus() const { return hasFocus_; }
   bool buttonDown() const { return buttonDown_; }

@@ -3,7 +3,6 @@
 
 #include <QPolygon>
 #include <cmath>
-#include <cstdlib>
 #include <utility>
 
 #include "platform/look.h"
@@ -16,8 +15,6 @@ namespace {
 constexpr int kEdgeRaised = 5, kEdgeSunken = 10, kSunkenOuter = 2, kRaisedInner = 4;
 constexpr std::uint32_t kWindow = kSystemColourFlag | COLOR_WINDOW;
 constexpr std::uint32_t kButtonShadow = kSystemColourFlag | COLOR_BTNSHADOW;
-
-QColor Shown(std::uint32_t colour) { return ToQColor(RgbOfColour(TranslateSysColor(colour))); }
 
 // Whole pixels the way the control rounds them: halves to the even neighbour.
 int Round(double value) { return static_cast<int>(std::nearbyint(value)); }
@@ -37,7 +34,7 @@ QRegion ComboFace::DrawCombo(std::int32_t look, FaceState state) {
   state_ = state;
   button_ = {sw_ - 18, 2, sw_ - 2, sh_ - 2};
   painter_.setRenderHint(QPainter::Antialiasing, false);
-  if (look != 7) painter_.fillRect(0, 0, sw_, sh_, Shown(Property(ComboColour::Backcolor)));
+  if (look != 7) painter_.fillRect(0, 0, sw_, sh_, ClassicColour(Property(ComboColour::Backcolor)));
   using Painter = void (ComboFace::*)();
   static constexpr Painter kLooks[] = {&ComboFace::Look1,
                                        &ComboFace::Look2,
@@ -70,22 +67,20 @@ QRegion ComboFace::DrawCombo(std::int32_t look, FaceState state) {
 }
 
 void ComboFace::Box(int x1, int y1, int x2, int y2, Colour colour) {
-  painter_.setPen(Shown(colour));
-  painter_.setBrush(Qt::NoBrush);
-  painter_.drawRect(QRect(QPoint(x1, y1), QPoint(x2, y2)).normalized().adjusted(0, 0, -1, -1));
+  DrawBox(painter_, x1, y1, x2, y2, ClassicColour(colour));
 }
 
 void ComboFace::FilledBox(int x1, int y1, int x2, int y2, Colour colour) {
-  painter_.fillRect(QRect(QPoint(x1, y1), QPoint(x2, y2)).normalized(), Shown(colour));
+  painter_.fillRect(QRect(QPoint(x1, y1), QPoint(x2, y2)).normalized(), ClassicColour(colour));
 }
 
 void ComboFace::Fill(int x, int y, int w, int h, Colour colour) {
-  if (w > 0 && h > 0) painter_.fillRect(x, y, w, h, Shown(colour));
+  if (w > 0 && h > 0) painter_.fillRect(x, y, w, h, ClassicColour(colour));
 }
 
 void ComboFace::Frame(int x, int y, int w, int h, Colour colour) {
   if (w <= 0 || h <= 0) return;
-  painter_.setPen(Shown(colour));
+  painter_.setPen(ClassicColour(colour));
   painter_.setBrush(Qt::NoBrush);
   painter_.drawRect(x, y, w - 1, h - 1);
 }
@@ -95,22 +90,12 @@ void ComboFace::FillButton(Colour colour) {
        colour);
 }
 
-// A one-pixel pen line that stops short of its end point, stepped like the desktop's.
 void ComboFace::Line(int x1, int y1, int x2, int y2, Colour colour) {
-  painter_.setPen(Shown(colour));
-  const int dx = std::abs(x2 - x1), dy = -std::abs(y2 - y1);
-  const int sx = x1 < x2 ? 1 : -1, sy = y1 < y2 ? 1 : -1;
-  int error = dx + dy;
-  while (x1 != x2 || y1 != y2) {
-    painter_.drawPoint(x1, y1);
-    const int twice = 2 * error;
-    if (twice >= dy) error += dy, x1 += sx;
-    if (twice <= dx) error += dx, y1 += sy;
-  }
+  DrawPixelLine(painter_, x1, y1, x2, y2, ClassicColour(colour));
 }
 
 void ComboFace::Pixel(int x, int y, Colour colour) {
-  painter_.setPen(Shown(colour));
+  painter_.setPen(ClassicColour(colour));
   painter_.drawPoint(x, y);
 }
 
@@ -155,14 +140,8 @@ void ComboFace::Arrow(Colour colour, int offset) {
   Line(x - 2, y, x, y + 2, colour);
 }
 
-// A chevron three pixels thick pointing down at (cx, cy + 3).
 void ComboFace::Chevron(int cx, int cy, Colour colour) {
-  Line(cx - 5, cy - 2, cx, cy + 3, colour);
-  Line(cx - 4, cy - 2, cx, cy + 2, colour);
-  Line(cx - 4, cy - 3, cx, cy + 1, colour);
-  Line(cx + 3, cy - 2, cx - 2, cy + 3, colour);
-  Line(cx + 2, cy - 2, cx - 2, cy + 2, colour);
-  Line(cx + 2, cy - 3, cx - 2, cy + 1, colour);
+  DrawChevron(painter_, cx, cy, ClassicColour(colour));
 }
 
 ComboFace::Colour ComboFace::ByState(Colour normal, Colour hot, Colour pressed,

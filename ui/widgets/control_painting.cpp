@@ -3,9 +3,11 @@
 #include <QApplication>
 #include <QStyle>
 #include <QStyleOption>
+#include <cstdlib>
 
 #include "platform/look.h"
 #include "platform/pictures.h"
+#include "widgets/colour_maths.h"
 #include "widgets/colour_value.h"
 #include "widgets/uc_slider.h"
 
@@ -13,14 +15,20 @@ namespace tamsel {
 namespace {
 
 // The desktop colours the controls use, by their index.
-QColor SystemColour(int index, const QPalette& palette) {
+QColor PaletteColour(int index, const QPalette& palette) {
   switch (index) {
     case 5:
       return palette.color(QPalette::Base);
     case 8:
       return palette.color(QPalette::Text);
+    case 13:
+      return palette.color(QPalette::Highlight);
+    case 14:
+      return palette.color(QPalette::HighlightedText);
     case 16:
       return palette.color(QPalette::Dark);
+    case 18:
+      return palette.color(QPalette::ButtonText);
     case 20:
       return palette.color(QPalette::Light);
     default:
@@ -55,8 +63,40 @@ QPixmap DefaultKnob() {
 }  // namespace
 
 QColor ToQColor(std::uint32_t colour, const QPalette& palette) {
-  if (IsSystemColour(colour)) return SystemColour(SystemColourIndex(colour), palette);
+  if (IsSystemColour(colour)) return PaletteColour(SystemColourIndex(colour), palette);
   return ToQColor(RgbOfColour(colour));
+}
+
+QColor ClassicColour(std::uint32_t colour) {
+  return ToQColor(RgbOfColour(TranslateSysColor(colour)));
+}
+
+void DrawPixelLine(QPainter& painter, int x1, int y1, int x2, int y2, const QColor& colour) {
+  painter.setPen(colour);
+  const int dx = std::abs(x2 - x1), dy = -std::abs(y2 - y1);
+  const int sx = x1 < x2 ? 1 : -1, sy = y1 < y2 ? 1 : -1;
+  int error = dx + dy;
+  while (x1 != x2 || y1 != y2) {
+    painter.drawPoint(x1, y1);
+    const int twice = 2 * error;
+    if (twice >= dy) error += dy, x1 += sx;
+    if (twice <= dx) error += dx, y1 += sy;
+  }
+}
+
+void DrawBox(QPainter& painter, int x1, int y1, int x2, int y2, const QColor& colour) {
+  painter.setPen(colour);
+  painter.setBrush(Qt::NoBrush);
+  painter.drawRect(QRect(QPoint(x1, y1), QPoint(x2, y2)).normalized().adjusted(0, 0, -1, -1));
+}
+
+void DrawChevron(QPainter& painter, int cx, int cy, const QColor& colour) {
+  DrawPixelLine(painter, cx - 5, cy - 2, cx, cy + 3, colour);
+  DrawPixelLine(painter, cx - 4, cy - 2, cx, cy + 2, colour);
+  DrawPixelLine(painter, cx - 4, cy - 3, cx, cy + 1, colour);
+  DrawPixelLine(painter, cx + 3, cy - 2, cx - 2, cy + 3, colour);
+  DrawPixelLine(painter, cx + 2, cy - 2, cx - 2, cy + 2, colour);
+  DrawPixelLine(painter, cx + 2, cy - 3, cx - 2, cy + 1, colour);
 }
 
 void DrawEdge(QPainter& painter, const QRect& area, int edge, const QPalette& palette) {

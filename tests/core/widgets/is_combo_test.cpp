@@ -332,5 +332,39 @@ TEST(ISCombo, KeepsOnlyChangedSettingsWithTheDesignInItsOwnOrder) {
   EXPECT_EQ(restored.Style(), 3);
 }
 
+TEST(ISCombo, ARepaintColoursTheTextBoxByTheLookItPaints) {
+  struct Case {
+    std::int32_t style;
+    bool focused, disabled;
+    std::uint32_t back, ink;
+  };
+  const Case cases[] = {
+      {1, false, false, 0xFFFFF0, 0x000001},
+      // The focus paints the hot look; the back colour still follows the pointer.
+      {1, true, false, 0xFFFFF0, 0x080000},
+      // The Windows XP look inks by the pointer alone.
+      {3, true, false, 0xFFFFF0, 0x000001},
+      // Disabled, the look leaves the greyed text alone.
+      {2, false, true, 0x8000000F, 0x80000011},
+      {3, false, true, 0x8000000F, 0x80000011},
+  };
+  for (const Case& c : cases) {
+    ISCombo combo("ISCombo1");
+    combo.SetStyle(c.style);
+    combo.SetColour(IsComboColour::Backcolor, 0xFFFFF0);
+    combo.SetColour(IsComboColour::HoverColor, 0xF0FFFF);
+    combo.SetColour(IsComboColour::FontColor, 0x000001);
+    if (c.focused) {
+      combo.GotFocus();
+      combo.HoverTick(true);
+      combo.HoverTick(true);  // the second tick drops the pointer's hot look
+    }
+    combo.SetEnabled(!c.disabled);
+    combo.Repaint();
+    EXPECT_EQ(combo.txtText().backColour, c.back) << "style " << c.style;
+    EXPECT_EQ(combo.txtText().foreColour, c.ink) << "style " << c.style;
+  }
+}
+
 }  // namespace
 }  // namespace tamsel

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QImage>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
@@ -37,10 +38,17 @@ struct PopUpOnWindow {
 
 TEST(DrawnWndDown, OpensOnTheChosenRowBelowTheCombo) {
   PopUpOnWindow s;
+  // The image combo's own hover colour: the desktop's highlight.
+  s.control.m_HoverColor = 0x8000000D;
   s.popup.PopUp(*s.combo, 10);
   EXPECT_EQ(s.popup.height(), 138);
   EXPECT_EQ(s.popup.pos().y(), s.combo->mapToGlobal(QPoint(0, 21)).y());
   EXPECT_EQ(s.popup.control().ScrollValue(), 3);
+  // Row 10 is the last of the eight shown, lit in the highlight colours.
+  const QImage rows = s.popup.grab().toImage();
+  const int lit = 1 + 7 * wndDown::kRowPixels;
+  EXPECT_EQ(rows.pixelColor(100, lit + 1), s.popup.palette().color(QPalette::Highlight));
+  EXPECT_EQ(rows.pixelColor(100, lit - 2), QColor(Qt::white));
   testing::SaveSnapshot(s.popup, "drawn_wnd_down_open");
 }
 

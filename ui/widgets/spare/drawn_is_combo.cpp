@@ -4,11 +4,11 @@
 #include <QCursor>
 #include <QKeyEvent>
 #include <QPainter>
-#include <QStyleOption>
 
 #include "platform/look.h"
 #include "widgets/control_painting.h"
 #include "widgets/spare/drawn_wnd_down.h"
+#include "widgets/spare/is_combo_face.h"
 
 namespace tamsel {
 namespace {
@@ -70,8 +70,9 @@ DrawnISCombo::DrawnISCombo(QWidget* parent, const Folders& folders, const std::s
   text_->setFrame(false);
   text_->setMouseTracking(true);
   text_->installEventFilter(this);
-  // The box keeps a height its font fits in.
-  control_.SetTextBoxHeight(text_->sizeHint().height());
+  // The box keeps a height its font fits in, and no more, so it stays inside the
+  // face's two frame rings.
+  control_.SetTextBoxHeight(text_->fontMetrics().height() + 2);
   control_.PlaceOnScreen = [this] {
     const QPoint at = mapToGlobal(QPoint(0, 0));
     return PixelBox{at.x(), at.y(), width(), height()};
@@ -107,10 +108,24 @@ void DrawnISCombo::Follow() {
   text_->setEnabled(box.enabled);
   text_->setReadOnly(box.locked);
   text_->setToolTip(ToQText(box.toolTip));
+  control_.Repaint();
+  FollowColours();
   if (control_.Tracking() && !hover_.isActive()) hover_.start();
   if (!control_.Tracking()) hover_.stop();
   FollowPopUp();
   update();
+}
+
+// The text box takes the colours the face was last painted with, enabled or not.
+void DrawnISCombo::FollowColours() {
+  const ComboTextBox& box = control_.txtText();
+  QPalette colours = text_->palette();
+  for (const QPalette::ColorGroup group :
+       {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+    colours.setColor(group, QPalette::Base, ClassicColour(box.backColour));
+    colours.setColor(group, QPalette::Text, ClassicColour(box.foreColour));
+  }
+  text_->setPalette(colours);
 }
 
 // The text and its selection as the control set them; only after the text's own events,
@@ -147,18 +162,10 @@ void DrawnISCombo::FollowPopUp() {
 }
 
 void DrawnISCombo::paintEvent(QPaintEvent*) {
-  // The face in the desktop's plain colours, the picture and the drop button.
   QPainter painter(this);
-  painter.fillRect(rect(), palette().base());
-  painter.setPen(palette().mid().color());
-  painter.drawRect(rect().adjusted(0, 0, -1, -1));
+  IsComboFace(painter, control_, size()).DrawCombo();
   const QPixmap picture = PixmapOf(folders_, control_.ShownPicture());
   if (!picture.isNull()) painter.drawPixmap(ToQRect(control_.ImgItem()), picture);
-  QStyleOption button;
-  button.initFrom(this);
-  button.rect = ButtonRect();
-  painter.fillRect(button.rect, palette().button());
-  style()->drawPrimitive(QStyle::PE_IndicatorArrowDown, &button, &painter, this);
 }
 
 void DrawnISCombo::resizeEvent(QResizeEvent*) {

@@ -21,6 +21,8 @@ class DrawnISCombo : public QWidget {
   QLineEdit& TextBox() const { return *text_; }
   // The open pop-up window, or none.
   DrawnWndDown* PopUpWindow() const { return popup_; }
+  // Shows the control as it now stands, after the host changed it through control().
+  void Follow();
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -32,8 +34,8 @@ class DrawnISCombo : public QWidget {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  void Follow();
   void FollowText();
+  void FollowColours();
   void FollowPopUp();
   bool PassKeyPress(const QKeyEvent& key);
   QRect ButtonRect() const;

@@ -11,6 +11,7 @@ namespace tamsel {
 namespace {
 
 constexpr int kTwipsPerPixel = 15;
+constexpr std::uint32_t kHighlightText = 0x8000000E, kButtonText = 0x80000012;
 
 int KeyCode(int key) {
   switch (key) {
@@ -107,7 +108,7 @@ void DrawnWndDown::paintEvent(QPaintEvent*) {
     const QRect caption(24, top, rowWidth - 23, wndDown::kRowPixels);
     painter.fillRect(caption,
                      ToQColor(lit ? control_.m_HoverColor : control_.m_Backcolor, palette()));
-    painter.setPen(lit ? palette().highlightedText().color() : palette().windowText().color());
+    painter.setPen(ToQColor(lit ? kHighlightText : kButtonText, palette()));
     painter.drawText(caption.adjusted(2, 0, 0, 0), Qt::AlignVCenter, control_.m_Items[row].c_str());
     if (row < static_cast<int>(control_.m_Images.size())) {
       const QPixmap picture = PixmapOf(folders_, control_.m_Images[row]);
