@@ -9,7 +9,8 @@ BUILD_PACKAGES=(g++ cmake ninja-build qt6-base-dev qt6-multimedia-dev libgl-dev 
 # back-end's plugins, the WMA decoder (libav) and the ASF demuxer (ugly) for the music.
 RUNTIME_PACKAGES=(gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-libav
   gstreamer1.0-plugins-ugly)
-TEST_PACKAGES=(libgtest-dev libgmock-dev)
+# xvfb and xdotool let the music-and-exit check drive the real game on a virtual display.
+TEST_PACKAGES=(libgtest-dev libgmock-dev xvfb xdotool)
 BENCH_PACKAGES=(libbenchmark-dev)
 
 # Installs the packages that are not there yet, as root or through sudo.

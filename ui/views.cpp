@@ -12,7 +12,6 @@
 #include "mainwindow/message_box_view.h"
 #include "mainwindow/newgame_view.h"
 #include "mainwindow/omsgbox.h"
-#include "platform/title_view.h"
 #include "savegames/savingloading_view.h"
 #include "shell/advert_view.h"
 #include "shell/banners_view.h"
@@ -21,7 +20,7 @@
 #include "shell/cheats_view.h"
 #include "shell/credits_view.h"
 #include "shell/disclaimerform_view.h"
-#include "shell/frmplayer.h"
+#include "shell/frmplayer_view.h"
 #include "shell/frmsplash_view.h"
 #include "shell/greenback_view.h"
 #include "shell/helpfiles_view.h"
@@ -76,8 +75,7 @@ void RegisterViews(ViewHost& host) {
   host.Register<Disclaimerform, DisclaimerformView>();
   host.Register<Banners, BannersView>();
   host.Register<Data, DataView>();
-  // The music player, until it gets a face of its own.
-  host.Register<FrmPlayer, TitleView<FrmPlayer, "Player">>();
+  host.Register<FrmPlayer, FrmPlayerView>();
 }
 
 }  // namespace tamsel

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "kernel/file_port.h"
+#include "kernel/folder_port.h"
 #include "kernel/folders.h"
 #include "kernel/ports.h"
 #include "kernel/random.h"
@@ -35,6 +36,8 @@ class Game {
   WindowRegistry windows;
   // Where the player's files are written; tests put a failing one in.
   FilePort* files = &DiskFiles();
+  // The drives and folders the music player browses; tests put a made-up tree in.
+  FolderPort* folderBrowser = &DiskFolders();
   // A game has started (new or loaded) since the program began or the last game
   // over; until then the main window's focus asks for a new game.
   bool gameStarted = false;

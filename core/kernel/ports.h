@@ -16,15 +16,24 @@ class SoundPort {
 
 enum class MusicState { Stopped, Playing, Paused };
 
+// Volumes are in hundredths of a decibel: 0 is full volume, lower is quieter.
+inline constexpr int kSilentVolume = -10000;
+inline constexpr int kFullVolume = 0;
+
 class MusicPort {
  public:
   virtual ~MusicPort() = default;
+  // Loads a track and starts playing it; a track that cannot be played leaves
+  // the port stopped.
   virtual void Open(const std::filesystem::path& file) = 0;
+  // Resumes a paused track.
   virtual void Play() = 0;
   virtual void Pause() = 0;
   virtual void Stop() = 0;
+  // Stopped also once a track has played to its end.
   virtual MusicState State() const = 0;
-  virtual void SetVolume(int percent) = 0;  // 0..100
+  virtual int Volume() const = 0;
+  virtual void SetVolume(int hundredthsOfDecibel) = 0;  // kSilentVolume..kFullVolume
 };
 
 class HttpPort {

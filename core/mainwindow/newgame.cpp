@@ -3,12 +3,8 @@
 #include <optional>
 #include <string>
 
-#include "economy/dealer.h"
-#include "economy/market.h"
-#include "economy/objectives.h"
 #include "economy/payback.h"
 #include "economy/scientist.h"
-#include "economy/sellfriend.h"
 #include "economy/strainsgrown.h"
 #include "game/game.h"
 #include "harvest/breedinglab.h"
@@ -18,29 +14,17 @@
 #include "kernel/numbers.h"
 #include "kernel/text_limits.h"
 #include "mainwindow/advice_line.h"
-#include "mainwindow/imsgbox.h"
 #include "mainwindow/level.h"
 #include "mainwindow/main1.h"
 #include "savegames/savingloading.h"
-#include "shell/advert.h"
-#include "shell/blackblank.h"
 #include "shell/blank.h"
 #include "shell/cheats.h"
-#include "shell/credits.h"
-#include "shell/disclaimerform.h"
-#include "shell/frmplayer.h"
-#include "shell/greenback.h"
-#include "shell/helpfiles.h"
+#include "shell/file_menu.h"
 #include "shell/loading.h"
 #include "store/data.h"
 #include "store/strain_catalogue.h"
 #include "supplies/compost.h"
-#include "supplies/lightstock.h"
 #include "supplies/seedstock.h"
-#include "supplies/shopcompost.h"
-#include "supplies/shopequipment.h"
-#include "supplies/shoplights.h"
-#include "supplies/shopseeds.h"
 #include "supplies/watering.h"
 
 namespace tamsel {
@@ -208,38 +192,7 @@ void Newgame::newgameb_Click() {
   windows.Discard<Newgame>();
 }
 
-void Newgame::exit_Click() {
-  WindowRegistry& windows = game_.windows;
-  windows.Get<FrmPlayer>().command = "off";
-  windows.Show<Advert>();
-  windows.Discard<Blackblank>();
-  windows.Discard<Breedinglab>();
-  windows.Discard<Cheats>();
-  windows.Discard<Compost>();
-  windows.Discard<Credits>();
-  windows.Discard<Data>();
-  windows.Discard<Dealer>();
-  windows.Discard<Disclaimerform>();
-  windows.Discard<Greenback>();
-  windows.Discard<Helpfiles>();
-  windows.Discard<Imsgbox>();
-  windows.Discard<Level>();
-  windows.Discard<Lightstock>();
-  windows.Discard<Main1>();
-  windows.Discard<Market>();
-  windows.Discard<Objectives>();
-  windows.Discard<Payback>();
-  windows.Discard<Savingloading>();
-  windows.Discard<Scientist>();
-  windows.Discard<Seedstock>();
-  windows.Discard<Sellfriend>();
-  windows.Discard<Shopcompost>();
-  windows.Discard<Shopequipment>();
-  windows.Discard<Shopseeds>();
-  windows.Discard<Shoplights>();
-  windows.Discard<Stashharvest>();
-  windows.Discard<Watering>();
-  windows.Discard<Newgame>();
-}
+// Unlike File > Exit, the dialog keeps no news.
+void Newgame::exit_Click() { LeaveThroughAdvert(game_); }
 
 }  // namespace tamsel

@@ -1,21 +1,30 @@
 #include "shell/blank.h"
 
+#include "economy/dealer.h"
+#include "economy/market.h"
 #include "economy/objectives.h"
 #include "economy/payback.h"
+#include "economy/strainsgrown.h"
 #include "game/game.h"
 #include "harvest/breedinglab.h"
 #include "harvest/stashharvest.h"
+#include "mainwindow/level.h"
 #include "mainwindow/main1.h"
 #include "mainwindow/message_boxes.h"
-#include "shell/advert.h"
+#include "mainwindow/newgame.h"
+#include "mainwindow/omsgbox.h"
+#include "savegames/savingloading.h"
 #include "shell/banners.h"
 #include "shell/cheats.h"
 #include "shell/credits.h"
 #include "shell/disclaimerform.h"
+#include "shell/file_menu.h"
 #include "shell/frmplayer.h"
 #include "shell/helpfiles.h"
 #include "shell/player_command.h"
 #include "store/data.h"
+#include "supplies/compost.h"
+#include "supplies/lightstock.h"
 #include "supplies/seedstock.h"
 #include "supplies/watering.h"
 
@@ -45,10 +54,43 @@ void Blank::ShowUnlessSimulation() {
     ShowInFront<W>();
 }
 
-// Until the exit advert has its pictures, showing it ends the program.
+// The menu bar goes first and stays away until the dialog starts a game. The
+// scientist, the friend, the shops and the player keep what they hold.
+void Blank::new_Click() {
+  WindowRegistry& windows = game_.windows;
+  SaveNewsCache(game_);
+  windows.Show<Newgame>();
+  windows.Discard<Blank>();
+  windows.Discard<Compost>();
+  windows.Discard<Data>();
+  windows.Discard<Level>();
+  windows.Discard<Lightstock>();
+  windows.Discard<Objectives>();
+  windows.Discard<Seedstock>();
+  windows.Discard<Stashharvest>();
+  windows.Discard<Strainsgrown>();
+  windows.Discard<Watering>();
+  windows.Discard<Main1>();
+  windows.Discard<Breedinglab>();
+  windows.Discard<Savingloading>();
+  windows.Discard<Dealer>();
+  windows.Discard<Market>();
+  windows.Discard<Payback>();
+}
+
+// The new-game dialog opens the saved-games window for loading only; from here
+// the player may save as well.
+void Blank::open_Click() {
+  game_.windows.Show<Omsgbox>();
+  game_.windows.Get<Savingloading>().save.enabled = true;
+  ShowMainWindow();
+  ShowInFront<Savingloading>();
+}
+
 void Blank::exit_Click() {
-  game_.windows.Get<FrmPlayer>().command = "off";
-  game_.windows.Show<Advert>();
+  SaveNewsCache(game_);
+  LeaveThroughAdvert(game_);
+  game_.windows.Discard<Blank>();
 }
 
 void Blank::codes_Click() {

@@ -33,6 +33,9 @@ class Blank : public Window {
        heater5Enabled = true, heateroffEnabled = false;
 
   // File
+  void new_Click();
+  void open_Click();
+  void save_Click() { open_Click(); }
   void exit_Click();
   // View
   void codes_Click();

@@ -12,9 +12,9 @@ using B = Blank;
 
 constexpr std::array kMenu = std::to_array<MenuItem>({
     {"file", "File", "", &B::fileEnabled, nullptr, nullptr},
-    {"new", "New Game", "file", nullptr, nullptr, nullptr},
-    {"open", "Open Game", "file", nullptr, nullptr, nullptr},
-    {"save", "Save Game", "file", nullptr, nullptr, nullptr},
+    {"new", "New Game", "file", nullptr, nullptr, &B::new_Click},
+    {"open", "Open Game", "file", nullptr, nullptr, &B::open_Click},
+    {"save", "Save Game", "file", nullptr, nullptr, &B::save_Click},
     {"exit", "Exit", "file", nullptr, nullptr, &B::exit_Click},
     {"view", "View", "", &B::viewEnabled, nullptr, nullptr},
     {"codes", "Codes", "view", nullptr, nullptr, &B::codes_Click},

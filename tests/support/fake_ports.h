@@ -2,6 +2,9 @@
 // Recording stand-ins for the desktop's services, and a game built on them.
 #include <deque>
 #include <filesystem>
+#include <map>
+#include <optional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -23,16 +26,19 @@ struct RecordingMusic final : MusicPort {
   std::vector<std::string> calls;
   std::filesystem::path opened;
   MusicState state = MusicState::Stopped;
-  int volume = 100;
+  int volume = -1000;  // what the player reads as its base volume at its load
+  // Opening starts the track; a test ends it by setting the state to Stopped.
   void Open(const std::filesystem::path& file) override {
     opened = file;
+    state = MusicState::Playing;
     calls.push_back("open " + file.string());
   }
   void Play() override { state = MusicState::Playing, calls.push_back("play"); }
   void Pause() override { state = MusicState::Paused, calls.push_back("pause"); }
   void Stop() override { state = MusicState::Stopped, calls.push_back("stop"); }
   MusicState State() const override { return state; }
-  void SetVolume(int percent) override { volume = percent; }
+  int Volume() const override { return volume; }
+  void SetVolume(int hundredthsOfDecibel) override { volume = hundredthsOfDecibel; }
 };
 
 // Keeps the requests; a test answers them when it wants to.
@@ -56,6 +62,37 @@ struct RecordingBrowser final : BrowserPort {
 struct RecordingSystemMessage final : SystemMessagePort {
   std::vector<std::string> shown;
   void Show(const std::string& text) override { shown.push_back(text); }
+};
+
+// A made-up tree of drives, folders and files; folders are listed in the order added.
+struct FakeFolders final : FolderPort {
+  std::vector<std::filesystem::path> drives;
+  std::set<std::filesystem::path> notReady;
+  std::map<std::filesystem::path, std::vector<std::string>> files, subfolders;
+
+  std::vector<std::filesystem::path> Drives() override { return drives; }
+  bool IsReady(const std::filesystem::path& drive) override { return !notReady.contains(drive); }
+  std::vector<FolderEntry> Files(const std::filesystem::path& folder) override {
+    return Entries(folder, files);
+  }
+  std::vector<FolderEntry> Subfolders(const std::filesystem::path& folder) override {
+    return Entries(folder, subfolders);
+  }
+  std::optional<std::filesystem::path> Parent(const std::filesystem::path& folder) override {
+    for (const auto& drive : drives)
+      if (folder == drive) return std::nullopt;
+    return folder.parent_path();
+  }
+
+ private:
+  static std::vector<FolderEntry> Entries(
+      const std::filesystem::path& folder,
+      const std::map<std::filesystem::path, std::vector<std::string>>& names) {
+    std::vector<FolderEntry> entries;
+    if (const auto found = names.find(folder); found != names.end())
+      for (const std::string& name : found->second) entries.push_back({name, folder / name});
+    return entries;
+  }
 };
 
 // Everything a game needs, with scripted chance and a virtual clock.

@@ -1,9 +1,11 @@
 #include "mainwindow/main1_view.h"
 
+#include <QCloseEvent>
 #include <QEvent>
 #include <QPalette>
 
 #include "platform/look.h"
+#include "shell/blank.h"
 
 namespace tamsel {
 
@@ -77,6 +79,11 @@ void Main1View::changeEvent(QEvent* event) {
   View::changeEvent(event);
   if (event->type() == QEvent::ActivationChange && isVisible() && isActiveWindow())
     host_.Dispatch([this] { model_.Form_GotFocus(); });
+}
+
+void Main1View::closeEvent(QCloseEvent* event) {
+  event->ignore();
+  host_.Dispatch([this] { host_.game().windows.Get<Blank>().exit_Click(); });
 }
 
 }  // namespace tamsel

@@ -2,15 +2,25 @@
 
 #include <QUrl>
 #include <algorithm>
+#include <cmath>
 
 #include "platform/qt_paths.h"
 
 namespace tamsel {
 
-QtMediaPlayer::QtMediaPlayer() { player_.setAudioOutput(&output_); }
+QtMediaPlayer::QtMediaPlayer() {
+  player_.setAudioOutput(&output_);
+  // The start-up checks of the test scripts wait for this line.
+  if (qEnvironmentVariableIsSet("TAMSEL_TRACE_STARTUP"))
+    QObject::connect(&player_, &QMediaPlayer::playbackStateChanged, [this](auto state) {
+      if (state == QMediaPlayer::PlayingState)
+        qInfo("music playing: %s", qPrintable(player_.source().fileName()));
+    });
+}
 
 void QtMediaPlayer::Open(const std::filesystem::path& file) {
   player_.setSource(QUrl::fromLocalFile(ToQString(file)));
+  player_.play();
 }
 
 MusicState QtMediaPlayer::State() const {
@@ -25,8 +35,11 @@ MusicState QtMediaPlayer::State() const {
   return MusicState::Stopped;
 }
 
-void QtMediaPlayer::SetVolume(int percent) {
-  output_.setVolume(std::clamp(percent, 0, 100) / 100.0f);
+// Hundredths of a decibel to the output's linear gain.
+void QtMediaPlayer::SetVolume(int hundredthsOfDecibel) {
+  volume_ = std::clamp(hundredthsOfDecibel, kSilentVolume, kFullVolume);
+  output_.setVolume(
+      volume_ == kSilentVolume ? 0.0f : static_cast<float>(std::pow(10.0, volume_ / 2000.0)));
 }
 
 }  // namespace tamsel

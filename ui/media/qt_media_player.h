@@ -16,9 +16,11 @@ class QtMediaPlayer final : public MusicPort {
   void Pause() override { player_.pause(); }
   void Stop() override { player_.stop(); }
   MusicState State() const override;
-  void SetVolume(int percent) override;
+  int Volume() const override { return volume_; }
+  void SetVolume(int hundredthsOfDecibel) override;
 
  private:
+  int volume_ = kFullVolume;
   QAudioOutput output_;
   QMediaPlayer player_;
 };

@@ -48,12 +48,14 @@ void QtMusic::CreatePlayer() {
   player_ = media_.CreateMusicPlayer();
   if (!player_) return;
   player_->SetVolume(volume_);
-  if (source_) player_->Open(*source_);
-  if (wanted_ == MusicState::Playing) player_->Play();
+  // A track asked for meanwhile starts now, or waits paused; a stopped one stays quiet.
+  if (source_ && wanted_ != MusicState::Stopped) player_->Open(*source_);
+  if (wanted_ == MusicState::Paused) player_->Pause();
 }
 
 void QtMusic::Open(const std::filesystem::path& file) {
   source_ = file;
+  wanted_ = MusicState::Playing;
   if (player_) player_->Open(file);
 }
 
@@ -80,8 +82,8 @@ MusicState QtMusic::State() const {
                                                                          : MusicState::Stopped;
 }
 
-void QtMusic::SetVolume(int percent) {
-  volume_ = std::clamp(percent, 0, 100);
+void QtMusic::SetVolume(int hundredthsOfDecibel) {
+  volume_ = std::clamp(hundredthsOfDecibel, kSilentVolume, kFullVolume);
   if (player_) player_->SetVolume(volume_);
 }
 

@@ -28,7 +28,8 @@ class QtMusic final : public MusicPort {
   void Pause() override;
   void Stop() override;
   MusicState State() const override;
-  void SetVolume(int percent) override;
+  int Volume() const override { return volume_; }
+  void SetVolume(int hundredthsOfDecibel) override;
 
   // The argument that makes the program create a player and exit at once.
   static constexpr const char* kProbeArgument = "--check-media-backend";
@@ -45,7 +46,9 @@ class QtMusic final : public MusicPort {
   // Asked for before the player existed.
   std::optional<std::filesystem::path> source_;
   MusicState wanted_ = MusicState::Stopped;
-  int volume_ = 100;
+  // Some way below full volume, so the music sits behind the game's sounds and
+  // every level of the player's volume is heard.
+  int volume_ = -600;
   std::unique_ptr<MusicPort> player_;
 };
 

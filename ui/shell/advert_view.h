@@ -1,9 +1,7 @@
 #pragma once
-// The exit advert. Until it has its pictures and its timer, showing it ends the
-// program at once.
-#include <QCoreApplication>
-#include <QTimer>
-
+// The exit advert: a borderless picture in the screen's centre. Once its model
+// says the program ends, it ends the program.
+#include "platform/picture_label.h"
 #include "platform/view_host.h"
 #include "shell/advert.h"
 
@@ -11,14 +9,18 @@ namespace tamsel {
 
 class AdvertView final : public View {
  public:
-  AdvertView(Advert&, ViewHost&) {
-    setWindowFlag(Qt::FramelessWindowHint);
-    setFixedSize(1, 1);
-  }
-  void Refresh() override {
-    // Once the handler that showed it has finished.
-    QTimer::singleShot(0, qApp, [] { QCoreApplication::quit(); });
-  }
+  AdvertView(Advert& model, ViewHost& host);
+  void Refresh() override;
+  Placement placement() const override { return Placement::ScreenCentre; }
+
+ protected:
+  void mousePressEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  Advert& model_;
+  ViewHost& host_;
+  PictureLabel* image1_;
 };
 
 }  // namespace tamsel

@@ -1,5 +1,6 @@
 #include "shell/blank_view.h"
 
+#include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeySequence>
 #include <QMenu>
@@ -166,6 +167,11 @@ void BlankView::mouseDoubleClickEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton) return;
   const bool onImage = childAt(event->position().toPoint()) == image1_;
   host_.Dispatch([this, onImage] { onImage ? model_.Image1_DblClick() : model_.Form_DblClick(); });
+}
+
+void BlankView::closeEvent(QCloseEvent* event) {
+  event->ignore();
+  host_.Dispatch([this] { host_.game().windows.Get<Blank>().exit_Click(); });
 }
 
 }  // namespace tamsel

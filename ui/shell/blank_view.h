@@ -27,6 +27,8 @@ class BlankView final : public View {
   void mousePressEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
   void changeEvent(QEvent* event) override;
+  // Closing it from the desktop leaves the game the way File > Exit does.
+  void closeEvent(QCloseEvent* event) override;
 
  private:
   void BuildMenus();

@@ -279,6 +279,7 @@ TEST_F(NewgameTest, ANewGameAfterALostOneStartsWithAFreshLoanWindow) {
 TEST_F(NewgameTest, ExitStopsTheMusicShowsTheAdvertAndDropsTheGame) {
   Start();
   Newgame& d = dialog();
+  t.desktop.random.Push(0.25);  // the advert's picture
   d.exit_Click();
   EXPECT_EQ(t.game.windows.Get<FrmPlayer>().command.get(), "off");
   EXPECT_TRUE(t.game.windows.IsShowing<Advert>());

@@ -12,7 +12,6 @@
 #include "harvest/breedinglab.h"
 #include "harvest/stashharvest.h"
 #include "mainwindow/omsgbox.h"
-#include "shell/advert.h"
 #include "shell/blank_menu.h"
 #include "shell/frmplayer.h"
 
@@ -172,12 +171,6 @@ TEST_F(BlankTest, MusicItemsSendTheirWordsAfterAnEmptyOne) {
   EXPECT_TRUE(t.game.windows.IsShowing<FrmPlayer>()) << "music on shows the player";
   EXPECT_EQ(commands.back(), "on");
   EXPECT_TRUE(t.game.windows.IsShowing<Main1>());
-}
-
-TEST_F(BlankTest, ExitStopsTheMusicAndShowsTheAdvert) {
-  Click("exit");
-  EXPECT_EQ(t.game.windows.Get<FrmPlayer>().command.get(), "off");
-  EXPECT_TRUE(t.game.windows.IsShowing<Advert>());
 }
 
 TEST_F(BlankTest, ANewMenuBarShowsBothSwitchesOnWhileThePlayerKeepsItsState) {

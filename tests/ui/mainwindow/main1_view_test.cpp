@@ -11,13 +11,14 @@
 
 #include "../support/snapshot.h"
 #include "fake_ports.h"
+#include "shell/advert.h"
 #include "store/data.h"
 #include "views.h"
 
 namespace tamsel {
 namespace {
 
-TEST(Main1View, OpensAtItsSizeAndClosingItEndsTheProgram) {
+TEST(Main1View, OpensAtItsSizeAndClosingItLeavesThroughTheExitAdvert) {
   testing::TestGame test;
   ViewHost host(test.game);
   RegisterViews(host);
@@ -32,11 +33,16 @@ TEST(Main1View, OpensAtItsSizeAndClosingItEndsTheProgram) {
   EXPECT_EQ(view->size(), QSize(800, 600));
   testing::SaveSnapshot(*view, "main1");
 
-  QTimer stuck;  // ends the loop with a failure should closing not quit
+  test.desktop.random.Push(0.25);  // the advert's picture
+  QTimer stuck;  // ends the loop with a failure should the advert not end the program
   stuck.setSingleShot(true);
   QObject::connect(&stuck, &QTimer::timeout, [] { QApplication::exit(1); });
   stuck.start(5000);
   QTimer::singleShot(0, view, &QWidget::close);
+  QTimer::singleShot(10, [&] {
+    EXPECT_EQ(test.game.windows.Find<Main1>(), nullptr);
+    if (View* advert = host.ViewOf<Advert>()) QTest::mouseClick(advert, Qt::LeftButton);
+  });
   EXPECT_EQ(QApplication::exec(), 0);
 }
 

@@ -1,0 +1,85 @@
+#include "shell/file_menu.h"
+
+#include "economy/dealer.h"
+#include "economy/market.h"
+#include "economy/objectives.h"
+#include "economy/payback.h"
+#include "economy/scientist.h"
+#include "economy/sellfriend.h"
+#include "game/game.h"
+#include "harvest/breedinglab.h"
+#include "harvest/stashharvest.h"
+#include "kernel/file_port.h"
+#include "mainwindow/imsgbox.h"
+#include "mainwindow/level.h"
+#include "mainwindow/main1.h"
+#include "mainwindow/newgame.h"
+#include "savegames/savingloading.h"
+#include "shell/advert.h"
+#include "shell/blackblank.h"
+#include "shell/cheats.h"
+#include "shell/credits.h"
+#include "shell/disclaimerform.h"
+#include "shell/frmplayer.h"
+#include "shell/greenback.h"
+#include "shell/helpfiles.h"
+#include "store/data.h"
+#include "supplies/compost.h"
+#include "supplies/lightstock.h"
+#include "supplies/seedstock.h"
+#include "supplies/shopcompost.h"
+#include "supplies/shopequipment.h"
+#include "supplies/shoplights.h"
+#include "supplies/shopseeds.h"
+#include "supplies/watering.h"
+
+namespace tamsel {
+
+// Reading the two elements loads the main window when it is not loaded, and its
+// load fetches the news, so what is kept is the freshest line there is.
+void SaveNewsCache(Game& game) {
+  Main1& main1 = game.windows.Get<Main1>();
+  const std::string newsText = main1.newsinfo.caption.get();
+  const std::string newsLinkUrl = main1.url.get();
+  ReplaceFileLines(*game.files, game.folders.Data("\\liveupdate.txt"), {newsText});
+  ReplaceFileLines(*game.files, game.folders.Data("\\url.txt"), {newsLinkUrl});
+}
+
+// The music player, the ordinary message box, the progress window, the banners and
+// the strains grown stay until the advert ends the program.
+void LeaveThroughAdvert(Game& game) {
+  WindowRegistry& windows = game.windows;
+  windows.Get<FrmPlayer>().command = "off";
+  windows.Show<Advert>();
+  windows.Focus<Advert>();
+  windows.Discard<Blackblank>();
+  windows.Discard<Breedinglab>();
+  windows.Discard<Cheats>();
+  windows.Discard<Compost>();
+  windows.Discard<Credits>();
+  windows.Discard<Data>();
+  windows.Discard<Dealer>();
+  windows.Discard<Disclaimerform>();
+  windows.Discard<Greenback>();
+  windows.Discard<Helpfiles>();
+  windows.Discard<Imsgbox>();
+  windows.Discard<Level>();
+  windows.Discard<Lightstock>();
+  windows.Discard<Main1>();
+  windows.Discard<Newgame>();
+  windows.Discard<Market>();
+  windows.Discard<Objectives>();
+  windows.Discard<Payback>();
+  windows.Discard<Savingloading>();
+  windows.Discard<Scientist>();
+  windows.Discard<Seedstock>();
+  windows.Discard<Sellfriend>();
+  windows.Discard<Shopcompost>();
+  windows.Discard<Shopequipment>();
+  windows.Discard<Shopseeds>();
+  windows.Discard<Shoplights>();
+  windows.Discard<Stashharvest>();
+  windows.Discard<Watering>();
+}
+
+}  // namespace tamsel

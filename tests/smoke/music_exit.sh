@@ -1,0 +1,55 @@
+#!/usr/bin/env bash
+# Starts the real game on a virtual X display, waits until the music player's first
+# track is playing, then leaves through File > Exit (a click on File, then E) and checks that the
+# exit advert ends the game with status 0 and the news cache was written.
+# Skipped (status 77) where Xvfb or xdotool is missing.
+set -u
+game=${1:?usage: music_exit.sh <tamsel binary>}
+command -v Xvfb >/dev/null && command -v xdotool >/dev/null || { echo "no Xvfb or xdotool"; exit 77; }
+work=$(mktemp -d)
+log=$work/game.log
+xvfb=""
+pid=""
+cleanup() {
+  [ -n "$pid" ] && kill -9 "$pid" 2>/dev/null
+  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+fail() { echo "music and exit check: $*"; echo "--- what the game printed:"; cat "$log"; exit 1; }
+
+Xvfb -displayfd 3 -screen 0 1280x1024x24 3>"$work/display" 2>/dev/null &
+xvfb=$!
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
+[ -s "$work/display" ] || { echo "Xvfb did not start"; exit 77; }
+export DISPLAY=:$(cat "$work/display")
+
+QT_QPA_PLATFORM=xcb XDG_DATA_HOME=$work/share TAMSEL_TRACE_STARTUP=1 "$game" >"$log" 2>&1 &
+pid=$!
+
+# The media back-end is checked in a child process first, which may take a while.
+for _ in $(seq 300); do
+  grep -q "music playing: track1.wma" "$log" && break
+  grep -q "No working media back-end" "$log" && { echo "no media back-end here"; exit 77; }
+  kill -0 "$pid" 2>/dev/null || fail "the game ended before its music started"
+  sleep 0.1
+done
+grep -q "music playing: track1.wma" "$log" || fail "track 1 did not start within 30 s"
+grep "music playing" "$log"
+
+# The splash hands over to the menu backdrop after 5 s; then File, and Exit by its letter.
+sleep 5.5
+xdotool mousemove 20 8 click 1
+sleep 0.5
+xdotool key e
+for _ in $(seq 150); do
+  kill -0 "$pid" 2>/dev/null || break
+  sleep 0.1
+done
+kill -0 "$pid" 2>/dev/null && fail "the game still runs 15 s after File > Exit"
+wait "$pid"
+status=$?
+pid=""
+[ "$status" -eq 0 ] || fail "the game ended with status $status"
+grep -q . "$work/share/tamsel/liveupdate.txt" || fail "File > Exit wrote no news cache"
+echo "music and exit check passed"
