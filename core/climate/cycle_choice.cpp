@@ -37,7 +37,7 @@ void Main1::pcycle_ItemClick(int index, const std::string&, int) {
 // A code spreads to the slots under the same lamp; their own change rules copy
 // it back, which changes nothing and so ends the chain.
 void Main1::item_Change(int index) {
-  if (!InRange(index, item)) return;
+  if (!InRange(index, item) || keepCycleCodes) return;
   for (int other : OtherSlots(index))
     if (SharesLamp(*this, other, index)) item[other] = item[index].get();
 }

@@ -64,6 +64,12 @@ class Objectives : public Window {
   // Once achieved an objective stays achieved for the rest of the game.
   void Achieve(ObjectiveId id) { objBold[static_cast<int>(id)] = true; }
 
+  // Marks a title held, and the lower ones not; titles above it are left as they are.
+  void HoldTitle(int title) {
+    titleColour[title] = TitleColour::White;
+    for (int lower = title - 1; lower >= 0; --lower) titleColour[lower] = TitleColour::ButtonText;
+  }
+
  private:
   static std::array<TitleColour, kTitleCount> DesignTitleColours() {
     std::array<TitleColour, kTitleCount> colours{};

@@ -56,19 +56,12 @@ void Congratulate(Game& game, int title) {
   ShowImportantMessage(game, kPromotions[title].message);
 }
 
-// Titles above the new one are left as they are.
-void MarkHeldTitle(Objectives& objectives, int title) {
-  objectives.titleColour[title] = TitleColour::White;
-  for (int lower = title - 1; lower >= 0; --lower)
-    objectives.titleColour[lower] = TitleColour::ButtonText;
-}
-
 void PromoteToRank(Game& game, int title) {
   if (game.windows.Get<Data>().gametype.get() == "sim") return;
   PlaySoundEffect(game, "\\upgrade.wav");
   Congratulate(game, title);
   ShowAdvice(game, kPromotions[title].advice, AdviceIcon::Updating);
-  MarkHeldTitle(game.windows.Get<Objectives>(), title);
+  game.windows.Get<Objectives>().HoldTitle(title);
 }
 
 }  // namespace

@@ -51,6 +51,8 @@ class Main1 : public Window {
   std::array<ComboBox, 3> psource = PerSlot<ComboBox>(false);
   std::array<ComboBox, 3> pcycle = PerSlot<ComboBox>(false);
   std::array<Text, 3> item = PerSlot<Text>("0");
+  // Set while a load writes each slot's own saved cycle code back.
+  bool keepCycleCodes = false;
   std::array<Text, 3> coverme2 = PerSlot<Text>("");
   std::array<Text, 3> item2 = PerSlot<Text>("0");
   std::array<Slider, 3> plight = PerSlot<Slider>(0, 10, false);

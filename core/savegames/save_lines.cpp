@@ -2,6 +2,10 @@
 
 #include <array>
 #include <charconv>
+#include <cstdint>
+#include <limits>
+#include <optional>
+#include <type_traits>
 
 #include "economy/payback.h"
 #include "economy/scientist.h"
@@ -26,6 +30,7 @@ namespace {
 struct LineRun {
   int count;
   LineElement (*element)(Game& game, int i);
+  LineKind kind;
 };
 
 template <class W>
@@ -38,10 +43,29 @@ W& Of(Game& game) {
 constexpr int kWhite = 16777215;
 constexpr int kButtonTextColour = -2147483630;
 
-#define LINES(n, expr)                                                                         \
-  LineRun {                                                                                    \
-    n, []([[maybe_unused]] Game& game, [[maybe_unused]] int i) -> LineElement { return expr; } \
-  }
+struct KindFinder {
+  constexpr LineKind operator()(const Text*) const { return LineKind::Text; }
+  constexpr LineKind operator()(const std::string*) const { return LineKind::Text; }
+  constexpr LineKind operator()(std::string_view) const { return LineKind::Text; }
+  constexpr LineKind operator()(const Check*) const { return LineKind::Count; }
+  constexpr LineKind operator()(const bool*) const { return LineKind::Flag; }
+  constexpr LineKind operator()(const SliderValue*) const { return LineKind::Long; }
+  constexpr LineKind operator()(const TitleColour*) const { return LineKind::Long; }
+  constexpr LineKind operator()(const double*) const { return LineKind::Single; }
+};
+
+// The kind follows from the element's type alone, so it is known without a game.
+template <class Element>
+constexpr LineKind kKindOfElement = std::visit(KindFinder{}, LineElement(Element{}));
+
+template <class ElementOf>
+constexpr LineRun MakeRun(int count, ElementOf) {
+  return {count, [](Game& game, int i) -> LineElement { return ElementOf{}(game, i); },
+          kKindOfElement<std::invoke_result_t<ElementOf, Game&, int>>};
+}
+
+#define LINES(n, expr) \
+  MakeRun(n, []([[maybe_unused]] Game& game, [[maybe_unused]] int i) { return expr; })
 
 constexpr std::array kRuns{
     LINES(10, &Of<Savingloading>(game).listd[i]),
@@ -255,15 +279,63 @@ struct LineFormatter {
   std::string operator()(const double* value) const { return SingleText(*value); }
 };
 
-struct KindFinder {
-  LineKind operator()(const Text*) const { return LineKind::Text; }
-  LineKind operator()(const std::string*) const { return LineKind::Text; }
-  LineKind operator()(std::string_view) const { return LineKind::Text; }
-  LineKind operator()(const Check*) const { return LineKind::Count; }
-  LineKind operator()(const bool*) const { return LineKind::Flag; }
-  LineKind operator()(const SliderValue*) const { return LineKind::Long; }
-  LineKind operator()(const TitleColour*) const { return LineKind::Long; }
-  LineKind operator()(const double*) const { return LineKind::Single; }
+// A number without the blanks the file puts around it.
+std::string_view WithoutBlanks(std::string_view text) {
+  const std::size_t first = text.find_first_not_of(' ');
+  if (first == std::string_view::npos) return {};
+  return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+// A whole number as the file holds it; blanks around the digits are allowed.
+std::optional<long long> WholeOfLine(std::string_view text) {
+  text = WithoutBlanks(text);
+  long long value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  return value;
+}
+
+// A check value: the file only ever holds a clear or a ticked box.
+std::optional<int> CountOfLine(std::string_view text) {
+  const std::optional<long long> value = WholeOfLine(text);
+  if (!value || (*value != 0 && *value != 1)) return std::nullopt;
+  return static_cast<int>(*value);
+}
+
+std::optional<int> LongOfLine(std::string_view text) {
+  const std::optional<long long> value = WholeOfLine(text);
+  if (!value || *value < std::numeric_limits<std::int32_t>::min() ||
+      *value > std::numeric_limits<std::int32_t>::max())
+    return std::nullopt;
+  return static_cast<int>(*value);
+}
+
+// A health bar's position: a decimal in 0..100, written without a zero before the point.
+std::optional<double> SingleOfLine(std::string_view text) {
+  std::string number(WithoutBlanks(text));
+  if (number.starts_with('.')) number.insert(0, "0");
+  double value = 0;
+  const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value,
+                                            std::chars_format::fixed);
+  if (error != std::errc() || end != number.data() + number.size() || !(value >= 0) || value > 100)
+    return std::nullopt;
+  return value;
+}
+
+// Writes a line that reads as its kind back through its element, so the
+// element's change rule runs as for any other write.
+struct LineRestorer {
+  const std::string& text;
+  void operator()(Text* element) const { *element = text; }
+  void operator()(std::string* element) const { *element = text; }
+  void operator()(std::string_view) const {}
+  void operator()(Check* element) const { *element = CountOfLine(text).value(); }
+  void operator()(bool* element) const { *element = text == "True"; }
+  void operator()(SliderValue* element) const { *element = LongOfLine(text).value(); }
+  void operator()(TitleColour* element) const {
+    *element = LongOfLine(text).value() == kWhite ? TitleColour::White : TitleColour::ButtonText;
+  }
+  void operator()(double* element) const { *element = SingleOfLine(text).value(); }
 };
 
 }  // namespace
@@ -271,6 +343,38 @@ struct KindFinder {
 LineKind KindOf(const LineElement& element) { return std::visit(KindFinder{}, element); }
 
 std::string LineText(const LineElement& element) { return std::visit(LineFormatter{}, element); }
+
+LineKind KindOfLine(int number) {
+  static constexpr std::array<LineKind, kSavedGameLines> kKinds = [] {
+    std::array<LineKind, kSavedGameLines> kinds{};
+    std::size_t line = 0;
+    for (const LineRun& run : kRuns)
+      for (int i = 0; i < run.count; ++i) kinds[line++] = run.kind;
+    return kinds;
+  }();
+  if (number < 1 || number > kSavedGameLines) return LineKind::Text;
+  return kKinds[number - 1];
+}
+
+bool LineReadable(LineKind kind, std::string_view text) {
+  switch (kind) {
+    case LineKind::Text:
+      return true;
+    case LineKind::Count:
+      return CountOfLine(text).has_value();
+    case LineKind::Flag:
+      return text == "True" || text == "False";
+    case LineKind::Long:
+      return LongOfLine(text).has_value();
+    case LineKind::Single:
+      return SingleOfLine(text).has_value();
+  }
+  return false;
+}
+
+void RestoreLine(const LineElement& element, const std::string& text) {
+  std::visit(LineRestorer{text}, element);
+}
 
 void ForEachSaveLine(Game& game,
                      const std::function<void(int number, const LineElement& element)>& visit) {

@@ -35,6 +35,17 @@ void ForEachSaveLine(Game& game,
 // The text of a line as the file holds it.
 std::string LineText(const LineElement& element);
 
+// The kind of a line by its number, counted from 1, without touching any window.
+LineKind KindOfLine(int number);
+
+// Whether a text reads back as a value of the kind: a check value 0 or 1, "True"
+// or "False", a 32-bit whole number, a bar position in 0..100; any text for a text.
+bool LineReadable(LineKind kind, std::string_view text);
+
+// Writes a line that LineReadable accepts back into its element; the element's
+// change rule runs as for any other write.
+void RestoreLine(const LineElement& element, const std::string& text);
+
 // The plain lines of the game as it stands. Moves the progress bar of the
 // progress window through its steps on the way.
 std::vector<std::string> BuildSaveLines(Game& game);

@@ -16,8 +16,6 @@
 namespace tamsel {
 namespace {
 
-constexpr const char* kScratchFile = "gdata.txt";
-
 bool IsFree(const std::string& slot) { return slot == kFreeSlot || slot.empty(); }
 
 std::string Lowered(std::string text) {

@@ -15,6 +15,8 @@ namespace tamsel {
 inline constexpr std::size_t kTitleLength = 20;
 // The title of a game that has not been saved yet.
 inline constexpr const char* kUntitled = "Untitled";
+// The staging file: the plain lines of a save in progress, one empty line at rest.
+inline constexpr const char* kScratchFile = "gdata.txt";
 
 class Savingloading : public Window {
  public:
@@ -41,6 +43,8 @@ class Savingloading : public Window {
   std::string saveFileName;
 
   void save_Click();
+  // Replaces the game in play by the saved game selected in the list.
+  void load_Click();
   void close_Click();
   void crossoff_Click() { Hide(); }
   void newgamet_Change();
@@ -58,6 +62,7 @@ class Savingloading : public Window {
   // Writes the game under saveFileName; the reason when it could not.
   std::optional<std::string> WriteGame();
   std::optional<std::string> WriteSavedGameList();
+  std::string SelectedTitle() const;
 };
 
 }  // namespace tamsel

@@ -41,8 +41,11 @@ LampPurchase AddOwnedLamp(Game& game, const std::string& lampName) {
 
 void RefillLightSourceLists(Game& game) {
   Main1& main1 = game.windows.Get<Main1>();
-  for (const std::string& name : OwnedLampNames(game))
+  const std::vector<std::string> lamps = OwnedLampNames(game);
+  for (const std::string& name : lamps)
     for (int slot = 0; slot < 3; ++slot) main1.psource[slot].list.push_back(name);
+  // Without a lamp there is nothing to choose.
+  if (lamps.empty()) return;
   for (int slot = 0; slot < 3; ++slot)
     if (IsOccupied(main1, slot)) main1.psource[slot].enabled = true;
 }

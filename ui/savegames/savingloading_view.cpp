@@ -78,7 +78,7 @@ void SavingloadingView::AddButtons() {
   save_->setGeometry(kSave);
   AddPicture(kLoad, model_.loadimage);
   auto* load = AddButtonSpot(this, host_, model_, &Savingloading::load_MouseDown,
-                             &Savingloading::load_MouseUp);
+                             &Savingloading::load_MouseUp, &Savingloading::load_Click);
   load->setObjectName("load");
   load->setGeometry(kLoad);
   AddPicture(kClose, model_.closeimage);

@@ -34,7 +34,10 @@ inline std::vector<std::string> PlainLines(const std::filesystem::path& file) {
   return plain;
 }
 
-class SaveTest : public ::testing::Test {
+// A game whose data folder is its own, over scripted chance (TestGame) or
+// repeatable chance for tests that run whole steps (SeededTestGame).
+template <class G>
+class SaveTestOf : public ::testing::Test {
  protected:
   void SetUp() override {
     const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
@@ -49,7 +52,7 @@ class SaveTest : public ::testing::Test {
 
   // The window as File > Save Game shows it.
   Savingloading& window() {
-    Savingloading& w = t.game.windows.Get<Savingloading>();
+    Savingloading& w = t.game.windows.template Get<Savingloading>();
     w.save.enabled = true;
     return w;
   }
@@ -63,13 +66,15 @@ class SaveTest : public ::testing::Test {
     std::ofstream list(file("tg.txt"), std::ios::binary);
     for (const std::string& slot : slots) list << slot << "\r\n";
     list.close();
-    t.game.windows.Discard<Savingloading>();
+    t.game.windows.template Discard<Savingloading>();
   }
-  std::string message() { return t.game.windows.Get<Omsgbox>().otext.caption; }
+  std::string message() { return t.game.windows.template Get<Omsgbox>().otext.caption; }
   std::filesystem::path file(const std::string& name) const { return dir / name; }
 
-  TestGame t;
+  G t;
   std::filesystem::path dir;
 };
+
+using SaveTest = SaveTestOf<TestGame>;
 
 }  // namespace tamsel::testing

@@ -104,5 +104,14 @@ TEST_F(OwnedLamps, ALoadFillsTheLampListsOnceAndOpensOccupiedSlots) {
   }
 }
 
+TEST_F(OwnedLamps, WithoutALampALoadOpensNoList) {
+  main1.pname[2].caption = "Haze";
+  RefillLightSourceLists(t.game);
+  for (const ComboBox& list : main1.psource) {
+    EXPECT_TRUE(list.list.empty());
+    EXPECT_FALSE(list.enabled);
+  }
+}
+
 }  // namespace
 }  // namespace tamsel

@@ -8,6 +8,8 @@
 
 #include "../mainwindow/main_window_on_screen.h"
 #include "../support/snapshot.h"
+#include "mainwindow/imsgbox.h"
+#include "mainwindow/main1.h"
 #include "mainwindow/omsgbox.h"
 
 namespace tamsel {
@@ -48,6 +50,22 @@ TEST_F(SavingloadingViewTest, TypingATitleAndSavingListsTheGame) {
   EXPECT_EQ(Find<QListWidget>("gamelist").item(0)->text(), "Alpha");
   QTest::keyClicks(&Find<QLineEdit>("newgamet"), "Beta");
   testing::SaveSnapshot(*view(), "savingloading-after-save");
+}
+
+TEST_F(SavingloadingViewTest, LoadingTheChosenGameHandsOverToTheMainWindow) {
+  Click("load");
+  EXPECT_EQ(screen.t.game.windows.Get<Omsgbox>().otext.caption.get(),
+            "You need to select a game from the list.");
+  QTest::keyClicks(&Find<QLineEdit>("newgamet"), "Alpha");
+  Click("save");
+  Find<QListWidget>("gamelist").setCurrentRow(0);
+  // The main window comes back over the emptied store, whose prices draw anew.
+  for (int drift = 0; drift < 4; ++drift) screen.t.PushSteadyDrift();
+  Click("load");
+  EXPECT_EQ(screen.t.game.windows.Get<Imsgbox>().otext.caption.get(),
+            "Saved game 'Alpha' has been loaded. You will need to reset all your light settings.");
+  EXPECT_FALSE(window().Visible());
+  EXPECT_TRUE(screen.t.game.windows.Get<Main1>().Visible());
 }
 
 TEST_F(SavingloadingViewTest, TheSaveButtonShowsItsPressedPictureWhileHeld) {

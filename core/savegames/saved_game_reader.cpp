@@ -1,0 +1,39 @@
+#include "savegames/saved_game_reader.h"
+
+#include "kernel/file_port.h"
+#include "savegames/save_lines.h"
+#include "savegames/scrambler.h"
+
+namespace tamsel {
+namespace {
+
+constexpr int kEndLine = 447;
+
+bool Readable(const std::vector<std::string>& plain) {
+  if (plain[kEndLine - 1] != "end") return false;
+  for (int number = 1; number < kEndLine; ++number)
+    if (!LineReadable(KindOfLine(number), plain[number - 1])) return false;
+  return true;
+}
+
+}  // namespace
+
+std::optional<std::vector<std::string>> UnscrambleSavedGame(
+    const std::vector<std::string>& scrambled) {
+  if (scrambled.size() != kSavedGameLines) return std::nullopt;
+  std::vector<std::string> plain;
+  plain.reserve(scrambled.size());
+  for (const std::string& line : scrambled) {
+    std::optional<std::string> text = Encrypt(line, kSaveKey, true);
+    if (!text) return std::nullopt;
+    plain.push_back(std::move(*text));
+  }
+  if (!Readable(plain)) return std::nullopt;
+  return plain;
+}
+
+std::optional<std::vector<std::string>> ReadSavedGame(const std::filesystem::path& file) {
+  return UnscrambleSavedGame(ReadFileLines(file));
+}
+
+}  // namespace tamsel

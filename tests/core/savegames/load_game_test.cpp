@@ -1,0 +1,256 @@
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "economy/objectives.h"
+#include "economy/payback.h"
+#include "fixed_game.h"
+#include "mainwindow/imsgbox.h"
+#include "mainwindow/main1.h"
+#include "mainwindow/newgame.h"
+#include "save_fixture.h"
+#include "savegames/save_lines.h"
+#include "savegames/saved_game_reader.h"
+#include "shell/blank.h"
+#include "shell/greenback.h"
+#include "shell/loading.h"
+#include "store/data.h"
+#include "supplies/lightstock.h"
+
+namespace tamsel::testing {
+namespace {
+
+class LoadTest : public SaveTestOf<SeededTestGame> {
+ protected:
+  template <class W>
+  W& Of() {
+    return t.game.windows.Get<W>();
+  }
+  void Load(const std::string& title) {
+    Savingloading& w = window();
+    w.Show();
+    w.gamelist.SelectText(title);
+    w.load_Click();
+  }
+  // Saves the fixed game as "Alpha", then lets a test rewrite lines of the file.
+  void SaveAlphaWith(const std::map<int, std::string>& changes) {
+    SetUpFixedGame(t.game);
+    SaveAs("Alpha");
+    std::vector<std::string> lines = PlainLines(file("Alpha.txt"));
+    for (const auto& [number, text] : changes) lines.at(number - 1) = text;
+    ReplaceFileLines(DiskFiles(), file("Alpha.txt"), ScrambleLines(lines).value());
+  }
+  std::string important() { return Of<Imsgbox>().otext.caption; }
+};
+
+TEST_F(LoadTest, WithoutASelectionNothingChanges) {
+  WriteList({"Alpha", "", "Beta"});
+  for (int row : {-1, 1}) {
+    Of<Data>().time = "480";
+    Savingloading& w = window();
+    w.gamelist.ListIndex = row;
+    w.load_Click();
+    EXPECT_EQ(message(), "You need to select a game from the list.");
+    EXPECT_TRUE(w.Visible());
+    EXPECT_EQ(Of<Data>().time.get(), "480");
+    EXPECT_EQ(t.game.windows.Find<Loading>(), nullptr);
+    EXPECT_FALSE(std::filesystem::exists(file("gdata.txt")));
+  }
+}
+
+TEST_F(LoadTest, ALoadHandsTheSavedGameToTheMainWindow) {
+  SaveAlphaWith({});
+  Of<Data>().time = "9000";
+  Of<Main1>().pname[0].caption = "Afghan";
+  Load("Alpha");
+
+  EXPECT_EQ(important(),
+            "Saved game 'Alpha' has been loaded. You will need to reset all your light settings.");
+  Main1& main1 = Of<Main1>();
+  EXPECT_EQ(main1.info.caption.get(), "Game 'Alpha' has been loaded.");
+  EXPECT_EQ(Of<Data>().time.get(), "492");
+  EXPECT_EQ(main1.pname[0].caption.get(), "Haze");
+  for (const Slider& distance : main1.plight) EXPECT_EQ(distance.value.get(), 0);
+  Savingloading& w = *t.game.windows.Find<Savingloading>();
+  EXPECT_FALSE(w.Visible());
+  EXPECT_EQ(w.currentgame.get(), "Alpha");
+  EXPECT_EQ(w.newgamet.get(), "");
+  EXPECT_EQ(FileBytes(file("gdata.txt")), "\r\n");
+  EXPECT_TRUE(main1.Visible());
+  EXPECT_EQ(t.game.windows.Find<Loading>(), nullptr);
+  EXPECT_EQ(t.game.windows.Find<Newgame>(), nullptr);
+  EXPECT_EQ(Of<Data>().composttip.get(), 1);
+  const Payback& loan = Of<Payback>();
+  EXPECT_EQ(loan.loan.get(), "500.00");
+  EXPECT_FALSE(loan.Label1.visible);
+  EXPECT_TRUE(loan.payimage.visible && loan.payamount.visible && loan.payment.visible);
+  EXPECT_TRUE(Of<Blank>().heaterEnabled);
+  EXPECT_TRUE(main1.humidity.enabled);  // owned and switched on
+
+  EXPECT_EQ(main1.callplus12.get(), 1);
+  main1.Form_GotFocus();
+  EXPECT_EQ(main1.callplus12.get(), 0);
+  EXPECT_EQ(Of<Data>().time.get(), "504");
+  main1.Form_GotFocus();
+  EXPECT_EQ(Of<Data>().time.get(), "504");
+}
+
+// Saving a loaded game again gives back the file it came from, except what the
+// load moves on or rebuilds on purpose.
+TEST_F(LoadTest, SaveLoadSaveKeepsEveryLineButTheRebuiltOnes) {
+  SaveAlphaWith({});
+  const std::vector<std::string> before = PlainLines(file("Alpha.txt"));
+  Load("Alpha");
+  window().save_Click();
+  const std::vector<std::string> after = PlainLines(file("Alpha.txt"));
+  ASSERT_EQ(after.size(), before.size());
+  const std::map<int, const char*> rebuilt{{11, "the title, taken over after the first save"},
+                                           {77, "the clock, 12 hours on"},
+                                           {251, "the stash total, added up from the rows"},
+                                           {252, "the first lamp distance, back at 0"},
+                                           {257, "the first page's header, now the slot's age"},
+                                           {281, "the first slot's day label, from the clock"},
+                                           {282, "the second slot's day label, from the clock"},
+                                           {326, "the first title, no longer the one held"},
+                                           {408, "the first page's caption, now the slot's age"},
+                                           {411, "the first page's header on page 2"},
+                                           {414, "the first page's header on page 3"},
+                                           {417, "the first page's header, now the slot's age"}};
+  for (std::size_t line = 0; line < before.size(); ++line) {
+    const int number = static_cast<int>(line) + 1;
+    if (rebuilt.contains(number))
+      EXPECT_NE(after[line], before[line]) << "line " << number << ": " << rebuilt.at(number);
+    else
+      EXPECT_EQ(after[line], before[line]) << "line " << number;
+  }
+}
+
+TEST_F(LoadTest, TheRebuildersDeriveWhatTheFileDoesNotHold) {
+  SetUpFixedGame(t.game);
+  Data& data = Of<Data>();
+  const char* health[] = {"60", "61", "20"};
+  for (int slot = 0; slot < 3; ++slot) data.phealth[slot] = health[slot];
+  data.previousnum[0] = "12";
+  Of<Lightstock>().light[2] = "400w MH";
+  Stashharvest& stash = Of<Stashharvest>();
+  stash.sweight[0].caption = "10";
+  stash.sweight[1].caption = "5.5";
+  SaveAs("Alpha");
+  Load("Alpha");
+
+  Main1& main1 = Of<Main1>();
+  const Rgb expected[] = {{30, 20, 0}, {0, 30, 0}, {40, 5, 0}};
+  for (int slot = 0; slot < 3; ++slot) {
+    EXPECT_EQ(main1.phealth[slot].bar, expected[slot]) << slot;
+    EXPECT_EQ(main1.phealth[slot].background, (Rgb{0, 10, 0}));
+    EXPECT_EQ(main1.psource[slot].list, (std::vector<std::string>{"600w HPS", "400w MH"}));
+    EXPECT_EQ(main1.psource[slot].text, "");
+    EXPECT_TRUE(main1.psource[slot].enabled);
+  }
+  EXPECT_EQ(main1.pplant[0].file, "\\images\\growth\\a\\13.bmp");
+  EXPECT_EQ(main1.pplant[2].file, "\\images\\growth\\1\\1.bmp");  // a seedling
+  EXPECT_EQ(main1.stash.caption.get(), "15.5");
+  EXPECT_EQ(main1.stashshow.caption.get(), "15.5g");
+  EXPECT_EQ(main1.infolist[0].items.at(0), "Lasted added water 0 hours ago.");
+  EXPECT_EQ(main1.plants.Tab, 0);
+  EXPECT_EQ(main1.tab3data[0].caption.get(), main1.plants.captions[0]);
+}
+
+// Lines 296 to 298 are the cycle codes, 305 the fan, 312 the heater, 334 the
+// count of objectives.
+TEST_F(LoadTest, SavedValuesComeBackAsSaved) {
+  SaveAlphaWith({{296, "3"}, {297, "7"}, {298, "14"}, {305, "True"}, {312, "True"}});
+  Load("Alpha");
+  Main1& main1 = Of<Main1>();
+  EXPECT_EQ(main1.item[0].get(), "3");
+  EXPECT_EQ(main1.item[1].get(), "7");
+  EXPECT_EQ(main1.item[2].get(), "14");
+  EXPECT_TRUE(Of<Blank>().fanEnabled);
+  EXPECT_TRUE(Of<Blank>().heaterEnabled);
+}
+
+TEST_F(LoadTest, AnOlderFileWithoutTheHeaterLoadsWithoutIt) {
+  SaveAlphaWith({{305, "True"}, {312, "False"}});
+  Load("Alpha");
+  EXPECT_TRUE(Of<Blank>().fanEnabled);
+  EXPECT_FALSE(Of<Blank>().heaterEnabled);
+  EXPECT_EQ(important(),
+            "Saved game 'Alpha' has been loaded. You will need to reset all your light settings.");
+}
+
+// Line 319 onwards: seven objectives, eight title colours, then the count.
+TEST_F(LoadTest, TheTopTitleIsNotAwardedAgain) {
+  std::map<int, std::string> changes;
+  for (int line = 319; line <= 325; ++line) changes[line] = "True";
+  for (int line = 326; line <= 333; ++line) changes[line] = "-2147483630 ";
+  changes[334] = "8";
+  changes[77] = "12000";
+  SaveAlphaWith(changes);
+  Load("Alpha");
+  EXPECT_EQ(Of<Objectives>().titleColour[8], TitleColour::White);
+  EXPECT_EQ(Of<Objectives>().calc.get(), "8");
+  EXPECT_EQ(t.game.windows.Find<Greenback>(), nullptr);
+}
+
+// The first payment falls due at hour 1608: a game saved at 1600 reaches it on
+// the step after the load.
+TEST_F(LoadTest, APaymentPassedByTheLoadFallsDue) {
+  SaveAlphaWith({{77, "1600"}});
+  t.game.loanGameOver = true;
+  Load("Alpha");
+  EXPECT_FALSE(t.game.loanGameOver);
+  Of<Main1>().Form_GotFocus();
+  EXPECT_EQ(Of<Data>().time.get(), "1624");
+  EXPECT_EQ(Of<Payback>().otext.caption.get(),
+            "Your first payment is now due. You've got 30 days to pay up...");
+  EXPECT_EQ(Of<Payback>().payment.caption.get(), "75");
+}
+
+// Lines: 31 a check value, 55 a flag, 252 a slider, 278 a health bar, 447 the end mark.
+TEST_F(LoadTest, AFileThatCannotBeReadIsRefusedAndTheGameGoesOn) {
+  const std::vector<std::map<int, std::string>> damaged{
+      {{447, "End"}},         {{31, " 2 "}},    {{31, "x"}},    {{55, "Yes"}},
+      {{252, "99999999999"}}, {{278, " 101 "}}, {{278, "nan"}}, {{31, ""}}};
+  for (const auto& changes : damaged) {
+    SaveAlphaWith(changes);
+    ReplaceFileLines(DiskFiles(), file("gdata.txt"), {"left over", "lines"});
+    Of<Data>().time = "777";
+    const std::uint64_t main = Of<Main1>().Serial();
+    Load("Alpha");
+    EXPECT_EQ(message(), "This saved game cannot be loaded.") << changes.begin()->first;
+    EXPECT_EQ(Of<Data>().time.get(), "777");
+    EXPECT_EQ(Of<Main1>().Serial(), main);
+    EXPECT_FALSE(t.game.windows.IsShowing<Loading>());
+    EXPECT_TRUE(window().Visible());
+    EXPECT_EQ(FileBytes(file("gdata.txt")), "\r\n");
+  }
+}
+
+TEST_F(LoadTest, AMissingShortOrForeignFileIsRefused) {
+  SaveAlphaWith({});
+  const std::vector<std::string> scrambled = ReadFileLines(file("Alpha.txt"));
+  EXPECT_TRUE(UnscrambleSavedGame(scrambled));
+  std::vector<std::string> shortFile(scrambled.begin(), scrambled.end() - 1);
+  EXPECT_FALSE(UnscrambleSavedGame(shortFile));
+  std::vector<std::string> longFile = scrambled;
+  longFile.push_back("");
+  EXPECT_FALSE(UnscrambleSavedGame(longFile));
+  std::vector<std::string> plainFile = PlainLines(file("Alpha.txt"));
+  EXPECT_FALSE(UnscrambleSavedGame(plainFile));
+  std::filesystem::remove(file("Alpha.txt"));
+  Load("Alpha");
+  EXPECT_EQ(message(), "This saved game cannot be loaded.");
+  EXPECT_EQ(Of<Data>().time.get(), "480");
+}
+
+TEST_F(LoadTest, TheNewGameDialogOffersTheSavedGames) {
+  Newgame& dialog = t.newgame;
+  dialog.Form_Load();
+  dialog.loadgameb_Click();
+  const Savingloading& w = *t.game.windows.Find<Savingloading>();
+  EXPECT_TRUE(w.Visible());
+  EXPECT_TRUE(w.load.enabled);
+}
+
+}  // namespace
+}  // namespace tamsel::testing
