@@ -92,19 +92,8 @@ void AdvanceLoanSchedule(Game& game) {
 
 void EndGameOnMissedPayment(Game& game) {
   WindowRegistry& windows = game.windows;
-  windows.Discard<Compost>();
-  windows.Discard<Data>();
-  windows.Discard<Level>();
-  windows.Discard<Lightstock>();
-  windows.Discard<Objectives>();
-  windows.Discard<Seedstock>();
-  windows.Discard<Stashharvest>();
-  windows.Discard<Strainsgrown>();
-  windows.Discard<Watering>();
-  windows.Discard<Breedinglab>();
-  windows.Discard<Savingloading>();
-  windows.Discard<Scientist>();
-  windows.Discard<Sellfriend>();
+  windows.Discard<Compost, Data, Level, Lightstock, Objectives, Seedstock, Stashharvest,
+                  Strainsgrown, Watering, Breedinglab, Savingloading, Scientist, Sellfriend>();
   // The step that got here is the main window's own: it is freed once that returns.
   windows.Discard<Main1>();
   Payback& payback = windows.Get<Payback>();

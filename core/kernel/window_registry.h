@@ -42,9 +42,10 @@ class WindowRegistry {
     return window && window->Visible();
   }
 
-  template <class W>
+  // Discards the windows in the order given.
+  template <class... Ws>
   void Discard() {
-    Drop(KindOf<W>());
+    (Drop(KindOf<Ws>()), ...);
   }
 
   // Showing or hiding a window touches it, so creates it when it does not exist.

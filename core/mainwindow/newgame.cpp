@@ -136,19 +136,9 @@ void Newgame::newgameb_Click() {
   windows.Get<Loading>().whatdoing[1].caption = "Loading new game...";
   windows.Show<Loading>();
 
-  windows.Discard<Blank>();
-  windows.Discard<Breedinglab>();
-  windows.Discard<Cheats>();
-  windows.Discard<Compost>();
-  windows.Discard<Level>();
-  windows.Discard<Main1>();
+  windows.Discard<Blank, Breedinglab, Cheats, Compost, Level, Main1>();
   SetProgress(game_, 20);
-  windows.Discard<Seedstock>();
-  windows.Discard<Stashharvest>();
-  windows.Discard<Watering>();
-  windows.Discard<Data>();
-  windows.Discard<Compost>();
-  windows.Discard<Strainsgrown>();
+  windows.Discard<Seedstock, Stashharvest, Watering, Data, Compost, Strainsgrown>();
   // The scientist starts afresh with each game; the friend's offer may outlive it.
   windows.Discard<Scientist>();
   // Nothing of a lost game's loan may carry over into the next.
@@ -188,8 +178,7 @@ void Newgame::newgameb_Click() {
   }
   RandomizeStartingPrices(game_);
   ListStartingPrices(game_);
-  windows.Discard<Loading>();
-  windows.Discard<Newgame>();
+  windows.Discard<Loading, Newgame>();
 }
 
 // Unlike File > Exit, the dialog keeps no news.

@@ -67,23 +67,9 @@ void ShowProgress(Game& game, const std::string& title) {
 }
 
 void DiscardStateWindows(WindowRegistry& windows) {
-  windows.Discard<Breedinglab>();
-  windows.Discard<Cheats>();
-  windows.Discard<Compost>();
-  windows.Discard<Credits>();
-  windows.Discard<Data>();
-  windows.Discard<Dealer>();
-  windows.Discard<Lightstock>();
-  windows.Discard<Market>();
-  windows.Discard<Objectives>();
-  windows.Discard<Payback>();
-  windows.Discard<Scientist>();
-  windows.Discard<Seedstock>();
-  windows.Discard<Sellfriend>();
-  windows.Discard<Stashharvest>();
-  windows.Discard<Strainsgrown>();
-  windows.Discard<Watering>();
-  windows.Discard<Main1>();
+  windows.Discard<Breedinglab, Cheats, Compost, Credits, Data, Dealer, Lightstock, Market,
+                  Objectives, Payback, Scientist, Seedstock, Sellfriend, Stashharvest, Strainsgrown,
+                  Watering, Main1>();
 }
 
 // A loaded game is past its start, whatever its mode.
@@ -134,8 +120,7 @@ void Rebuild(Game& game, Savingloading& window) {
   window.Hide();
   SetProgress(game, 100);
   game.windows.Show<Main1>();
-  game.windows.Discard<Loading>();
-  game.windows.Discard<Newgame>();
+  game.windows.Discard<Loading, Newgame>();
 }
 
 void HandOver(Game& game, Savingloading& window, const std::string& title) {

@@ -60,22 +60,9 @@ void Blank::new_Click() {
   WindowRegistry& windows = game_.windows;
   SaveNewsCache(game_);
   windows.Show<Newgame>();
-  windows.Discard<Blank>();
-  windows.Discard<Compost>();
-  windows.Discard<Data>();
-  windows.Discard<Level>();
-  windows.Discard<Lightstock>();
-  windows.Discard<Objectives>();
-  windows.Discard<Seedstock>();
-  windows.Discard<Stashharvest>();
-  windows.Discard<Strainsgrown>();
-  windows.Discard<Watering>();
-  windows.Discard<Main1>();
-  windows.Discard<Breedinglab>();
-  windows.Discard<Savingloading>();
-  windows.Discard<Dealer>();
-  windows.Discard<Market>();
-  windows.Discard<Payback>();
+  windows.Discard<Blank, Compost, Data, Level, Lightstock, Objectives, Seedstock, Stashharvest,
+                  Strainsgrown, Watering, Main1, Breedinglab, Savingloading, Dealer, Market,
+                  Payback>();
 }
 
 // The new-game dialog opens the saved-games window for loading only; from here

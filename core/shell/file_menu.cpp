@@ -52,34 +52,10 @@ void LeaveThroughAdvert(Game& game) {
   windows.Get<FrmPlayer>().command = "off";
   windows.Show<Advert>();
   windows.Focus<Advert>();
-  windows.Discard<Blackblank>();
-  windows.Discard<Breedinglab>();
-  windows.Discard<Cheats>();
-  windows.Discard<Compost>();
-  windows.Discard<Credits>();
-  windows.Discard<Data>();
-  windows.Discard<Dealer>();
-  windows.Discard<Disclaimerform>();
-  windows.Discard<Greenback>();
-  windows.Discard<Helpfiles>();
-  windows.Discard<Imsgbox>();
-  windows.Discard<Level>();
-  windows.Discard<Lightstock>();
-  windows.Discard<Main1>();
-  windows.Discard<Newgame>();
-  windows.Discard<Market>();
-  windows.Discard<Objectives>();
-  windows.Discard<Payback>();
-  windows.Discard<Savingloading>();
-  windows.Discard<Scientist>();
-  windows.Discard<Seedstock>();
-  windows.Discard<Sellfriend>();
-  windows.Discard<Shopcompost>();
-  windows.Discard<Shopequipment>();
-  windows.Discard<Shopseeds>();
-  windows.Discard<Shoplights>();
-  windows.Discard<Stashharvest>();
-  windows.Discard<Watering>();
+  windows.Discard<Blackblank, Breedinglab, Cheats, Compost, Credits, Data, Dealer, Disclaimerform,
+                  Greenback, Helpfiles, Imsgbox, Level, Lightstock, Main1, Newgame, Market,
+                  Objectives, Payback, Savingloading, Scientist, Seedstock, Sellfriend, Shopcompost,
+                  Shopequipment, Shopseeds, Shoplights, Stashharvest, Watering>();
 }
 
 }  // namespace tamsel

@@ -66,38 +66,42 @@ void IsComboFace::DrawCombo() {
   painter_.restore();
 }
 
+// Looks 1 and 2 at rest: face-coloured frames and the button boxed in the back colour.
+void IsComboFace::FlatAtRest() {
+  Outline(face_, kButtonFaceColour);
+  Outline(inner_, kButtonFaceColour);
+  const Colour back = Property(IsComboColour::Backcolor);
+  OnButton([&] {
+    DrawBox(painter_, 0, 0, button_.width() - 1, button_.height() - 1, ClassicColour(back));
+  });
+}
+
+void IsComboFace::ButtonEdge(int edge) {
+  OnButton([&] {
+    DrawEdge(painter_, QRect(0, 0, button_.width(), button_.height()), edge, QPalette());
+  });
+}
+
 // Classic: a sunken box around a raised button.
 void IsComboFace::Look0(int state) {
   Edge(QRect(0, 0, sw_, sh_), kEdgeSunken);
-  OnButton([&] {
-    const int edge = state == ISCombo::Pressed ? kEdgeSunken : kEdgeRaised;
-    DrawEdge(painter_, QRect(0, 0, button_.width(), button_.height()), edge, QPalette());
-  });
+  ButtonEdge(state == ISCombo::Pressed ? kEdgeSunken : kEdgeRaised);
   DrawDropArrow(true);
 }
 
 // Flat: a face-coloured frame until the pointer comes, then thin bevels.
 void IsComboFace::Look1(int state) {
   switch (state) {
-    case ISCombo::Normal: {
-      Outline(face_, kButtonFaceColour);
-      Outline(inner_, kButtonFaceColour);
-      const Colour back = Property(IsComboColour::Backcolor);
-      OnButton([&] {
-        DrawBox(painter_, 0, 0, button_.width() - 1, button_.height() - 1, ClassicColour(back));
-      });
+    case ISCombo::Normal:
+      FlatAtRest();
       break;
-    }
     case ISCombo::Hot:
     case ISCombo::Pressed: {
       ClearSurface(Property(IsComboColour::HoverColor));
       Outline(inner_, kButtonFaceColour);
       Edge(QRect(0, 0, sw_, sh_), kSunkenOuter);
       Line(button_.left() - 1, 2, button_.left() - 1, sh_ - 2, kButtonFaceColour);
-      const int edge = state == ISCombo::Hot ? kRaisedInner : kSunkenInner;
-      OnButton([&] {
-        DrawEdge(painter_, QRect(0, 0, button_.width(), button_.height()), edge, QPalette());
-      });
+      ButtonEdge(state == ISCombo::Hot ? kRaisedInner : kSunkenInner);
       break;
     }
     case ISCombo::Disabled:
@@ -110,16 +114,10 @@ void IsComboFace::Look1(int state) {
 // Office XP: flat, and filled with the XP colour while hot or pressed.
 void IsComboFace::Look2(int state) {
   switch (state) {
-    case ISCombo::Normal: {
-      Outline(face_, kButtonFaceColour);
-      Outline(inner_, kButtonFaceColour);
-      const Colour back = Property(IsComboColour::Backcolor);
-      OnButton([&] {
-        DrawBox(painter_, 0, 0, button_.width() - 1, button_.height() - 1, ClassicColour(back));
-      });
+    case ISCombo::Normal:
+      FlatAtRest();
       DrawDropArrow(true);
       return;
-    }
     case ISCombo::Hot:
     case ISCombo::Pressed: {
       const Colour xp = Property(state == ISCombo::Hot ? IsComboColour::MSOXPColor

@@ -23,6 +23,8 @@ class IsComboFace {
   void Look1(int state);
   void Look2(int state);
   void Look3(int state);
+  void FlatAtRest();
+  void ButtonEdge(int edge);
   void DrawButtonWinXp(int state);
   void DrawDropArrow(bool dark);
 
