@@ -49,7 +49,7 @@ constexpr std::array<ScheduleRow, 3> kSchedule{{
 // no payment falls due without being named.
 std::string DueShare(const std::string& balance, int percent) {
   if (percent == 0) return balance;
-  const Currency whole = Currency::Parse(balance).value_or(Currency());
+  const Currency whole = Currency::ParseOrZero(balance);
   const Currency share = Currency::FromUnits(whole.units() * percent / 100);
   const std::string shown = GroupThousands(FixedDecimals(share.ToDouble(), 0));
   return shown == "0" ? balance : shown;

@@ -45,7 +45,7 @@ void ShowLoanStatus(Game& game) {
   const std::string rawDue = payback.payment.caption.get();
   const bool paymentDue = rawDue != "0" && rawDue != "0.00";
   const bool lastDay = days == "0" && paymentDue;
-  const std::string due = Currency::Parse(rawDue).value_or(Currency()).GroupedTwoDecimals();
+  const std::string due = Currency::ParseOrZero(rawDue).GroupedTwoDecimals();
 
   const bool worthTelling = (LeadingNumber(days) <= 5 && paymentDue) ||
                             game.windows.Get<Main1>().info.caption.get() == "Update Complete";

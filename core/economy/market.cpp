@@ -63,7 +63,7 @@ void MoveTrendingPrice(Data& data, const TrendKind& kind) {
   if (!InRange(strain, kStrainNames)) return;
   Text& price = data.strain[strain];
   // Written plain: the store's price rule brings it to two decimals and above 1.00.
-  const Currency now = Currency::Parse(price.get()).value_or(Currency());
+  const Currency now = Currency::ParseOrZero(price.get());
   price = ShortestDecimal((now + Currency::FromDouble(kind.step)).ToDouble());
 }
 

@@ -19,9 +19,6 @@ namespace {
 
 constexpr const char* kPaidOff = "Your loan has been paid off.";
 
-// An amount as the loan window reads one; an empty or unreadable text is nothing.
-Currency Money(const std::string& text) { return Currency::Parse(text).value_or(Currency()); }
-
 // Why the amount cannot be paid, if it cannot.
 const char* PaymentRefusal(Currency amount, Currency cash, Currency balance) {
   if (amount <= Currency()) return "You have not entered an amount to pay back.";
@@ -55,23 +52,24 @@ void Payback::payamount_Change() {
 // lowers the balance.
 void Payback::payimage_Click() {
   Main1& main1 = game_.windows.Get<Main1>();
-  const Currency amount = Money(payamount.caption.get());
-  const Currency balance = Money(loan.get());
-  if (const char* refusal = PaymentRefusal(amount, Money(main1.cash.caption.get()), balance)) {
+  const Currency amount = Currency::ParseOrZero(payamount.caption.get());
+  const Currency balance = Currency::ParseOrZero(loan.get());
+  const Currency cash = Currency::ParseOrZero(main1.cash.caption.get());
+  if (const char* refusal = PaymentRefusal(amount, cash, balance)) {
     ShowOrdinaryMessage(game_, refusal);
     return;
   }
-  if (Money(payment.caption.get()) != Currency()) {
-    const Currency due = Money(payment.caption.get()) - amount;
+  if (Currency::ParseOrZero(payment.caption.get()) != Currency()) {
+    const Currency due = Currency::ParseOrZero(payment.caption.get()) - amount;
     payment.caption = due > Currency() ? due.GroupedTwoDecimals() : "0.00";
     if (payment.caption.get() == "0.00") game_.windows.Get<Data>().paybacktime = "0";
   }
   loan = ShortestDecimal((balance - amount).ToDouble());
-  main1.cash.caption = ShortestDecimal((Money(main1.cash.caption.get()) - amount).ToDouble());
+  main1.cash.caption = ShortestDecimal((Currency::ParseOrZero(main1.cash.caption.get()) - amount).ToDouble());
   otext.caption = "Thanks for the payment, I'll be seeing you again soon...";
   ShowAdvice(game_, "You have made a payment of " + amount.GroupedTwoDecimals() + " on your loan.",
              AdviceIcon::Information);
-  loan = Money(loan.get()).GroupedTwoDecimals();
+  loan = Currency::ParseOrZero(loan.get()).GroupedTwoDecimals();
   PlaySoundEffect(game_, "\\paid.wav");
   if (!NoLoan(loan.get())) return;
   Hide();
