@@ -34,7 +34,4 @@ void ShowScientistNotice(Game& game, std::string text);
 // The superstrain's name for a value: "STR8", "STR8.67".
 inline std::string SuperstrainName(const std::string& value) { return "STR" + value; }
 
-// Any name with "STR" in it, in capitals, is one of his superstrains.
-inline bool IsSuperstrain(const std::string& name) { return name.find("STR") != std::string::npos; }
-
 }  // namespace tamsel

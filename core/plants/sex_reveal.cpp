@@ -5,7 +5,6 @@
 #include <cmath>
 #include <string>
 
-#include "economy/scientist.h"
 #include "game/game.h"
 #include "harvest/breedinglab.h"
 #include "harvest/stashharvest.h"
@@ -16,6 +15,7 @@
 #include "mainwindow/step_rules.h"
 #include "store/data.h"
 #include "store/plant_slot.h"
+#include "store/strain_catalogue.h"
 
 namespace tamsel {
 namespace {
