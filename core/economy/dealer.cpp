@@ -45,7 +45,6 @@ constexpr double kLowestMarketPrice = 2.00;
 // What a deal costs when the discount eats the whole price.
 constexpr double kLeastDealPrice = 1.00;
 
-Currency ToCents(Currency amount) { return Currency::ParseOrZero(amount.TwoDecimals()); }
 
 bool AnyRowFree(const Stashharvest& stash) {
   return std::ranges::any_of(stash.strain, [](const Text& name) { return name.get().empty(); });
@@ -80,10 +79,10 @@ bool MakeOffer(Game& game, const Stashharvest& stash) {
   if (market < Currency::FromDouble(kLowestMarketPrice)) return false;
   const DealerTerms& terms = kDealerTerms[index];
   const double grams = Currency::ParseOrZero(terms.grams).ToDouble();
-  Currency deal = ToCents((market - Currency::FromDouble(terms.discount)) * grams);
+  Currency deal = ((market - Currency::FromDouble(terms.discount)) * grams).ToCents();
   if (Currency::ParseOrZero(game.windows.Get<Main1>().cash.caption.get()) < deal) return false;
   if (deal <= Currency()) deal = Currency::FromDouble(kLeastDealPrice);
-  ShowOffer(game, name, terms, deal, ToCents(market * grams));
+  ShowOffer(game, name, terms, deal, (market * grams).ToCents());
   return true;
 }
 

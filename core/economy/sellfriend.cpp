@@ -37,7 +37,7 @@ Currency OfferedPricePerGram(Game& game, const std::string& name) {
   const double market = LeadingNumber(data.strain[FindStrainIndex(name).value_or(0)].get());
   double factor = LeadingNumber(FixedDecimals(game.random.Next() * 2, 2));
   if (factor <= 1.00) factor = 1.5;
-  return Currency::ParseOrZero(Currency::FromDouble(factor * market).TwoDecimals());
+  return Currency::FromDouble(factor * market).ToCents();
 }
 
 // The row that holds the offered strain, if it still holds the offered grams.
@@ -96,7 +96,7 @@ void Sellfriend::buyoption_Click() {
   const Currency cost = Currency::ParseOrZero(stash.pricepaid[*row].caption.get()) * grams;
   ShowOrdinaryMessage(game_, SaleMessage(stash.strain[*row].get(), sale - cost));
   Label& cash = game_.windows.Get<Main1>().cash;
-  const Currency paid = Currency::ParseOrZero(sale.TwoDecimals());
+  const Currency paid = sale.ToCents();
   cash.caption = ShortestDecimal((Currency::ParseOrZero(cash.caption.get()) + paid).ToDouble());
   EmptyStashRow(stash, *row);
   CompactStashSlots(game_, *row);

@@ -64,10 +64,10 @@ void HarvestInSimulation(Game& game, const FinishedPlant& plant) {
   if (LeadingNumber(plant.weight) >= kBigHarvestGrams) Achieve(game, ObjectiveId::BigHarvest);
   if (!FindStrainIndex(plant.name)) Achieve(game, ObjectiveId::HarvestOwnStrain);
   const Currency grams = Currency::ParseOrZero(plant.weight);
-  const Currency amount = ToCents(grams * 5);
+  const Currency amount = (grams * 5).ToCents();
   AddToCash(game, amount);
   Main1& main1 = game.windows.Get<Main1>();
-  const Currency total = ToCents(Currency::ParseOrZero(main1.stash.caption.get()) + grams);
+  const Currency total = (Currency::ParseOrZero(main1.stash.caption.get()) + grams).ToCents();
   main1.stash.caption = ShortestDecimal(total.ToDouble());
   main1.stashshow.caption = main1.stash.caption.get() + "g";
   const std::string finished = "Your " + plant.name +
@@ -83,7 +83,7 @@ void HarvestInSimulation(Game& game, const FinishedPlant& plant) {
 // Potency times grams, to four decimals and then to cents.
 void PayForSuperstrain(Game& game, const FinishedPlant& plant) {
   const double product = LeadingNumber(plant.potency) * LeadingNumber(plant.weight);
-  PaySuperstrainHarvest(game, plant.slot, ToCents(Currency::FromDouble(product)),
+  PaySuperstrainHarvest(game, plant.slot, Currency::FromDouble(product).ToCents(),
                         HarvestedBy::Step);
 }
 

@@ -46,7 +46,7 @@ void Stashharvest::harvest_Click(int index) {
   if (IsSuperstrain(main1.pname[index].caption.get())) {
     const Currency potency = Currency::ParseOrZero(main1.ppotency[index].caption.get());
     const Currency grams = Currency::ParseOrZero(main1.pweight[index].caption.get());
-    PaySuperstrainHarvest(game_, index, ToCents(potency * grams.ToDouble()), HarvestedBy::Hand);
+    PaySuperstrainHarvest(game_, index, (potency * grams.ToDouble()).ToCents(), HarvestedBy::Hand);
     return;
   }
   StoreEarlyHarvest(index);

@@ -23,9 +23,6 @@ void MarkStrainGrown(Game& game, const std::string& name);
 // Has the objectives counted again, as the main window's command channel does.
 void CheckObjectives(Game& game);
 
-// An amount kept to whole cents, halves away from zero.
-Currency ToCents(Currency amount);
-
 enum class HarvestedBy { Step, Hand };
 
 // The scientist pays for a superstrain and the slot is emptied. He thanks the hand

@@ -66,7 +66,7 @@ std::string AveragePricePaid(const Stashharvest& stash, int row, Currency grams,
                             AsDouble(stash.sweight[row].caption.get()) +
                         price * grams.ToDouble();
   const Currency average = Currency::FromDouble(paid.ToDouble() / (held + grams).ToDouble());
-  return ShortestDecimal(Currency::ParseOrZero(average.TwoDecimals()).ToDouble());
+  return ShortestDecimal(average.ToCents().ToDouble());
 }
 
 // An amount that is empty or reads 0 is refused: 0 grams would file a row that no
@@ -126,7 +126,7 @@ void Stashharvest::sellall_Click() {
   for (int row = 0; row < kStashRows; ++row) {
     const double price = MarketPriceOf(game_, strain[row].get());
     game_.windows.Get<Main1>().commandcall = "checkobj";
-    total = total + Currency::ParseOrZero(SaleProfit(*this, row, price).TwoDecimals());
+    total = total + SaleProfit(*this, row, price).ToCents();
     CreditSale(game_, price, Currency::ParseOrZero(sweight[row].caption.get()));
     if (sweight[row].caption.get() != "0") PlaySoundEffect(game_, kPaidSound);
     EmptyStashRow(*this, row);

@@ -32,6 +32,8 @@ class Currency {
   // Two decimals, halves away from zero, with or without thousands grouping.
   std::string TwoDecimals() const;
   std::string GroupedTwoDecimals() const;
+  // The amount kept to whole cents, halves away from zero.
+  Currency ToCents() const { return ParseOrZero(TwoDecimals()); }
 
   Currency operator+(Currency o) const { return FromUnits(units_ + o.units_); }
   Currency operator-(Currency o) const { return FromUnits(units_ - o.units_); }
