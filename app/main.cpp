@@ -62,13 +62,13 @@ int main(int argc, char** argv) {
 
   tamsel::ViewHost host(game);
   tamsel::RegisterViews(host);
-  const tamsel::Dispatcher dispatch = [&host](const auto& handler) { host.Dispatch(handler); };
+  const tamsel::Dispatcher dispatch = [&host](const auto& handler) { host.Run(handler); };
   clock.RouteThrough(dispatch);
   http.RouteThrough(dispatch);
 
   // The black start-up window comes first; through the splash it hands over to the menu
   // backdrop and the new-game dialog, which shows the main window once a game starts.
-  host.Dispatch([&] { game.windows.Show<tamsel::Blackblank>(); });
+  host.Run([&] { game.windows.Show<tamsel::Blackblank>(); });
   // What the first window does not need waits for it: the icon's picture loads the image
   // readers, and the media back-end is slow to start and may be missing.
   tamsel::AfterFirstWindowShown([&game, &media, &sound, &music, sinceStart] {

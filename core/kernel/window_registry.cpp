@@ -1,5 +1,7 @@
 #include "kernel/window_registry.h"
 
+#include <algorithm>
+
 namespace tamsel {
 
 void WindowRegistry::Adopt(std::size_t kind, std::unique_ptr<Window> window) {
@@ -18,6 +20,12 @@ void WindowRegistry::Drop(std::size_t kind) {
   if (focusRequest_ == window) focusRequest_ = nullptr;
   for (WindowTimer* timer : window->timers_) timer->Detach();
   discarded_.push_back(std::move(live_[kind]));
+}
+
+bool WindowRegistry::IsLive(std::uint64_t serial) const {
+  return std::ranges::any_of(live_, [serial](const auto& window) {
+    return window && window->serial_ == serial;
+  });
 }
 
 void WindowRegistry::ForEach(const std::function<void(Window&)>& visit) const {

@@ -3,6 +3,7 @@
 // with its design values, and runs its load rule; discarding drops it so the next
 // touch starts afresh. Asking whether a window shows never creates it.
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <utility>
@@ -69,6 +70,10 @@ class WindowRegistry {
   // Frees discarded windows. A handler may discard its own window, so they are
   // kept until the event that discarded them has finished.
   void CollectDiscarded() { discarded_.clear(); }
+
+  // Whether the creation of a window with this serial still exists; asks nothing
+  // of the window itself, which may be gone.
+  bool IsLive(std::uint64_t serial) const;
 
   // Every existing window, in no particular order. Windows the visit creates
   // may or may not be visited.

@@ -43,13 +43,13 @@ void MarketView::Refresh() {
 }
 
 void MarketView::mousePressEvent(QMouseEvent* event) {
-  if (event->button() == Qt::LeftButton) host_.Dispatch([this] { model_.Form_Click(); });
+  if (event->button() == Qt::LeftButton) host_.Dispatch(*this, [this] { model_.Form_Click(); });
 }
 
 void MarketView::changeEvent(QEvent* event) {
   View::changeEvent(event);
   if (event->type() == QEvent::ActivationChange && isVisible() && !isActiveWindow())
-    host_.Dispatch([this] { model_.Form_LostFocus(); });
+    host_.Dispatch(*this, [this] { model_.Form_LostFocus(); });
 }
 
 }  // namespace tamsel

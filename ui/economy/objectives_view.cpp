@@ -92,7 +92,7 @@ void ObjectivesView::Refresh() {
 
 void ObjectivesView::closeEvent(QCloseEvent* event) {
   event->ignore();
-  host_.Dispatch([this] { model_.crossoff_Click(); });
+  host_.Dispatch(*this, [this] { model_.crossoff_Click(); });
 }
 
 }  // namespace tamsel

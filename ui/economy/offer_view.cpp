@@ -29,8 +29,8 @@ QWidget* ClickSpot(QWidget* parent, ViewHost& host, const std::function<void()>&
                    const QRect& place, const char* name) {
   auto* spot = new HotSpot(
       parent, [] {},
-      [&host, handler](bool inside) {
-        if (inside) host.Dispatch(handler);
+      [parent, &host, handler](bool inside) {
+        if (inside) host.Dispatch(*parent, handler);
       });
   spot->setObjectName(name);
   spot->setGeometry(place);
@@ -77,7 +77,7 @@ void OfferView::Refresh() {
 void OfferView::changeEvent(QEvent* event) {
   View::changeEvent(event);
   if (event->type() == QEvent::ActivationChange && isVisible() && !isActiveWindow())
-    host_.Dispatch(handlers_.lostFocus);
+    host_.Dispatch(*this, handlers_.lostFocus);
 }
 
 SellfriendView::SellfriendView(Sellfriend& model, ViewHost& host)

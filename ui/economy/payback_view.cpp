@@ -50,14 +50,14 @@ PaybackView::PaybackView(Payback& model, ViewHost& host) : model_(model), host_(
   payamount_->setMaxLength(static_cast<int>(Payback::kPayAmountLength));
   payamount_->setAlignment(Qt::AlignRight);
   connect(payamount_, &QLineEdit::textEdited, this, [this](const QString& typed) {
-    host_.Dispatch([this, typed] { model_.payamount.caption = typed.toStdString(); });
+    host_.Dispatch(*this, [this, typed] { model_.payamount.caption = typed.toStdString(); });
   });
 
   pay_ = new ClickLabel(this);
   pay_->setObjectName("payimage");
   pay_->setGeometry(kPay);
   pay_->setCursor(Qt::PointingHandCursor);
-  pay_->OnClick([this] { host_.Dispatch([this] { model_.payimage_Click(); }); });
+  pay_->OnClick([this] { host_.Dispatch(*this, [this] { model_.payimage_Click(); }); });
   payimage_ = new PictureLabel(pay_);
   payimage_->setGeometry(0, 0, kPay.width(), kPay.height());
   payimage_->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -65,7 +65,7 @@ PaybackView::PaybackView(Payback& model, ViewHost& host) : model_(model), host_(
   auto* close = new HotSpot(
       this, [] {},
       [this](bool inside) {
-        if (inside) host_.Dispatch([this] { model_.close_Click(); });
+        if (inside) host_.Dispatch(*this, [this] { model_.close_Click(); });
       });
   close->setObjectName("close");
   close->setGeometry(kClose);
@@ -95,7 +95,7 @@ void PaybackView::showEvent(QShowEvent* event) {
 
 void PaybackView::closeEvent(QCloseEvent* event) {
   event->ignore();
-  host_.Dispatch([this] { model_.close_Click(); });
+  host_.Dispatch(*this, [this] { model_.close_Click(); });
 }
 
 }  // namespace tamsel

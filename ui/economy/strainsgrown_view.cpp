@@ -69,7 +69,7 @@ void StrainsgrownView::Refresh() {
 
 void StrainsgrownView::closeEvent(QCloseEvent* event) {
   event->ignore();
-  host_.Dispatch([this] { model_.crossoff_Click(); });
+  host_.Dispatch(*this, [this] { model_.crossoff_Click(); });
 }
 
 }  // namespace tamsel

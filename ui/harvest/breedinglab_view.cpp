@@ -128,12 +128,12 @@ void BreedinglabView::AddBredPlaces() {
     newstrains_[place] = AddOption(QString("newstrains%1").arg(place), BredRow(place, 318, 20),
                                    [this, place] { model_.newstrains_Click(place); });
     auto* box = new ClickBox(
-        this, [this, place] { host_.Dispatch([this, place] { model_.newname_Click(place); }); });
+        this, [this, place] { host_.Dispatch(*this, [this, place] { model_.newname_Click(place); }); });
     box->setObjectName(QString("newname%1").arg(place));
     box->setGeometry(BredRow(place, 340, 96));
     box->setMaxLength(kBredNameLength);
     connect(box, &QLineEdit::textEdited, this, [this, place](const QString& typed) {
-      host_.Dispatch([this, place, typed] { model_.newname[place] = typed.toStdString(); });
+      host_.Dispatch(*this, [this, place, typed] { model_.newname[place] = typed.toStdString(); });
     });
     newname_[place] = box;
     nnamemix_[place] = AddLabel(this, "", BredRow(place, 442, 180));
@@ -165,7 +165,7 @@ QRadioButton* BreedinglabView::AddOption(const QString& name, const QRect& place
   option->setObjectName(name);
   option->setGeometry(place);
   option->setAutoExclusive(false);  // the lab keeps its groups
-  connect(option, &QRadioButton::clicked, this, [this, click] { host_.Dispatch(click); });
+  connect(option, &QRadioButton::clicked, this, [this, click] { host_.Dispatch(*this, click); });
   return option;
 }
 
@@ -182,9 +182,9 @@ HotSpot* BreedinglabView::PressedSpot(const QString& name, const QRect& place,
                                       std::function<void()> down, std::function<void()> up,
                                       std::function<void()> click) {
   auto* spot = new HotSpot(
-      this, [this, down] { host_.Dispatch(down); },
+      this, [this, down] { host_.Dispatch(*this, down); },
       [this, up, click](bool inside) {
-        host_.Dispatch([up, click, inside] {
+        host_.Dispatch(*this, [up, click, inside] {
           up();
           if (inside) click();
         });
@@ -220,7 +220,7 @@ void BreedinglabView::Refresh() {
 
 void BreedinglabView::closeEvent(QCloseEvent* event) {
   event->ignore();
-  host_.Dispatch([this] { model_.crossoff_Click(); });
+  host_.Dispatch(*this, [this] { model_.crossoff_Click(); });
 }
 
 }  // namespace tamsel

@@ -108,9 +108,9 @@ void StashharvestView::AddFemaleRow(int slot) {
   harvestimage_[slot]->setGeometry(place);
   harvestimage_[slot]->setAttribute(Qt::WA_TransparentForMouseEvents);
   harvest_[slot] = new HotSpot(
-      this, [this, slot] { host_.Dispatch([this, slot] { model_.harvest_MouseDown(slot); }); },
+      this, [this, slot] { host_.Dispatch(*this, [this, slot] { model_.harvest_MouseDown(slot); }); },
       [this, slot](bool inside) {
-        host_.Dispatch([this, slot, inside] {
+        host_.Dispatch(*this, [this, slot, inside] {
           model_.harvest_MouseUp(slot);
           if (inside) model_.harvest_Click(slot);
         });
@@ -125,7 +125,7 @@ void StashharvestView::AddStashRow(int row) {
   selectme_[row]->setGeometry(RowPlace(row, 16, 22));
   selectme_[row]->setAutoExclusive(false);  // the model keeps the group
   connect(selectme_[row], &QRadioButton::clicked, this,
-          [this, row] { host_.Dispatch([this, row] { model_.selectme_Click(row); }); });
+          [this, row] { host_.Dispatch(*this, [this, row] { model_.selectme_Click(row); }); });
   // Only the game writes a row's strain.
   strain_[row] = new QLineEdit(this);
   strain_[row]->setObjectName(QString("strain%1").arg(row));
@@ -141,7 +141,7 @@ void StashharvestView::AddStashRow(int row) {
 void StashharvestView::AddBoard() {
   List1_ = AddList(this, "List1", 316, 130);
   connect(List1_, &QListWidget::currentRowChanged, this, [this](int row) {
-    host_.Dispatch([this, row] {
+    host_.Dispatch(*this, [this, row] {
       model_.List1.ListIndex = row;
       model_.List1_Click();
     });
@@ -166,7 +166,7 @@ void StashharvestView::AddBoard() {
   amount_->setMaxLength(5);
   amount_->setAlignment(Qt::AlignRight);
   connect(amount_, &QLineEdit::textEdited, this, [this](const QString& typed) {
-    host_.Dispatch([this, typed] { model_.amount = typed.toStdString(); });
+    host_.Dispatch(*this, [this, typed] { model_.amount = typed.toStdString(); });
   });
   AddLabel(this, " g", QRect(530, 428, 16, 22));
 }
@@ -205,7 +205,7 @@ void StashharvestView::AddButtons() {
   auto* cross = new ClickLabel(this);
   cross->setObjectName("crossoff");
   cross->setGeometry(kCross);
-  cross->OnClick([this] { host_.Dispatch([this] { model_.crossoff_Click(); }); });
+  cross->OnClick([this] { host_.Dispatch(*this, [this] { model_.crossoff_Click(); }); });
   crossoff_ = new PictureLabel(cross);
   crossoff_->setGeometry(0, 0, kCross.width(), kCross.height());
   crossoff_->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -247,7 +247,7 @@ void StashharvestView::ShowBoard() {
 
 void StashharvestView::closeEvent(QCloseEvent* event) {
   event->ignore();
-  host_.Dispatch([this] { model_.crossoff_Click(); });
+  host_.Dispatch(*this, [this] { model_.crossoff_Click(); });
 }
 
 }  // namespace tamsel

@@ -124,7 +124,7 @@ FoldOutPanels::FoldOutPanels(Main1& model, ViewHost& host, QWidget& window)
     ElementSlider* slider =
         AddSlider("plight", {614 + slot * 50, 186, 23, 113}, m.plight[slot], kDistanceLook);
     slider->control().MouseUp = [this, slot](std::int16_t& shift) {
-      host_.Dispatch([this, slot, shift] { model_.plight_MouseUp(slot, shift); });
+      host_.Dispatch(window_, [this, slot, shift] { model_.plight_MouseUp(slot, shift); });
     };
   }
   AddPicture("potsimage", {598, 298, 166, 40}, m.potsimage, PotsFace);
@@ -144,7 +144,7 @@ FoldOutPanels::FoldOutPanels(Main1& model, ViewHost& host, QWidget& window)
 void FoldOutPanels::AddPicture(const char* name, QRect place, Picture& picture,
                                PanelPicture::Face face, void (Main1::*click)()) {
   std::function<void()> onClick;
-  if (click) onClick = [this, click] { host_.Dispatch([this, click] { (model_.*click)(); }); };
+  if (click) onClick = [this, click] { host_.Dispatch(window_, [this, click] { (model_.*click)(); }); };
   auto* widget = new PanelPicture(&window_, std::move(face), std::move(onClick));
   widget->setObjectName(name);
   widget->setGeometry(place);

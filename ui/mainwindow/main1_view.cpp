@@ -24,7 +24,7 @@ Main1View::Main1View(Main1& model, ViewHost& host) : model_(model), host_(host) 
     plants_->addTab(pages_[slot], QString());
   }
   connect(plants_, &QTabWidget::tabBarClicked, this, [this](int tab) {
-    if (tab >= 0) host_.Dispatch([this, tab] { model_.plants.Tab = tab; });
+    if (tab >= 0) host_.Dispatch(*this, [this, tab] { model_.plants.Tab = tab; });
   });
 
   sideButtons_ = new SideButtonStrip(model, host, this);
@@ -41,7 +41,7 @@ Main1View::Main1View(Main1& model, ViewHost& host) : model_(model), host_(host) 
   step_->setFont(big);
   step_->setToolTip("Move forward 12 hours");
   connect(step_, &QPushButton::clicked, this,
-          [this] { host_.Dispatch([this] { model_.add12time_Click(); }); });
+          [this] { host_.Dispatch(*this, [this] { model_.add12time_Click(); }); });
 
   cash_ = new QLabel(this);
   cash_->setGeometry(600, 138, 190, 20);
@@ -78,12 +78,12 @@ void Main1View::Refresh() {
 void Main1View::changeEvent(QEvent* event) {
   View::changeEvent(event);
   if (event->type() == QEvent::ActivationChange && isVisible() && isActiveWindow())
-    host_.Dispatch([this] { model_.Form_GotFocus(); });
+    host_.Dispatch(*this, [this] { model_.Form_GotFocus(); });
 }
 
 void Main1View::closeEvent(QCloseEvent* event) {
   event->ignore();
-  host_.Dispatch([this] { host_.game().windows.Get<Blank>().exit_Click(); });
+  host_.Dispatch(*this, [this] { host_.game().windows.Get<Blank>().exit_Click(); });
 }
 
 }  // namespace tamsel

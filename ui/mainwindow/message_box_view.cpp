@@ -47,13 +47,13 @@ void MessageBoxView::paintEvent(QPaintEvent*) {
 }
 
 void MessageBoxView::mousePressEvent(QMouseEvent* event) {
-  if (event->button() == Qt::LeftButton) host_.Dispatch([this] { model_.Form_Click(); });
+  if (event->button() == Qt::LeftButton) host_.Dispatch(*this, [this] { model_.Form_Click(); });
 }
 
 void MessageBoxView::changeEvent(QEvent* event) {
   View::changeEvent(event);
   if (event->type() == QEvent::ActivationChange && isVisible() && !isActiveWindow())
-    host_.Dispatch([this] { model_.Form_LostFocus(); });
+    host_.Dispatch(*this, [this] { model_.Form_LostFocus(); });
 }
 
 }  // namespace tamsel

@@ -52,7 +52,7 @@ NewgameView::NewgameView(Newgame& model, ViewHost& host) : model_(model), host_(
 
   auto* menu = new QMenuBar(this);
   menu->addMenu("File")->addAction("Exit", this,
-                                   [this] { host_.Dispatch([this] { model_.exit_Click(); }); });
+                                   [this] { host_.Dispatch(*this, [this] { model_.exit_Click(); }); });
 
   auto* title = new QLabel(ToQText(model.Label4.caption.get()));
   QFont big = title->font();
@@ -122,7 +122,7 @@ QRadioButton* NewgameView::Option(const char* name, const QString& caption,
   auto* option = new QRadioButton(caption);
   option->setObjectName(name);
   connect(option, &QRadioButton::clicked, this,
-          [this, click] { host_.Dispatch([this, click] { (model_.*click)(); }); });
+          [this, click] { host_.Dispatch(*this, [this, click] { (model_.*click)(); }); });
   return option;
 }
 
@@ -130,7 +130,7 @@ QLineEdit* NewgameView::TextBox(const char* name, Text Newgame::*text) {
   auto* box = new QLineEdit;
   box->setObjectName(name);
   connect(box, &QLineEdit::textEdited, this, [this, text](const QString& typed) {
-    host_.Dispatch([this, text, typed] { model_.*text = typed.toStdString(); });
+    host_.Dispatch(*this, [this, text, typed] { model_.*text = typed.toStdString(); });
   });
   return box;
 }
@@ -140,20 +140,20 @@ QPushButton* NewgameView::HotSpot(const char* name, const QString& caption, Pict
   auto* button = new QPushButton(caption);
   button->setObjectName(name);
   connect(button, &QPushButton::pressed, this, [this, image] {
-    host_.Dispatch([this, image] { model_.hotspot_MouseDown(model_.*image); });
+    host_.Dispatch(*this, [this, image] { model_.hotspot_MouseDown(model_.*image); });
   });
   connect(button, &QPushButton::released, this, [this, image] {
-    host_.Dispatch([this, image] { model_.hotspot_MouseUp(model_.*image); });
+    host_.Dispatch(*this, [this, image] { model_.hotspot_MouseUp(model_.*image); });
   });
   connect(button, &QPushButton::clicked, this,
-          [this, click] { host_.Dispatch([this, click] { (model_.*click)(); }); });
+          [this, click] { host_.Dispatch(*this, [this, click] { (model_.*click)(); }); });
   return button;
 }
 
 // A click into the name box empties it, every time.
 bool NewgameView::eventFilter(QObject* watched, QEvent* event) {
   if (watched == username_ && event->type() == QEvent::MouseButtonPress)
-    host_.Dispatch([this] { model_.username_Click(); });
+    host_.Dispatch(*this, [this] { model_.username_Click(); });
   return View::eventFilter(watched, event);
 }
 

@@ -38,15 +38,15 @@ NewsLineView::NewsLineView(Main1& model, ViewHost& host, QWidget* parent)
   setStyleSheet(QString("#newsline { background: %1; border: 2px solid %2; border-radius: 4px; }")
                     .arg(kCream.name(), QColor(128, 84, 46).name()));
   heading_ =
-      new NewsLabel(this, [&model, &host] { host.Dispatch([&model] { model.Label1_Click(); }); });
+      new NewsLabel(this, [this, &model, &host] { host.Dispatch(*this, [&model] { model.Label1_Click(); }); });
   heading_->setObjectName("Label1");
   heading_->setGeometry(8, 4, 306, 18);
   QFont bold = heading_->font();
   bold.setBold(true);
   heading_->setFont(bold);
   news_ = new NewsLabel(
-      this, [&model, &host] { host.Dispatch([&model] { model.newsinfo_Click(); }); },
-      [&model, &host] { host.Dispatch([&model] { model.newsinfo_MouseMove(); }); });
+      this, [this, &model, &host] { host.Dispatch(*this, [&model] { model.newsinfo_Click(); }); },
+      [this, &model, &host] { host.Dispatch(*this, [&model] { model.newsinfo_MouseMove(); }); });
   news_->setObjectName("newsinfo");
   news_->setGeometry(8, 22, 306, 40);
   news_->setWordWrap(true);

@@ -49,7 +49,7 @@ PlantPage::PlantPage(Main1& model, ViewHost& host, int slot)
     header->setCursor(Qt::PointingHandCursor);
     header->setStyleSheet(QString("background: %1; border: 1px solid %2;")
                               .arg(kDeepGreen.name(), kLeafGreen.darker(200).name()));
-    header->OnClick([this, tab] { host_.Dispatch([this, tab] { model_.SelectPlantTab(tab); }); });
+    header->OnClick([this, tab] { host_.Dispatch(*this, [this, tab] { model_.SelectPlantTab(tab); }); });
     headers_[tab] = header;
   }
 
@@ -87,7 +87,7 @@ PlantPage::PlantPage(Main1& model, ViewHost& host, int slot)
   select_->setObjectName(QString("pselect%1").arg(slot));
   select_->setGeometry(212, 258, 140, 22);
   connect(select_, &QCheckBox::clicked, this, [this](bool ticked) {
-    host_.Dispatch([this, ticked] { model_.pselect[slot_].value = ticked ? 1 : 0; });
+    host_.Dispatch(*this, [this, ticked] { model_.pselect[slot_].value = ticked ? 1 : 0; });
   });
 
   AddCaption(this, "Light Source:", 456, 164);
@@ -108,7 +108,7 @@ PlantPage::PlantPage(Main1& model, ViewHost& host, int slot)
 bool PlantPage::eventFilter(QObject* watched, QEvent* event) {
   if (watched == water_ && event->type() == QEvent::KeyPress &&
       static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1) {
-    host_.Dispatch([this] { model_.infolist_KeyDown(slot_, 112, 0); });
+    host_.Dispatch(*this, [this] { model_.infolist_KeyDown(slot_, 112, 0); });
     return true;
   }
   return QWidget::eventFilter(watched, event);

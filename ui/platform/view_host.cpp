@@ -2,6 +2,8 @@
 
 #include <QEvent>
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "platform/placement.h"
 
@@ -23,15 +25,35 @@ class RetiredViewFilter final : public QObject {
 
 }  // namespace
 
-void ViewHost::Dispatch(const std::function<void()>& handler) {
+void ViewHost::Dispatch(const QWidget& from, const std::function<void()>& handler) {
+  // While the views are brought in step with the models, what they report is their
+  // own echo (a list refilled, an activation moved by a show or hide), not input.
+  if (refreshing_) return;
+  const Shown* shown = ShownFor(from);
+  if (shown && game_.windows.IsLive(shown->serial)) Run(handler);
+}
+
+void ViewHost::Run(const std::function<void()>& handler) {
   ++depth_;
   handler();
   --depth_;
   // A modal box runs events inside a handler; only the outermost event may free
-  // the windows discarded, since the handler below may still be using them.
-  if (depth_ == 0) game_.windows.CollectDiscarded();
+  // the windows discarded, since the handler below may still be using them. Their
+  // views are cut off first, so nothing can reach a freed model through them.
+  if (depth_ == 0) {
+    RetireStale();
+    game_.windows.CollectDiscarded();
+  }
   Refresh();
   GiveRequestedFocus();
+}
+
+// The entry of the view that `from` belongs to, if that view is still current.
+const ViewHost::Shown* ViewHost::ShownFor(const QWidget& from) const {
+  for (const QWidget* widget = &from; widget; widget = widget->parentWidget())
+    for (const auto& [kind, shown] : views_)
+      if (shown.view.get() == widget) return &shown;
+  return nullptr;
 }
 
 // A window that asked for the focus gets it once its view is up to date.
@@ -45,30 +67,37 @@ void ViewHost::GiveRequestedFocus() {
 }
 
 void ViewHost::Refresh() {
+  const bool outermost = !std::exchange(refreshing_, true);
+  RetireStale();
   Models live;
   game_.windows.ForEach([&](Window& model) { live.emplace(typeid(model), &model); });
-  DropStale(live);
   // The owners first, so that the windows they own find them on screen.
   const std::type_index owners[] = {first_, owner_, main_};
   for (const std::type_index kind : owners)
     if (const auto model = live.find(kind); model != live.end()) Update(kind, *model->second);
   for (const auto& [kind, model] : live)
     if (std::ranges::find(owners, kind) == std::end(owners)) Update(kind, *model);
+  if (outermost) refreshing_ = false;
 }
 
-void ViewHost::DropStale(const Models& live) {
+// Takes every view whose model creation is gone out of the host before any of
+// them is hidden, so the events a hide sends find no way back to a model.
+void ViewHost::RetireStale() {
+  std::vector<std::unique_ptr<View>> retired;
   for (auto entry = views_.begin(); entry != views_.end();) {
-    const auto model = live.find(entry->first);
-    if (model != live.end() && model->second->Serial() == entry->second.serial) {
+    if (game_.windows.IsLive(entry->second.serial)) {
       ++entry;
       continue;
     }
-    // The view may be the one whose input is being handled right now.
-    View* retired = entry->second.view.release();
-    retired->hide();
-    retired->installEventFilter(new RetiredViewFilter(retired));
-    retired->deleteLater();
+    retired.push_back(std::move(entry->second.view));
     entry = views_.erase(entry);
+  }
+  for (auto& view : retired) {
+    // The view may be the one whose input is being handled right now.
+    View* gone = view.release();
+    gone->installEventFilter(new RetiredViewFilter(gone));
+    gone->hide();
+    gone->deleteLater();
   }
 }
 

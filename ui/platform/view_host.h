@@ -47,8 +47,13 @@ class ViewHost {
 
   Game& game() const { return game_; }
 
-  // Every input event runs its core handler through here.
-  void Dispatch(const std::function<void()>& handler);
+  // Every input event of a view runs its core handler through here: `from` is the
+  // view or a widget inside it. The handler runs only while that view is the one
+  // shown for the live creation of its model, and not while the host itself is
+  // bringing the views up to date.
+  void Dispatch(const QWidget& from, const std::function<void()>& handler);
+  // What no view asked for (a timer, a network reply, the start-up) runs here.
+  void Run(const std::function<void()>& handler);
   // Creates, shows, hides and drops views to match the models.
   void Refresh();
 
@@ -65,7 +70,8 @@ class ViewHost {
   };
   using Models = std::unordered_map<std::type_index, Window*>;
 
-  void DropStale(const Models& live);
+  const Shown* ShownFor(const QWidget& from) const;
+  void RetireStale();
   void GiveRequestedFocus();
   void Update(std::type_index kind, Window& model);
   void Open(std::type_index kind, View& view);
@@ -74,6 +80,7 @@ class ViewHost {
 
   Game& game_;
   int depth_ = 0;
+  bool refreshing_ = false;
   std::type_index owner_ = typeid(void);
   std::type_index main_ = typeid(void);
   std::type_index first_ = typeid(void);

@@ -58,14 +58,14 @@ void SavingloadingView::AddBoxes() {
   gamelist_->setObjectName("gamelist");
   gamelist_->setGeometry(20, 96, 184, 158);
   connect(gamelist_, &QListWidget::currentRowChanged, this,
-          [this](int row) { host_.Dispatch([this, row] { model_.gamelist.ListIndex = row; }); });
+          [this](int row) { host_.Dispatch(*this, [this, row] { model_.gamelist.ListIndex = row; }); });
   AddCaption(this, model_.Label5, QRect(224, 76, 174, 18));
   newgamet_ = new QLineEdit(this);
   newgamet_->setObjectName("newgamet");
   newgamet_->setGeometry(224, 96, 174, 22);
   newgamet_->setMaxLength(static_cast<int>(kTitleLength));
   connect(newgamet_, &QLineEdit::textEdited, this, [this](const QString& typed) {
-    host_.Dispatch([this, typed] { model_.newgamet = typed.toStdString(); });
+    host_.Dispatch(*this, [this, typed] { model_.newgamet = typed.toStdString(); });
   });
 }
 
@@ -115,7 +115,7 @@ void SavingloadingView::Refresh() {
 
 void SavingloadingView::closeEvent(QCloseEvent* event) {
   event->ignore();
-  host_.Dispatch([this] { model_.crossoff_Click(); });
+  host_.Dispatch(*this, [this] { model_.crossoff_Click(); });
 }
 
 }  // namespace tamsel

@@ -28,11 +28,11 @@ void AdvertView::Refresh() {
 }
 
 void AdvertView::mousePressEvent(QMouseEvent*) {
-  host_.Dispatch([this] { model_.Form_Click(); });
+  host_.Dispatch(*this, [this] { model_.Form_Click(); });
 }
 
 void AdvertView::keyPressEvent(QKeyEvent*) {
-  host_.Dispatch([this] { model_.Form_KeyPress(); });
+  host_.Dispatch(*this, [this] { model_.Form_KeyPress(); });
 }
 
 }  // namespace tamsel

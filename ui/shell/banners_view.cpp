@@ -37,7 +37,7 @@ PictureLabel* BannersView::AddPicture(const char* name, const QRect& place,
   spot->setObjectName(name);
   spot->setGeometry(place);
   spot->setCursor(Qt::PointingHandCursor);
-  spot->OnClick([this, click] { host_.Dispatch([this, click] { (model_.*click)(); }); });
+  spot->OnClick([this, click] { host_.Dispatch(*this, [this, click] { (model_.*click)(); }); });
   auto* picture = new PictureLabel(spot);
   picture->setGeometry(0, 0, place.width(), place.height());
   picture->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -59,7 +59,7 @@ void BannersView::changeEvent(QEvent* event) {
     hadFocus_ = true;
   } else if (hadFocus_) {
     hadFocus_ = false;
-    host_.Dispatch([this] { model_.Form_LostFocus(); });
+    host_.Dispatch(*this, [this] { model_.Form_LostFocus(); });
   }
 }
 

@@ -19,11 +19,11 @@ BlackblankView::BlackblankView(Blackblank& model, ViewHost& host) : model_(model
 }
 
 void BlackblankView::mousePressEvent(QMouseEvent*) {
-  host_.Dispatch([this] { model_.Form_Click(); });
+  host_.Dispatch(*this, [this] { model_.Form_Click(); });
 }
 
 void BlackblankView::mouseDoubleClickEvent(QMouseEvent*) {
-  host_.Dispatch([this] { model_.Form_DblClick(); });
+  host_.Dispatch(*this, [this] { model_.Form_DblClick(); });
 }
 
 }  // namespace tamsel

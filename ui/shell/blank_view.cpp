@@ -89,7 +89,7 @@ void BlankView::BuildMenus() {
       AddDesktopShortcut(*action, item.name);
       const std::string_view name = item.name;
       connect(action, &QAction::triggered, this,
-              [this, name] { host_.Dispatch([this, name] { ClickMenuItem(model_, name); }); });
+              [this, name] { host_.Dispatch(*this, [this, name] { ClickMenuItem(model_, name); }); });
     }
     action->setObjectName(ToQText(std::string(item.name)));
     actions_[item.name] = action;
@@ -111,7 +111,7 @@ void BlankView::BuildFace(QWidget& face) {
   arial.setBold(true);
   label1_->setFont(arial);
   label1_->setStyleSheet("color: " + kCream.name() + "; background: transparent;");
-  label1_->OnClick([this] { host_.Dispatch([this] { model_.Label1_Click(); }); });
+  label1_->OnClick([this] { host_.Dispatch(*this, [this] { model_.Label1_Click(); }); });
   fade_ = new PictureLabel(&face);
   fade_->setGeometry(920, 0, 97, 25);
   fade_->setAttribute(Qt::WA_NoMousePropagation);
@@ -160,18 +160,18 @@ void BlankView::Refresh() {
 void BlankView::mousePressEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton) return;
   const bool onImage = childAt(event->position().toPoint()) == image1_;
-  host_.Dispatch([this, onImage] { onImage ? model_.Image1_Click() : model_.Form_Click(); });
+  host_.Dispatch(*this, [this, onImage] { onImage ? model_.Image1_Click() : model_.Form_Click(); });
 }
 
 void BlankView::mouseDoubleClickEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton) return;
   const bool onImage = childAt(event->position().toPoint()) == image1_;
-  host_.Dispatch([this, onImage] { onImage ? model_.Image1_DblClick() : model_.Form_DblClick(); });
+  host_.Dispatch(*this, [this, onImage] { onImage ? model_.Image1_DblClick() : model_.Form_DblClick(); });
 }
 
 void BlankView::closeEvent(QCloseEvent* event) {
   event->ignore();
-  host_.Dispatch([this] { host_.game().windows.Get<Blank>().exit_Click(); });
+  host_.Dispatch(*this, [this] { host_.game().windows.Get<Blank>().exit_Click(); });
 }
 
 }  // namespace tamsel

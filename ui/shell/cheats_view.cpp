@@ -43,7 +43,7 @@ CheatsView::CheatsView(Cheats& model, ViewHost& host) : model_(model), host_(hos
   cheatinput_->setStyleSheet(
       QString("QLineEdit { background: %1; color: %2; }").arg(kBoxGreen.name(), kCream.name()));
   connect(cheatinput_, &QLineEdit::textEdited, this, [this](const QString& text) {
-    host_.Dispatch([this, text] { model_.cheatinput = text.toStdString(); });
+    host_.Dispatch(*this, [this, text] { model_.cheatinput = text.toStdString(); });
   });
   prog1_ = new QProgressBar(this);
   prog1_->setObjectName("prog1");
@@ -81,7 +81,7 @@ void CheatsView::Refresh() {
 
 void CheatsView::closeEvent(QCloseEvent* event) {
   event->ignore();
-  host_.Dispatch([this] { model_.crossoff_Click(); });
+  host_.Dispatch(*this, [this] { model_.crossoff_Click(); });
 }
 
 }  // namespace tamsel

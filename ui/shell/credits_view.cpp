@@ -35,11 +35,11 @@ CreditsView::CreditsView(Credits& model, ViewHost& host)
 void CreditsView::Refresh() { face_->Show(host_.game().folders, kFace); }
 
 void CreditsView::mousePressEvent(QMouseEvent*) {
-  host_.Dispatch([this] { model_.Form_Click(); });
+  host_.Dispatch(*this, [this] { model_.Form_Click(); });
 }
 
 void CreditsView::mouseDoubleClickEvent(QMouseEvent*) {
-  host_.Dispatch([this] { model_.Form_DblClick(); });
+  host_.Dispatch(*this, [this] { model_.Form_DblClick(); });
 }
 
 }  // namespace tamsel

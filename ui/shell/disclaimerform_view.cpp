@@ -19,7 +19,7 @@ void DisclaimerformView::Refresh() { face_->Show(host_.game().folders, kFace); }
 
 // A double click closes it on its first press.
 void DisclaimerformView::mousePressEvent(QMouseEvent*) {
-  host_.Dispatch([this] { model_.Form_Click(); });
+  host_.Dispatch(*this, [this] { model_.Form_Click(); });
 }
 
 }  // namespace tamsel

@@ -66,7 +66,7 @@ void FrmPlayerView::AddButton(const char* name, const char* caption, const QRect
   button->setObjectName(name);
   button->setGeometry(place);
   connect(button, &QPushButton::clicked, this,
-          [this, click] { host_.Dispatch([this, click] { (model_.*click)(); }); });
+          [this, click] { host_.Dispatch(*this, [this, click] { (model_.*click)(); }); });
   buttons_.emplace_back(button, &model);
 }
 
@@ -83,7 +83,7 @@ void FrmPlayerView::BuildBrowser() {
   lstFiles_->setSelectionMode(QAbstractItemView::ExtendedSelection);
   lstFiles_->setGeometry(8, 100, 244, 118);
   connect(lstFiles_, &QListWidget::itemSelectionChanged, this, [this] {
-    host_.Dispatch([this] {
+    host_.Dispatch(*this, [this] {
       model_.lstFiles.selected.clear();
       for (const QListWidgetItem* item : lstFiles_->selectedItems())
         model_.lstFiles.selected.insert(lstFiles_->row(item));
@@ -91,7 +91,7 @@ void FrmPlayerView::BuildBrowser() {
     });
   });
   connect(lstFiles_, &QListWidget::itemClicked, this,
-          [this] { host_.Dispatch([this] { model_.lstFiles_Click(); }); });
+          [this] { host_.Dispatch(*this, [this] { model_.lstFiles_Click(); }); });
   AddButton("cmdAdd", "Add", QRect(258, 100, 60, 24), model_.cmdAdd, &FrmPlayer::cmdAdd_Click);
   AddButton("cmdRemove", "Remove", QRect(258, 128, 60, 24), model_.cmdRemove,
             &FrmPlayer::cmdRemove_Click);
@@ -101,9 +101,9 @@ void FrmPlayerView::BuildBrowser() {
   lstSelected_->setObjectName("lstSelected");
   lstSelected_->setGeometry(324, 72, 126, 146);
   connect(lstSelected_, &QListWidget::currentRowChanged, this,
-          [this](int row) { host_.Dispatch([this, row] { model_.lstSelected.ListIndex = row; }); });
+          [this](int row) { host_.Dispatch(*this, [this, row] { model_.lstSelected.ListIndex = row; }); });
   connect(lstSelected_, &QListWidget::itemDoubleClicked, this,
-          [this] { host_.Dispatch([this] { model_.lstSelected_DblClick(); }); });
+          [this] { host_.Dispatch(*this, [this] { model_.lstSelected_DblClick(); }); });
 }
 
 void FrmPlayerView::Refresh() {
@@ -142,20 +142,20 @@ void FrmPlayerView::ShowPlaylist() {
 
 void FrmPlayerView::closeEvent(QCloseEvent* event) {
   event->ignore();
-  host_.Dispatch([this] { host_.game().windows.Discard<FrmPlayer>(); });
+  host_.Dispatch(*this, [this] { host_.game().windows.Discard<FrmPlayer>(); });
 }
 
 // The ">>" label greys while the pointer is over it.
 bool FrmPlayerView::eventFilter(QObject* watched, QEvent* event) {
   if (watched == lblHide_) {
     if (event->type() == QEvent::Enter)
-      host_.Dispatch([this] { model_.lblHide_MouseMove(); });
+      host_.Dispatch(*this, [this] { model_.lblHide_MouseMove(); });
     else if (event->type() == QEvent::Leave)
-      host_.Dispatch([this] { model_.Form_MouseMove(); });
+      host_.Dispatch(*this, [this] { model_.Form_MouseMove(); });
     else if (event->type() == QEvent::MouseButtonPress)
-      host_.Dispatch([this] { model_.lblHide_Click(); });
+      host_.Dispatch(*this, [this] { model_.lblHide_Click(); });
     else if (event->type() == QEvent::MouseButtonDblClick)
-      host_.Dispatch([this] { model_.lblHide_DblClick(); });
+      host_.Dispatch(*this, [this] { model_.lblHide_DblClick(); });
   }
   return View::eventFilter(watched, event);
 }

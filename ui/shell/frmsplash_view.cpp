@@ -18,7 +18,7 @@ FrmSplashView::FrmSplashView(FrmSplash& model, ViewHost& host)
 void FrmSplashView::Refresh() { picture_->Show(host_.game().folders, kPicture); }
 
 void FrmSplashView::mousePressEvent(QMouseEvent*) {
-  host_.Dispatch([this] { model_.Form_Click(); });
+  host_.Dispatch(*this, [this] { model_.Form_Click(); });
 }
 
 }  // namespace tamsel

@@ -24,7 +24,7 @@ void GreenbackView::Refresh() { picture_->Show(host_.game().folders, kPicture); 
 // The desktop may still ask to close it (a key of its own); that only hides it.
 void GreenbackView::closeEvent(QCloseEvent* event) {
   event->ignore();
-  host_.Dispatch([this] { model_.Hide(); });
+  host_.Dispatch(*this, [this] { model_.Hide(); });
 }
 
 }  // namespace tamsel

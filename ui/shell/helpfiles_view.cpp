@@ -57,7 +57,7 @@ HelpfilesView::HelpfilesView(Helpfiles& model, ViewHost& host)
   close->setObjectName("Image1");
   close->setGeometry(kClose);
   close->setCursor(Qt::PointingHandCursor);
-  close->OnClick([this] { host_.Dispatch([this] { model_.Image1_Click(); }); });
+  close->OnClick([this] { host_.Dispatch(*this, [this] { model_.Image1_Click(); }); });
   close_ = new PictureLabel(close);
   close_->setGeometry(0, 0, kClose.width(), kClose.height());
   close_->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -74,7 +74,7 @@ QListWidget* HelpfilesView::AddList(const char* name, const QRect& place,
                           .arg(kListGreen.name(), kCream.name(), kLeafGreen.darker(160).name()));
   connect(list, &QListWidget::itemClicked, this, [this, list, click](QListWidgetItem* item) {
     const int row = list->row(item);
-    host_.Dispatch([this, click, row] { (model_.*click)(row); });
+    host_.Dispatch(*this, [this, click, row] { (model_.*click)(row); });
   });
   return list;
 }
@@ -94,7 +94,7 @@ void HelpfilesView::Refresh() {
 
 void HelpfilesView::closeEvent(QCloseEvent* event) {
   event->ignore();
-  host_.Dispatch([this] { model_.Image1_Click(); });
+  host_.Dispatch(*this, [this] { model_.Image1_Click(); });
 }
 
 }  // namespace tamsel

@@ -58,7 +58,7 @@ void DataView::Refresh() {
 
 void DataView::closeEvent(QCloseEvent* event) {
   event->ignore();
-  host_.Dispatch([this] { model_.Hide(); });
+  host_.Dispatch(*this, [this] { model_.Hide(); });
 }
 
 }  // namespace tamsel

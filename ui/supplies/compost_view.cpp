@@ -85,9 +85,9 @@ HotSpot* CompostView::Spot(const QString& name, const QRect& place, Picture& pre
   ShownPicture(place, pressed);
   auto* spot = new HotSpot(
       this,
-      [this, &pressed] { host_.Dispatch([this, &pressed] { model_.hotspot_MouseDown(pressed); }); },
+      [this, &pressed] { host_.Dispatch(*this, [this, &pressed] { model_.hotspot_MouseDown(pressed); }); },
       [this, &pressed, click](bool inside) {
-        host_.Dispatch([this, &pressed, click, inside] {
+        host_.Dispatch(*this, [this, &pressed, click, inside] {
           model_.hotspot_MouseUp(pressed);
           if (inside) click();
         });
@@ -104,7 +104,7 @@ QRadioButton* CompostView::Option(const QString& name, const QString& caption, c
   button->setAutoExclusive(false);  // the dialog keeps its options exclusive
   button->setGeometry(place);
   connect(button, &QRadioButton::clicked, this,
-          [this, &option] { host_.Dispatch([&option] { option.value = 1; }); });
+          [this, &option] { host_.Dispatch(*this, [&option] { option.value = 1; }); });
   return button;
 }
 
@@ -123,7 +123,7 @@ QCheckBox* CompostView::Additive(const char* name, const QString& caption, const
   check->setObjectName(name);
   check->setGeometry(place);
   connect(check, &QCheckBox::clicked, this, [this, box](bool ticked) {
-    host_.Dispatch([this, box, ticked] { (model_.*box).value = ticked ? 1 : 0; });
+    host_.Dispatch(*this, [this, box, ticked] { (model_.*box).value = ticked ? 1 : 0; });
   });
   return check;
 }
@@ -147,7 +147,7 @@ void CompostView::Refresh() {
 
 void CompostView::closeEvent(QCloseEvent* event) {
   event->ignore();
-  host_.Dispatch([this] { model_.crossoff_Click(); });
+  host_.Dispatch(*this, [this] { model_.crossoff_Click(); });
 }
 
 }  // namespace tamsel

@@ -43,9 +43,9 @@ template <class Model>
 HotSpot* AddButtonSpot(QWidget* parent, ViewHost& host, Model& model, void (Model::*down)(),
                        void (Model::*up)(), void (Model::*click)() = nullptr) {
   return new HotSpot(
-      parent, [&host, &model, down] { host.Dispatch([&model, down] { (model.*down)(); }); },
-      [&host, &model, up, click](bool inside) {
-        host.Dispatch([&model, up, click, inside] {
+      parent, [parent, &host, &model, down] { host.Dispatch(*parent, [&model, down] { (model.*down)(); }); },
+      [parent, &host, &model, up, click](bool inside) {
+        host.Dispatch(*parent, [&model, up, click, inside] {
           (model.*up)();
           if (inside && click) (model.*click)();
         });
@@ -57,8 +57,8 @@ template <class Model>
 HotSpot* AddCrossSpot(QWidget* parent, ViewHost& host, Model& model, const QRect& place) {
   auto* cross = new HotSpot(
       parent, [] {},
-      [&host, &model](bool inside) {
-        if (inside) host.Dispatch([&model] { model.crossoff_Click(); });
+      [parent, &host, &model](bool inside) {
+        if (inside) host.Dispatch(*parent, [&model] { model.crossoff_Click(); });
       });
   cross->setObjectName("crossoff");
   cross->setGeometry(place);

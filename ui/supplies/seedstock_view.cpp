@@ -71,7 +71,7 @@ SeedstockView::SeedstockView(Seedstock& model, ViewHost& host) : model_(model), 
     check_[row]->setGeometry(256, top, 22, 22);
     check_[row]->setAutoExclusive(false);  // the model keeps the group
     connect(check_[row], &QRadioButton::clicked, this,
-            [this, row] { host_.Dispatch([this, row] { model_.check_Click(row); }); });
+            [this, row] { host_.Dispatch(*this, [this, row] { model_.check_Click(row); }); });
   }
 
   AddButton("buyclick", 0, &Seedstock::buyclick_MouseDown, &Seedstock::buyclick_MouseUp,
@@ -84,7 +84,7 @@ SeedstockView::SeedstockView(Seedstock& model, ViewHost& host) : model_(model), 
   auto* cross = new ClickLabel(this);
   cross->setObjectName("crossoff");
   cross->setGeometry(kWidth - 27, 8, 19, 17);
-  cross->OnClick([this] { host_.Dispatch([this] { model_.crossoff_Click(); }); });
+  cross->OnClick([this] { host_.Dispatch(*this, [this] { model_.crossoff_Click(); }); });
   auto* crossPicture = new PictureLabel(cross);
   crossPicture->setGeometry(0, 0, 19, 17);
   crossPicture->setAttribute(Qt::WA_TransparentForMouseEvents);

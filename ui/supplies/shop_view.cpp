@@ -73,8 +73,8 @@ ShopView::ShopView(ShopWindow& model, ViewHost& host) : model_(model), host_(hos
   AddButton(1, "close", &ShopWindow::close_MouseDown, &ShopWindow::close_MouseUp);
   for (int button = 0; button < 3; ++button) {
     auto* spot = new HotSpot(
-        this, [this, button] { host_.Dispatch([this, button] { model_.shop_MouseDown(button); }); },
-        [this, button](bool) { host_.Dispatch([this, button] { model_.shop_MouseUp(button); }); });
+        this, [this, button] { host_.Dispatch(*this, [this, button] { model_.shop_MouseDown(button); }); },
+        [this, button](bool) { host_.Dispatch(*this, [this, button] { model_.shop_MouseUp(button); }); });
     spot->setObjectName(model.Design().buttons[button].name);
     spot->setGeometry(ButtonPlace(2 + button));
   }
@@ -93,7 +93,7 @@ ShopView::ShopView(ShopWindow& model, ViewHost& host) : model_(model), host_(hos
   auto* cross = new ClickLabel(this);
   cross->setObjectName("crossoff");
   cross->setGeometry(350, 4, 19, 17);
-  cross->OnClick([this] { host_.Dispatch([this] { model_.crossoff_Click(); }); });
+  cross->OnClick([this] { host_.Dispatch(*this, [this] { model_.crossoff_Click(); }); });
   crossoff_ = new PictureLabel(cross);
   crossoff_->setGeometry(0, 0, 19, 17);
   crossoff_->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -124,7 +124,7 @@ void ShopView::Refresh() {
 // Closing from the title bar hides the shop, as its cross does.
 void ShopView::closeEvent(QCloseEvent* event) {
   event->ignore();
-  host_.Dispatch([this] { model_.crossoff_Click(); });
+  host_.Dispatch(*this, [this] { model_.crossoff_Click(); });
 }
 
 }  // namespace tamsel

@@ -54,7 +54,7 @@ WateringView::WateringView(Watering& model, ViewHost& host) : model_(model), hos
     tick->setObjectName(QString("pselect%1").arg(slot));
     tick->setGeometry(356, top, 80, 20);
     connect(tick, &QCheckBox::clicked, this, [this, slot](bool ticked) {
-      host_.Dispatch([this, slot, ticked] { model_.pselect[slot].value = ticked ? 1 : 0; });
+      host_.Dispatch(*this, [this, slot, ticked] { model_.pselect[slot].value = ticked ? 1 : 0; });
     });
     pselect_[slot] = tick;
   }
@@ -171,12 +171,12 @@ void WateringView::paintEvent(QPaintEvent*) {
 void WateringView::changeEvent(QEvent* event) {
   View::changeEvent(event);
   if (event->type() == QEvent::ActivationChange && isActiveWindow())
-    host_.Dispatch([this] { model_.Form_GotFocus(); });
+    host_.Dispatch(*this, [this] { model_.Form_GotFocus(); });
 }
 
 void WateringView::closeEvent(QCloseEvent* event) {
   event->ignore();
-  host_.Dispatch([this] { model_.crossoff_Click(); });
+  host_.Dispatch(*this, [this] { model_.crossoff_Click(); });
 }
 
 }  // namespace tamsel

@@ -26,9 +26,9 @@ ElementCombo::ElementCombo(QWidget* parent, const std::string& name, const Combo
                            const ComboBox& model, ViewHost& host, Pick pick)
     : DrawnCombo(parent, name, ChooserDesign(look)), model_(model) {
   setObjectName(QString::fromStdString(name));
-  control().ItemClick = [&host, pick = std::move(pick)](const std::string& text,
-                                                        std::int32_t index) {
-    host.Dispatch([&pick, text, index] { pick(text, index); });
+  control().ItemClick = [this, &host, pick = std::move(pick)](const std::string& text,
+                                                              std::int32_t index) {
+    host.Dispatch(*this, [&pick, text, index] { pick(text, index); });
   };
 }
 

@@ -22,7 +22,7 @@ DesignSettings DesignOf(const Folders& folders, const SliderLook& look) {
 ElementSlider::ElementSlider(QWidget* parent, Slider& model, ViewHost& host, const SliderLook& look)
     : DrawnSlider(parent, host.game().folders, DesignOf(host.game().folders, look)), model_(model) {
   control().Change = [this, &host] {
-    if (!refreshing_) host.Dispatch([this] { model_.value = control().Value(); });
+    if (!refreshing_) host.Dispatch(*this, [this] { model_.value = control().Value(); });
   };
 }
 

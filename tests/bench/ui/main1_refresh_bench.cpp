@@ -19,9 +19,9 @@ void BM_PressWithMainWindowRefresh(benchmark::State& state) {
     auto host = std::make_unique<ViewHost>(bench->game);
     RegisterViews(*host);
     Main1& main1 = bench->game.windows.Get<Main1>();
-    host->Dispatch([&] { main1.Show(); });
+    host->Run([&] { main1.Show(); });
     state.ResumeTiming();
-    host->Dispatch([&] { main1.add12time_Click(); });
+    host->Run([&] { main1.add12time_Click(); });
     state.PauseTiming();
     host.reset();
     bench.reset();

@@ -37,7 +37,7 @@ void PressAndRelease(ElementSlider& slider) {
 TEST(LampDistanceView, ReleasingASliderMovesATooCloseLampUpAndTheSliderFollows) {
   MainWindowOnScreen screen;
   Data& data = screen.t.game.windows.Get<Data>();
-  screen.host.Dispatch([&] {
+  screen.host.Run([&] {
     Main1& main1 = screen.main1();
     for (int slot : {1, 2}) {
       main1.pname[slot].caption = "Haze";
@@ -67,7 +67,7 @@ TEST(LampDistanceView, ReleasingASliderMovesATooCloseLampUpAndTheSliderFollows) 
   EXPECT_EQ(screen.main1().info.caption.get(), kBurn);
   EXPECT_EQ(sliders[1]->control().Value(), 0);  // until the timer shows the result
 
-  screen.host.Dispatch([&] { screen.t.desktop.clock.Advance(100); });
+  screen.host.Run([&] { screen.t.desktop.clock.Advance(100); });
   EXPECT_EQ(sliders[1]->control().Value(), 3);
   EXPECT_EQ(sliders[2]->control().Value(), 4);
   testing::SaveSnapshot(*screen.view, "main1-lamp-moved-up");

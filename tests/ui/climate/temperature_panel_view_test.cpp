@@ -53,18 +53,18 @@ TEST(TemperaturePanelView, ThePlayerCannotMoveTheTemperatureNorALockedHumidity) 
 
 TEST(TemperaturePanelView, TheHumidityMovesWhileAHumidifierIsOwnedAndOn) {
   ClimatePanelOnScreen screen;
-  screen.host.Dispatch([&] { GiveHumidifier(screen.t.game); });
+  screen.host.Run([&] { GiveHumidifier(screen.t.game); });
   EXPECT_TRUE(screen.humidity->control().Enabled());
   testing::DragMinToMax(*screen.humidity);
   EXPECT_EQ(screen.main1().humidity.value.get(), 100);
 
-  screen.host.Dispatch([&] { screen.t.game.windows.Get<Blank>().humidoff_Click(); });
+  screen.host.Run([&] { screen.t.game.windows.Get<Blank>().humidoff_Click(); });
   EXPECT_FALSE(screen.humidity->control().Enabled());
   EXPECT_EQ(screen.humidity->control().Value(), 100) << "switching off keeps the setting";
   testing::ClickValue(*screen.humidity, 0);
   EXPECT_EQ(screen.main1().humidity.value.get(), 100);
 
-  screen.host.Dispatch([&] { screen.t.game.windows.Get<Blank>().humidon_Click(); });
+  screen.host.Run([&] { screen.t.game.windows.Get<Blank>().humidon_Click(); });
   EXPECT_TRUE(screen.humidity->control().Enabled());
   testing::ClickValue(*screen.humidity, 90);
   EXPECT_EQ(screen.main1().humidity.value.get(), 90);
@@ -72,7 +72,7 @@ TEST(TemperaturePanelView, TheHumidityMovesWhileAHumidifierIsOwnedAndOn) {
 
 TEST(TemperaturePanelView, AStepMovesTheOpenPanelsTemperatureAtOnce) {
   ClimatePanelOnScreen screen;
-  screen.host.Dispatch([&] {
+  screen.host.Run([&] {
     Main1& main1 = screen.main1();
     main1.pname[0].caption = "Haze";
     main1.status[0].caption = PlantStage::Germinating;

@@ -17,7 +17,7 @@ namespace {
 class ObjectivesViewTest : public ::testing::Test {
  protected:
   ObjectivesViewTest() {
-    screen.host.Dispatch([this] { screen.t.game.windows.Show<Objectives>(); });
+    screen.host.Run([this] { screen.t.game.windows.Show<Objectives>(); });
   }
   Objectives& objectives() { return screen.t.game.windows.Get<Objectives>(); }
   template <class W = Objectives>
@@ -48,7 +48,7 @@ TEST_F(ObjectivesViewTest, AFreshGameHoldsCluelessInWhite) {
 }
 
 TEST_F(ObjectivesViewTest, APromotionMovesTheWhiteAndBoldsTheObjectives) {
-  screen.host.Dispatch([this] {
+  screen.host.Run([this] {
     objectives().Achieve(ObjectiveId::GrowAndSell);
     objectives().Achieve(ObjectiveId::BigHarvest);
     objectives().Achieve(ObjectiveId::CashMillion);
@@ -72,7 +72,7 @@ TEST_F(ObjectivesViewTest, TheButtonsOpenTheStrainsGrownAndClose) {
   EXPECT_TRUE(grown->isVisible());
   EXPECT_EQ(Label<Strainsgrown>("heading").text(), "  Strains Grown");
   EXPECT_EQ(Label<Strainsgrown>("orangebudf").text(), "PPP");
-  screen.host.Dispatch([this] { screen.t.game.windows.Get<Strainsgrown>().bold[1] = true; });
+  screen.host.Run([this] { screen.t.game.windows.Get<Strainsgrown>().bold[1] = true; });
   EXPECT_TRUE(Label<Strainsgrown>("bigbud").font().bold());
   EXPECT_FALSE(Label<Strainsgrown>("afghan").font().bold());
   testing::SaveSnapshot(*grown, "strainsgrown-big-bud");

@@ -26,7 +26,7 @@ class OfferViewTest : public ::testing::Test {
 };
 
 TEST_F(OfferViewTest, TheFriendsOfferIsReadAndAcceptedOnScreen) {
-  screen.host.Dispatch([this] {
+  screen.host.Run([this] {
     Stashharvest& stash = windows().Get<Stashharvest>();
     stash.strain[0] = "Afghan";
     stash.sweight[0].caption = "28";
@@ -53,7 +53,7 @@ TEST_F(OfferViewTest, TheFriendsOfferIsReadAndAcceptedOnScreen) {
 }
 
 TEST_F(OfferViewTest, TheHarvestNoticeShowsNoAcceptAndCloseDiscardsIt) {
-  screen.host.Dispatch([this] {
+  screen.host.Run([this] {
     ShowFriendHarvestNotice(screen.t.game, "A friend bought your Haze harvest for 57.00.");
   });
   EXPECT_FALSE(screen.PartOf<Sellfriend>("accept")->isVisible());
@@ -63,7 +63,7 @@ TEST_F(OfferViewTest, TheHarvestNoticeShowsNoAcceptAndCloseDiscardsIt) {
 }
 
 TEST_F(OfferViewTest, TheScientistsOfferAndItsClose) {
-  screen.host.Dispatch([this] {
+  screen.host.Run([this] {
     windows().Get<Data>().growcomp = 1;
     windows().Get<Objectives>().calc = "3";
     screen.t.desktop.random.Push(0.1);

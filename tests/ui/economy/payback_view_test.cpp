@@ -17,7 +17,7 @@ namespace {
 class PaybackViewTest : public ::testing::Test {
  protected:
   PaybackViewTest() {
-    screen.host.Dispatch([this] {
+    screen.host.Run([this] {
       screen.t.game.windows.Hide<Newgame>();  // the main window's load asked for a game
       payback().loan = "400.00";
       payback().otext.caption =
@@ -51,14 +51,14 @@ TEST_F(PaybackViewTest, TheNoticeShowsTheLoanAndTheHelpLine) {
 }
 
 TEST_F(PaybackViewTest, AfterTheFirstCloseThePlayerPaysFromTheBox) {
-  screen.host.Dispatch([this] {
+  screen.host.Run([this] {
     screen.main1().cash.caption = "1,000.00";
     screen.t.game.windows.Get<Data>().time = "1608";
     AdvanceLoanSchedule(screen.t.game);
   });
   QTest::mouseClick(&Find<QWidget>("close"), Qt::LeftButton);
   EXPECT_FALSE(view->isVisible());
-  screen.host.Dispatch([this] { payback().Show(); });
+  screen.host.Run([this] { payback().Show(); });
   EXPECT_EQ(Find("payment").text(), "60");
   EXPECT_FALSE(Find("Label1").isVisible());
   QLineEdit& box = Find<QLineEdit>("payamount");
@@ -76,7 +76,7 @@ TEST_F(PaybackViewTest, AfterTheFirstCloseThePlayerPaysFromTheBox) {
 }
 
 TEST_F(PaybackViewTest, AfterTheGameOverTheCloseLeadsToANewGame) {
-  screen.host.Dispatch([this] { EndGameOnMissedPayment(screen.t.game); });
+  screen.host.Run([this] { EndGameOnMissedPayment(screen.t.game); });
   EXPECT_EQ(screen.host.ViewOf<Main1>(), nullptr);
   EXPECT_EQ(Find("otext").text(), kLoanGameOver);
   EXPECT_FALSE(Find<QWidget>("payimage").isVisible());

@@ -17,7 +17,7 @@ namespace {
 class TraderViewTest : public ::testing::Test {
  protected:
   TraderViewTest() {
-    screen.host.Dispatch([this] {
+    screen.host.Run([this] {
       windows().Get<Data>().time = "204";
       screen.main1().cash.caption = "100.00";
       ShowAdvice(screen.t.game, "Updating...");
@@ -25,7 +25,7 @@ class TraderViewTest : public ::testing::Test {
   }
   // The trader roll with the given draws, as the step runs it.
   void Roll(std::initializer_list<double> draws) {
-    screen.host.Dispatch([this, draws] {
+    screen.host.Run([this, draws] {
       screen.t.desktop.random.Push(draws);
       RollTraderEvent(screen.t.game);
     });

@@ -19,7 +19,7 @@ namespace {
 class BreedinglabViewTest : public ::testing::Test {
  protected:
   BreedinglabViewTest() {
-    screen.host.Dispatch([this] {
+    screen.host.Run([this] {
       lab().femnem[0].caption = "Haze";
       lab().femnem[1].caption = "Kaya";
       lab().pname[0].caption = "Afghan";
@@ -63,14 +63,14 @@ TEST_F(BreedinglabViewTest, ACrossInProgressShowsInItsPlaceAndItsButtonGoesDark)
   EXPECT_EQ(Box(),
             "Your Haze has been pollinated. Once seeds can be collected you will be able to name "
             "and germinate this strain.");
-  screen.host.Dispatch([this] { screen.t.game.windows.Get<Omsgbox>().Hide(); });
+  screen.host.Run([this] { screen.t.game.windows.Get<Omsgbox>().Hide(); });
   Click("selecta1");
   EXPECT_EQ(lab().selecta[0].value.get(), 0);
   testing::SaveSnapshot(*view(), "breedinglab-cross-in-progress");
 }
 
 TEST_F(BreedinglabViewTest, SeedsReadyTakeATypedNameOfLettersOnly) {
-  screen.host.Dispatch([this] {
+  screen.host.Run([this] {
     lab().selecta_Click(1);
     lab().pollinate_Click(1);
     for (int step = 0; step < 28; ++step) AdvancePollinationCounters(screen.t.game);

@@ -25,7 +25,7 @@ namespace {
 class StashharvestViewTest : public ::testing::Test {
  protected:
   StashharvestViewTest() {
-    screen.host.Dispatch([this] { screen.t.game.windows.Show<Stashharvest>(); });
+    screen.host.Run([this] { screen.t.game.windows.Show<Stashharvest>(); });
   }
   Stashharvest& stash() { return screen.t.game.windows.Get<Stashharvest>(); }
   View* view() { return screen.host.ViewOf<Stashharvest>(); }
@@ -49,7 +49,7 @@ class StashharvestViewTest : public ::testing::Test {
   void PickChooserItem(int listIndex) { testing::PickItem(Chooser(), listIndex); }
   // Four rows as harvests, a purchase and a dealer's deal leave them.
   void FillFourRows() {
-    screen.host.Dispatch([this] {
+    screen.host.Run([this] {
       const char* rows[][3] = {{"Afghan", "1,234", "0.00"},
                                {"Haze", "4.5", "6.12"},
                                {"Northern Lights", "17", "5.40"},
@@ -135,7 +135,7 @@ TEST_F(StashharvestViewTest, CloseSinksThenHidesAndChoosesAfghanWhileTheCrossKee
   EXPECT_FALSE(view()->isVisible());
   EXPECT_EQ(stash().strainlist.text, "Haze");
 
-  screen.host.Dispatch([this] { stash().Show(); });
+  screen.host.Run([this] { stash().Show(); });
   QWidget& close = Find("close");
   QTest::mousePress(&close, Qt::LeftButton);
   EXPECT_TRUE(stash().closeimage.visible);
@@ -144,13 +144,13 @@ TEST_F(StashharvestViewTest, CloseSinksThenHidesAndChoosesAfghanWhileTheCrossKee
   EXPECT_FALSE(stash().closeimage.visible);
   EXPECT_FALSE(view()->isVisible());
   EXPECT_EQ(stash().strainlist.text, "Afghan");
-  screen.host.Dispatch([this] { stash().Show(); });
+  screen.host.Run([this] { stash().Show(); });
   EXPECT_EQ(testing::Shown(Chooser()), "Afghan");
   EXPECT_EQ(Find<QListWidget>("List1").currentRow(), 0);
 }
 
 TEST_F(StashharvestViewTest, AFemaleIsHarvestedByHandFromHerRow) {
-  screen.host.Dispatch([this] {
+  screen.host.Run([this] {
     Main1& main1 = screen.main1();
     main1.pname[1].caption = "Haze";
     main1.status[1].caption = PlantStage::Flowering;

@@ -78,7 +78,7 @@ class WholeGrow {
   }
   // Moves the plant on in the core, as tending it well for days would.
   void Tend(const std::function<void(Data&, Main1&)>& change = {}) {
-    screen.host.Dispatch([&] {
+    screen.host.Run([&] {
       data().phealth[0] = "99";
       data().rating[0] = "100";
       data().waterlevel[0] = "800";
@@ -97,7 +97,7 @@ class WholeGrow {
 TEST(WholeGrowView, FromASeedToTheSaleOfItsHarvest) {
   WholeGrow grow;
   // What the shops sold beforehand: Haze seeds, compost and a pot, and a lamp.
-  grow.screen.host.Dispatch([&] {
+  grow.screen.host.Run([&] {
     Seedstock& seeds = grow.game().windows.Get<Seedstock>();
     seeds.strain[0] = "Haze";
     seeds.quantity[0] = "5";

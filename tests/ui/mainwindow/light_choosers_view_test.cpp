@@ -10,7 +10,7 @@ namespace {
 
 TEST(LightChoosersView, ThePlayerPicksALampAndACycleOnAPlantPage) {
   testing::MainWindowOnScreen w;
-  w.host.Dispatch([&] {
+  w.host.Run([&] {
     w.main1().pname[0].caption = "Haze";
     w.main1().status[0].caption = "Vegetating";
     w.main1().pselect[0].enabled = true;
@@ -39,7 +39,7 @@ TEST(LightChoosersView, ThePlayerPicksALampAndACycleOnAPlantPage) {
 
   // A refresh while the list is open leaves it open and raises no pick.
   ASSERT_NE(testing::OpenList(cycle), nullptr);
-  w.host.Dispatch([] {});
+  w.host.Run([] {});
   ASSERT_NE(cycle.ListWindow(), nullptr);
   EXPECT_EQ(w.main1().item[0].get(), "26");
   testing::SaveSnapshotWithList(*w.view, cycle, "main1-light-cycle-open");
@@ -47,7 +47,7 @@ TEST(LightChoosersView, ThePlayerPicksALampAndACycleOnAPlantPage) {
 
 TEST(LightChoosersView, AChooserShowsATextThatIsNoneOfItsRows) {
   testing::MainWindowOnScreen w;
-  w.host.Dispatch([&] {
+  w.host.Run([&] {
     w.main1().pcycle[1].list = {"12/12", "OFF"};
     w.main1().pcycle[1].text = "13/11";
   });
@@ -55,7 +55,7 @@ TEST(LightChoosersView, AChooserShowsATextThatIsNoneOfItsRows) {
   EXPECT_EQ(cycle.control().SelectedIndex(), -1);
   EXPECT_EQ(testing::Shown(cycle), "13/11");
 
-  w.host.Dispatch([&] { w.main1().pcycle[1].text = "OFF"; });
+  w.host.Run([&] { w.main1().pcycle[1].text = "OFF"; });
   EXPECT_EQ(testing::Shown(cycle), "OFF");
   EXPECT_EQ(cycle.control().SelectedIndex(), 2);
 }

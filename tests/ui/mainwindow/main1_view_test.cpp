@@ -22,9 +22,9 @@ TEST(Main1View, OpensAtItsSizeAndClosingItLeavesThroughTheExitAdvert) {
   testing::TestGame test;
   ViewHost host(test.game);
   RegisterViews(host);
-  host.Dispatch([&] { test.game.windows.Get<Main1>().Show(); });
+  host.Run([&] { test.game.windows.Get<Main1>().Show(); });
   // Its load offered a new game; only the main window is to be left open here.
-  host.Dispatch([&] { test.game.windows.Discard<Newgame>(); });
+  host.Run([&] { test.game.windows.Discard<Newgame>(); });
 
   View* view = host.ViewOf<Main1>();
   ASSERT_NE(view, nullptr);
@@ -50,7 +50,7 @@ TEST(Main1View, TheStepControlRunsAStepAndTheWindowFollows) {
   testing::SeededTestGame test;
   ViewHost host(test.game);
   RegisterViews(host);
-  host.Dispatch([&] {
+  host.Run([&] {
     Main1& main1 = test.game.windows.Get<Main1>();
     main1.pname[1].caption = "Haze";
     main1.status[1].caption = "Vegetating";

@@ -23,7 +23,7 @@ struct MainWindowOnScreen {
   explicit MainWindowOnScreen(const std::string& gameType = "full") {
     t.game.folders = Folders(GameAssets(), data.path().toStdString());
     RegisterViews(host);
-    host.Dispatch([&] {
+    host.Run([&] {
       t.game.windows.Get<Data>().gametype = gameType;
       t.game.gameStarted = true;  // a game under way: no new-game prompt
       Main1& main1 = t.game.windows.Get<Main1>();

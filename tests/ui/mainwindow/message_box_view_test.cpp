@@ -18,7 +18,7 @@ TEST(MessageBoxView, ShowsTheTextOnItsPanelAndAClickHidesIt) {
   testing::TestGame test;
   ViewHost host(test.game);
   RegisterViews(host);
-  host.Dispatch([&] {
+  host.Run([&] {
     ShowOrdinaryMessage(test.game,
                         "You currently have no plants growing. Click the first seed button to "
                         "germinate some seeds.");
@@ -42,7 +42,7 @@ TEST(MessageBoxView, AClickDiscardsTheImportantBox) {
   testing::TestGame test;
   ViewHost host(test.game);
   RegisterViews(host);
-  host.Dispatch([&] {
+  host.Run([&] {
     ShowImportantMessage(test.game,
                          "Saved game 'Spring' has been loaded. You will need to reset all your "
                          "light settings.");

@@ -21,7 +21,7 @@ class NewgameViewTest : public ::testing::Test {
  protected:
   NewgameViewTest() {
     RegisterViews(host);
-    host.Dispatch([this] { t.game.windows.Show<Newgame>(); });
+    host.Run([this] { t.game.windows.Show<Newgame>(); });
   }
   template <class Widget>
   Widget& Find(const char* name) {

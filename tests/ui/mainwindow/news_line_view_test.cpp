@@ -77,7 +77,7 @@ struct NewsOnScreen {
   explicit NewsOnScreen(std::map<QByteArray, NewsServer::Answer> answers)
       : server(std::move(answers)) {
     RegisterViews(host);
-    qtHttp.RouteThrough([this](const std::function<void()>& handler) { host.Dispatch(handler); });
+    qtHttp.RouteThrough([this](const std::function<void()>& handler) { host.Run(handler); });
   }
   void Cache(const char* name, const std::string& line) {
     std::ofstream(game.folders.Data(name)) << line << "\n";
@@ -86,7 +86,7 @@ struct NewsOnScreen {
   qint64 ShowMainWindow() {
     QElapsedTimer clock;
     clock.start();
-    host.Dispatch([this] {
+    host.Run([this] {
       game.windows.Get<Data>().time = "12";
       game.gameStarted = true;
       game.windows.Show<Main1>();
@@ -147,10 +147,10 @@ TEST(NewsLineView, ASlowServerDelaysNeitherTheMainWindowNorANewGame) {
   EXPECT_LT(screen.ShowMainWindow(), 1000);
   EXPECT_EQ(screen.News().text(), "Cached news line");
 
-  screen.host.Dispatch([&] { screen.game.windows.Show<Newgame>(); });
+  screen.host.Run([&] { screen.game.windows.Show<Newgame>(); });
   QElapsedTimer clock;
   clock.start();
-  screen.host.Dispatch([&] { screen.game.windows.Get<Newgame>().newgameb_Click(); });
+  screen.host.Run([&] { screen.game.windows.Get<Newgame>().newgameb_Click(); });
   EXPECT_LT(clock.elapsed(), 1000);
   EXPECT_EQ(screen.main1().cash.caption.get(), "400.00") << "the new game has started";
   EXPECT_EQ(screen.News().text(), "Cached news line");

@@ -115,7 +115,7 @@ TEST(SideButtonsView, TheLitButtonGoesBackAfterItsTimer) {
   QTest::mouseMove(&spot, QPoint(12, 12));
   testing::SaveSnapshot(*screen.view, "main1-side-button-lit");
   EXPECT_EQ(screen.main1().trans1.file, "\\skin\\image2b.bmp");
-  screen.host.Dispatch([&] { screen.t.desktop.clock.Advance(600); });
+  screen.host.Run([&] { screen.t.desktop.clock.Advance(600); });
   EXPECT_EQ(screen.main1().trans1.file, "/skin/transbox.gif");
 }
 
@@ -164,7 +164,7 @@ TEST(PanelsView, TheTabsOpenThePanelsAndTheCloseSpotsCloseThem) {
   for (const PanelCase& c : cases) {
     SCOPED_TRACE(c.name);
     MainWindowOnScreen screen;
-    screen.host.Dispatch([&] {
+    screen.host.Run([&] {
       screen.main1().strainload.file = "\\images\\Big Bud.bmp";
       screen.main1().plight[1].value = 6;
     });

@@ -29,7 +29,7 @@ TEST(PlacementTest, DialogsAndBoxesOpenOverTheMainWindowAndStayInFrontOfIt) {
   const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
   EXPECT_LE((CentreOf(*screen.view) - area.center()).manhattanLength(), kFrameSlack);
 
-  screen.host.Dispatch([&] {
+  screen.host.Run([&] {
     screen.t.game.windows.Show<Compost>();
     ShowOrdinaryMessage(screen.t.game, "You have not selected any plants to pot in soil.");
   });

@@ -16,11 +16,19 @@ struct Probe : Window {
     if (freed) *freed = true;
   }
   bool* freed = nullptr;
+  int heard = 0;
 };
 
+// Reports every activation change to its model, as the message boxes do.
 struct ProbeView : View {
-  ProbeView(Probe&, ViewHost&) {}
-  void Refresh() override { ++refreshed; }
+  ProbeView(Probe& model, ViewHost& host) : model_(model), host_(host) {}
+  void Refresh() override {
+    ++refreshed;
+    Report();  // as a refilled list echoes its new row
+  }
+  void Report() {
+    host_.Dispatch(*this, [this] { ++model_.heard; });
+  }
   int refreshed = 0;
   int changes = 0;
 
@@ -28,7 +36,12 @@ struct ProbeView : View {
   void changeEvent(QEvent* event) override {
     ++changes;
     View::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange) Report();
   }
+
+ private:
+  Probe& model_;
+  ViewHost& host_;
 };
 
 struct ViewHostTest : ::testing::Test {
@@ -45,20 +58,20 @@ struct ViewHostTest : ::testing::Test {
 };
 
 TEST_F(ViewHostTest, AViewFollowsTheLifeOfItsModel) {
-  host.Dispatch([&] { game.windows.Get<Probe>(); });
+  host.Run([&] { game.windows.Get<Probe>(); });
   EXPECT_EQ(host.ViewOf<Probe>(), nullptr) << "a hidden model gets no view";
 
-  host.Dispatch([&] { game.windows.Get<Probe>().Show(); });
+  host.Run([&] { game.windows.Get<Probe>().Show(); });
   QPointer<View> first = host.ViewOf<Probe>();
   ASSERT_TRUE(first);
   EXPECT_TRUE(first->isVisible());
   EXPECT_EQ(static_cast<ProbeView*>(first.data())->refreshed, 1);
 
-  host.Dispatch([&] { game.windows.Get<Probe>().Hide(); });
+  host.Run([&] { game.windows.Get<Probe>().Hide(); });
   EXPECT_EQ(host.ViewOf<Probe>(), first) << "hiding keeps the view";
   EXPECT_FALSE(first->isVisible());
 
-  host.Dispatch([&] { game.windows.Discard<Probe>(); });
+  host.Run([&] { game.windows.Discard<Probe>(); });
   EXPECT_EQ(host.ViewOf<Probe>(), nullptr);
   SettleDeletes();
   EXPECT_FALSE(first);
@@ -67,9 +80,9 @@ TEST_F(ViewHostTest, AViewFollowsTheLifeOfItsModel) {
 // A window system may still deliver what it queued for the window, such as an
 // activation, once the model is gone.
 TEST_F(ViewHostTest, ARetiredViewHearsNothingBeforeItIsFreed) {
-  host.Dispatch([&] { game.windows.Get<Probe>().Show(); });
+  host.Run([&] { game.windows.Get<Probe>().Show(); });
   QPointer<View> retired = host.ViewOf<Probe>();
-  host.Dispatch([&] { game.windows.Discard<Probe>(); });
+  host.Run([&] { game.windows.Discard<Probe>(); });
   ASSERT_TRUE(retired);
   auto& probe = static_cast<ProbeView&>(*retired);
   const int before = probe.changes;
@@ -81,10 +94,10 @@ TEST_F(ViewHostTest, ARetiredViewHearsNothingBeforeItIsFreed) {
 }
 
 TEST_F(ViewHostTest, AModelCreatedAgainGetsAFreshView) {
-  host.Dispatch([&] { game.windows.Get<Probe>().Show(); });
+  host.Run([&] { game.windows.Get<Probe>().Show(); });
   QPointer<View> first = host.ViewOf<Probe>();
 
-  host.Dispatch([&] {
+  host.Run([&] {
     game.windows.Discard<Probe>();
     game.windows.Get<Probe>().Show();
   });
@@ -94,12 +107,48 @@ TEST_F(ViewHostTest, AModelCreatedAgainGetsAFreshView) {
   EXPECT_TRUE(host.ViewOf<Probe>()->isVisible());
 }
 
+TEST_F(ViewHostTest, AViewReachesItsModelOnlyWhileItIsTheLiveOne) {
+  host.Run([&] { game.windows.Get<Probe>().Show(); });
+  auto& view = static_cast<ProbeView&>(*host.ViewOf<Probe>());
+  Probe& probe = game.windows.Get<Probe>();
+  EXPECT_EQ(probe.heard, 0) << "what a view reports while it is refreshed is its own echo";
+  view.Report();
+  EXPECT_EQ(probe.heard, 1);
+
+  bool freed = false;
+  probe.freed = &freed;
+  host.Run([&] {
+    game.windows.Discard<Probe>();
+    view.Report();  // discarded, not yet freed: still not to be reached
+    EXPECT_EQ(probe.heard, 1);
+  });
+  EXPECT_TRUE(freed);
+  view.Report();  // retired; handled only if it wrongly reached the freed model
+  SettleDeletes();
+}
+
+// Hiding the active window moves the activation at once, before the host has
+// finished retiring its view; the report must not reach the freed model.
+TEST_F(ViewHostTest, HidingARetiredActiveViewReportsNothing) {
+  host.Run([&] { game.windows.Get<Probe>().Show(); });
+  QPointer<View> view = host.ViewOf<Probe>();
+  view->activateWindow();
+  QCoreApplication::processEvents();
+  bool freed = false;
+  game.windows.Get<Probe>().freed = &freed;
+  host.Run([&] { game.windows.Discard<Probe>(); });
+  EXPECT_TRUE(freed);
+  EXPECT_FALSE(view->isVisible());
+  SettleDeletes();
+  EXPECT_FALSE(view);
+}
+
 TEST_F(ViewHostTest, AnEventInsideAHandlerLeavesItsDiscardedWindowAlive) {
   bool freed = false;
   game.windows.Get<Probe>().freed = &freed;
-  host.Dispatch([&] {
+  host.Run([&] {
     game.windows.Discard<Probe>();
-    host.Dispatch([] {});  // as a modal box would, while the handler still runs
+    host.Run([] {});  // as a modal box would, while the handler still runs
     EXPECT_FALSE(freed);
   });
   EXPECT_TRUE(freed);

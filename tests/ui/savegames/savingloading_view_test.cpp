@@ -19,7 +19,7 @@ class SavingloadingViewTest : public ::testing::Test {
  protected:
   // As File > Save Game shows it.
   SavingloadingViewTest() {
-    screen.host.Dispatch([this] {
+    screen.host.Run([this] {
       window().save.enabled = true;
       window().Show();
     });

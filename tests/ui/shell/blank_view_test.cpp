@@ -18,9 +18,9 @@ namespace {
 struct BackdropOnScreen : testing::MainWindowOnScreen {
   // As in the game, the backdrop is up before the main window opens.
   explicit BackdropOnScreen(const std::string& gameType = "full") : MainWindowOnScreen(gameType) {
-    host.Dispatch([&] { t.game.windows.Hide<Main1>(); });
-    host.Dispatch([&] { t.game.windows.Show<Blank>(); });
-    host.Dispatch([&] { t.game.windows.Show<Main1>(); });
+    host.Run([&] { t.game.windows.Hide<Main1>(); });
+    host.Run([&] { t.game.windows.Show<Blank>(); });
+    host.Run([&] { t.game.windows.Show<Main1>(); });
   }
   BlankView& backdrop() { return *static_cast<BlankView*>(host.ViewOf<Blank>()); }
   QAction& Action(const char* name) {
@@ -56,7 +56,7 @@ TEST(BlankView, TheMenuBarShowsTheMenuTreeWithItsLettersAndDesignStates) {
 
 TEST(BlankView, FanSpeedThreeChosenFromTheMenuBecomesItsOneDisabledItem) {
   BackdropOnScreen screen;
-  screen.host.Dispatch([&] { screen.t.game.windows.Get<Blank>().fanEnabled = true; });
+  screen.host.Run([&] { screen.t.game.windows.Get<Blank>().fanEnabled = true; });
   EXPECT_TRUE(screen.Action("fan").isEnabled());
   screen.Action("fan3").trigger();
   EXPECT_FALSE(screen.Action("fan3").isEnabled());
@@ -81,7 +81,7 @@ TEST(BlankView, ARebuiltMenuBarShowsBothSwitchesOnAgain) {
   screen.Action("musicon").trigger();
   EXPECT_FALSE(screen.Action("soundeffects").isChecked());
   EXPECT_FALSE(screen.Action("musicon").isChecked());
-  screen.host.Dispatch([&] {
+  screen.host.Run([&] {
     screen.t.game.windows.Discard<Blank>();
     screen.t.game.windows.Show<Blank>();
   });
@@ -101,17 +101,17 @@ TEST(BlankView, EveryWindowBelongsToTheBackdropThroughTheMainWindow) {
   ASSERT_NE(seedstock, nullptr);
   EXPECT_EQ(screen.OwnerOf(*seedstock), main.windowHandle());
 
-  screen.host.Dispatch([&] {
+  screen.host.Run([&] {
     screen.t.game.windows.Hide<Seedstock>();
     screen.t.game.windows.Hide<Main1>();
   });
-  screen.host.Dispatch([&] { screen.t.game.windows.Show<Seedstock>(); });
+  screen.host.Run([&] { screen.t.game.windows.Show<Seedstock>(); });
   EXPECT_EQ(screen.OwnerOf(*seedstock), screen.backdrop().windowHandle());
 }
 
 TEST(LoadingView, ShowsItsTextAndBarInTheGamesColoursAndANewGameLeavesNone) {
   BackdropOnScreen screen;
-  screen.host.Dispatch([&] {
+  screen.host.Run([&] {
     Loading& loading = screen.t.game.windows.Get<Loading>();
     loading.whatdoing[1].caption = "Loading new game...";
     loading.loadstate[1].value = 40;
@@ -126,7 +126,7 @@ TEST(LoadingView, ShowsItsTextAndBarInTheGamesColoursAndANewGameLeavesNone) {
   EXPECT_TRUE(bar->styleSheet().contains(QColor(0, 10, 0).name()));
   testing::SaveSnapshot(*view, "loading_new_game");
 
-  screen.host.Dispatch([&] {
+  screen.host.Run([&] {
     Newgame& dialog = screen.t.game.windows.Get<Newgame>();
     screen.t.PushSteadyDrift();
     for (int draw = 0; draw < 2 * kStockStrainCount; ++draw) screen.t.desktop.random.Push({0.5});

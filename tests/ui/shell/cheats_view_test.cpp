@@ -18,7 +18,7 @@ namespace {
 class CheatsViewTest : public ::testing::Test {
  protected:
   CheatsViewTest() {
-    screen.host.Dispatch([this] { screen.t.game.windows.Show<Cheats>(); });
+    screen.host.Run([this] { screen.t.game.windows.Show<Cheats>(); });
   }
   QWidget& view() { return *screen.host.ViewOf<Cheats>(); }
   template <class Widget = QWidget>

@@ -25,7 +25,7 @@ struct PlayerOnScreen : testing::MainWindowOnScreen {
     folders.subfolders["/home/grower"] = {"Music"};
     t.game.folderBrowser = &folders;
     // As Music > Next Track shows it, made tall to show the browser.
-    host.Dispatch([&] {
+    host.Run([&] {
       SendPlayerCommand(t.game, "next");
       t.game.windows.Show<FrmPlayer>();
       player().lblHide_Click();
@@ -65,7 +65,7 @@ TEST(FrmPlayerView, ShowsTheTrackAndItsButtonsDriveThePlayer) {
 TEST(FrmPlayerView, TheBrowserListsADriveAndAddsToThePlaylist) {
   PlayerOnScreen s;
   QTest::mouseClick(s.Child<QPushButton>("cmdStop"), Qt::LeftButton);
-  s.host.Dispatch([&] {
+  s.host.Run([&] {
     s.player().cmbDrives.text = "/home/grower";
     s.player().cmbDrives_Click();
   });
@@ -93,7 +93,7 @@ TEST(FrmPlayerView, TheLabelMakesItShortAndClosingItStopsTheMusic) {
 TEST(AdvertView, ShowsItsPictureAndAKeyEndsTheProgram) {
   testing::MainWindowOnScreen s;
   s.t.desktop.random.Push(0.75);
-  s.host.Dispatch([&] { s.t.game.windows.Get<Blank>().exit_Click(); });
+  s.host.Run([&] { s.t.game.windows.Get<Blank>().exit_Click(); });
   View* advert = s.host.ViewOf<Advert>();
   ASSERT_NE(advert, nullptr);
   EXPECT_EQ(advert->size(), QSize(450, 311));

@@ -13,7 +13,7 @@ namespace {
 // The top promotion's picture has no border to close it by and ignores clicks.
 TEST(GreenbackViewTest, ABorderlessPictureThatAClickDoesNotClose) {
   testing::MainWindowOnScreen screen;
-  screen.host.Dispatch([&] { screen.t.game.windows.Show<Greenback>(); });
+  screen.host.Run([&] { screen.t.game.windows.Show<Greenback>(); });
   QWidget* view = screen.host.ViewOf<Greenback>();
   ASSERT_NE(view, nullptr);
   EXPECT_TRUE(view->windowFlags().testFlag(Qt::FramelessWindowHint));

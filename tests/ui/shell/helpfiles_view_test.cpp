@@ -15,7 +15,7 @@ namespace {
 class HelpfilesViewTest : public ::testing::Test {
  protected:
   HelpfilesViewTest() {
-    screen.host.Dispatch([this] { screen.t.game.windows.Show<Helpfiles>(); });
+    screen.host.Run([this] { screen.t.game.windows.Show<Helpfiles>(); });
   }
   QWidget& view() { return *screen.host.ViewOf<Helpfiles>(); }
   template <class Widget>

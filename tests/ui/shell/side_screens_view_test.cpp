@@ -16,7 +16,7 @@ class SideScreensViewTest : public ::testing::Test {
  protected:
   template <class W>
   QWidget& Open() {
-    screen.host.Dispatch([this] { screen.t.game.windows.Show<W>(); });
+    screen.host.Run([this] { screen.t.game.windows.Show<W>(); });
     QWidget* view = screen.host.ViewOf<W>();
     EXPECT_NE(view, nullptr);
     return *view;

@@ -18,8 +18,8 @@ TEST(StartupViews, TheSplashComesOverTheBlackWindowAndAClickOnItOpensTheMenu) {
   Game game{desktop.ports(), desktop.random, Folders(testing::GameAssets(), desktop.data)};
   ViewHost host(game);
   RegisterViews(host);
-  host.Dispatch([&] { game.windows.Show<Blackblank>(); });
-  host.Dispatch([&] { desktop.clock.Advance(1000); });
+  host.Run([&] { game.windows.Show<Blackblank>(); });
+  host.Run([&] { desktop.clock.Advance(1000); });
   View* splash = host.ViewOf<FrmSplash>();
   ASSERT_NE(splash, nullptr);
   EXPECT_TRUE(splash->isVisible());

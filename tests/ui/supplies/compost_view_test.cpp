@@ -21,7 +21,7 @@ namespace {
 class CompostViewTest : public ::testing::Test {
  protected:
   CompostViewTest() {
-    screen.host.Dispatch([this] { screen.t.game.windows.Show<Compost>(); });
+    screen.host.Run([this] { screen.t.game.windows.Show<Compost>(); });
   }
   Compost& compost() { return screen.t.game.windows.Get<Compost>(); }
   View* view() { return screen.host.ViewOf<Compost>(); }
@@ -33,7 +33,7 @@ class CompostViewTest : public ::testing::Test {
   }
   // Fills the store as purchases would, then lets the view catch up.
   void Stock() {
-    screen.host.Dispatch([this] {
+    screen.host.Run([this] {
       const char* names[] = {"Multipurpose compost", "Organic Compost", "Container Compost"};
       for (int place = 0; place < 3; ++place) {
         compost().stype[place] = names[place];
@@ -69,7 +69,7 @@ TEST_F(CompostViewTest, AFreshDialogShowsNothingToChoose) {
 }
 
 TEST_F(CompostViewTest, ChoosingSuppliesAndOkPlantsTheTickedSeedling) {
-  screen.host.Dispatch([this] {
+  screen.host.Run([this] {
     Main1& main1 = screen.main1();
     main1.pname[0].caption = "Haze";
     main1.status[0].caption = PlantStage::Germinated;

@@ -18,7 +18,7 @@ struct SeedStockOnScreen {
   SeedStockOnScreen() {
     t.game.folders = Folders(testing::GameAssets(), "/nonexistent/data");
     RegisterViews(host);
-    host.Dispatch([&] {
+    host.Run([&] {
       Seedstock& seeds = stock();
       const char* strains[] = {"Haze", "Northern Lights", "STR7"};
       const char* counts[] = {"10", "4", "3"};

@@ -10,7 +10,7 @@ namespace tamsel::testing {
 template <class Shop>
 struct ShopOnScreen {
   ShopOnScreen() {
-    screen.host.Dispatch([this] {
+    screen.host.Run([this] {
       screen.main1().cash.caption = "300.00";
       screen.t.game.windows.Show<Shop>();
     });

@@ -21,7 +21,7 @@ struct SeedShopOnScreen {
   SeedShopOnScreen() {
     t.game.folders = Folders(testing::GameAssets(), "/nonexistent/data");
     RegisterViews(host);
-    host.Dispatch([&] {
+    host.Run([&] {
       t.game.windows.Get<Main1>().cash.caption = "25.00";
       t.game.windows.Show<Shopseeds>();
     });
@@ -81,7 +81,7 @@ TEST(ShopView, AShopButtonSwitchesShopsAndTheCrossHides) {
   SeedShopOnScreen screen;
   QTest::mouseClick(screen.Find("crossoff"), Qt::LeftButton);
   EXPECT_FALSE(screen.view->isVisible());
-  screen.host.Dispatch([&] { screen.t.game.windows.Show<Shopseeds>(); });
+  screen.host.Run([&] { screen.t.game.windows.Show<Shopseeds>(); });
   ASSERT_TRUE(screen.view->isVisible());
 
   QTest::mouseClick(screen.Find("lights"), Qt::LeftButton);

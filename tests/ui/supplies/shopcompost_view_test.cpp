@@ -17,7 +17,7 @@ namespace {
 // The potting dialog's buy button brings up the shop; what is bought shows in the dialog.
 TEST(ShopcompostView, PurchasesFillThePottingDialog) {
   testing::MainWindowOnScreen screen;
-  screen.host.Dispatch([&] {
+  screen.host.Run([&] {
     screen.main1().cash.caption = "20.00";
     screen.t.game.windows.Show<Compost>();
   });

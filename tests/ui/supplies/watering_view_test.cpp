@@ -23,7 +23,7 @@ namespace {
 class WateringViewTest : public ::testing::Test {
  protected:
   WateringViewTest() {
-    screen.host.Dispatch([this] {
+    screen.host.Run([this] {
       Game& game = screen.t.game;
       Main1& main1 = game.windows.Get<Main1>();
       Data& data = game.windows.Get<Data>();
@@ -83,7 +83,7 @@ TEST_F(WateringViewTest, ShowsEachPlantAndWatersTheTickedOne) {
 }
 
 TEST_F(WateringViewTest, ThePressRefusesAGerminatingSeed) {
-  screen.host.Dispatch([this] { screen.main1().pselect[1].value = 1; });
+  screen.host.Run([this] { screen.main1().pselect[1].value = 1; });
   testing::ClickValue(Find<ElementSlider>("wateramount"), 250);
   QTest::mouseClick(&Find<QWidget>("okbutton"), Qt::LeftButton);
   EXPECT_EQ(screen.t.game.windows.Get<Omsgbox>().otext.caption.get(),
@@ -94,7 +94,7 @@ TEST_F(WateringViewTest, TheCrossHidesAndCancelDiscards) {
   testing::ClickValue(Find<ElementSlider>("potassium"), 5);
   QTest::mouseClick(&Find<QWidget>("crossoff"), Qt::LeftButton);
   EXPECT_FALSE(screen.t.game.windows.IsShowing<Watering>());
-  screen.host.Dispatch([this] { screen.t.game.windows.Show<Watering>(); });
+  screen.host.Run([this] { screen.t.game.windows.Show<Watering>(); });
   EXPECT_EQ(Find<ElementSlider>("potassium").control().Value(), 5);
   QTest::mouseClick(&Find<QWidget>("cancelbutton"), Qt::LeftButton);
   EXPECT_EQ(screen.t.game.windows.Find<Watering>(), nullptr);
