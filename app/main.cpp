@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <string>
 
 #include "game/game.h"
 #include "platform/after_first_window.h"
@@ -19,6 +20,7 @@
 #include "platform/quit_on_signal.h"
 #include "platform/view_host.h"
 #include "shell/blackblank.h"
+#include "shell/data_files.h"
 #include "views.h"
 
 namespace {
@@ -34,6 +36,14 @@ std::filesystem::path AssetFolder() {
   return TAMSEL_BUILD_ASSET_DIR;
 }
 
+// A build of only some targets, or a damaged install, leaves the help pages blank
+// and the music silent; say so, and what to do.
+void ReportMissingDataFiles(const tamsel::Folders& folders) {
+  for (const std::string& name : tamsel::MissingDataFiles(folders))
+    qWarning("Tamsel: %s is missing from the asset folder %s; build every target to make it.",
+             name.c_str(), folders.AssetFolder().c_str());
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -46,7 +56,7 @@ int main(int argc, char** argv) {
   QApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
   QApplication app(argc, argv);
   QApplication::setApplicationName("Tamsel");
-  QGuiApplication::setDesktopFileName("tamsel");
+  QGuiApplication::setDesktopFileName("org.tamsel.tamsel");
   tamsel::QuitOnTerminationSignals();
 
   tamsel::MediaLibrary media;
@@ -59,6 +69,7 @@ int main(int argc, char** argv) {
   tamsel::SeededRandom random;
   tamsel::Game game({sound, music, http, browser, systemMessage, clock}, random,
                     tamsel::Folders(AssetFolder(), tamsel::Folders::DefaultDataFolder()));
+  ReportMissingDataFiles(game.folders);
 
   tamsel::ViewHost host(game);
   tamsel::RegisterViews(host);

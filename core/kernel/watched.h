@@ -20,19 +20,29 @@ class Watched {
   const T& get() const { return value_; }
   operator const T&() const { return value_; }
 
-  void set(T value) {
-    if (value == value_) return;
-    value_ = std::move(value);
-    if (rule_) rule_();
+  void set(const T& value) { Assign(value); }
+  void set(T&& value) { Assign(std::move(value)); }
+  Watched& operator=(const T& value) {
+    Assign(value);
+    return *this;
   }
-  Watched& operator=(T value) {
-    set(std::move(value));
+  Watched& operator=(T&& value) {
+    Assign(std::move(value));
     return *this;
   }
 
   void OnChange(Rule rule) { rule_ = std::move(rule); }
 
  private:
+  // By reference all the way: a by-value copy handed on makes GCC 12 warn falsely that a
+  // moved-from string may be read uninitialised.
+  template <class U>
+  void Assign(U&& value) {
+    if (value == value_) return;
+    value_ = std::forward<U>(value);
+    if (rule_) rule_();
+  }
+
   T value_{};
   Rule rule_;
 };

@@ -9,8 +9,6 @@
 namespace tamsel {
 
 namespace {
-constexpr const char* kTracks[] = {"\\music\\track1.wma", "\\music\\track2.wma",
-                                   "\\music\\track3.wma"};
 constexpr Rgb kGreyText{128, 128, 128};
 constexpr Rgb kButtonText{0, 0, 0};
 }  // namespace
@@ -33,7 +31,7 @@ void FrmPlayer::Form_Load() {
   baseVolume = std::clamp(game_.ports.music.Volume(), kSilentVolume, kFullVolume);
   ApplyVolumeFromSlider();
   for (const auto& drive : game_.folderBrowser->Drives()) cmbDrives.list.push_back(drive.string());
-  for (const char* track : kTracks) {
+  for (const char* track : kPlayerTracks) {
     playlist.push_back(game_.folders.Asset(track));
     lstSelected.items.push_back(playlist.back().filename().string());
   }

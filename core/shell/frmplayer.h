@@ -2,6 +2,7 @@
 // The music player. It plays the three background tracks in a round and is driven
 // by command words that other windows write into its hidden command box. Shown, it
 // also has player buttons, a file browser and a playlist editor.
+#include <array>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -11,6 +12,10 @@
 #include "kernel/window.h"
 
 namespace tamsel {
+
+// The background tracks the player starts with, in playing order.
+inline constexpr std::array<const char*, 3> kPlayerTracks{
+    "\\music\\track1.wma", "\\music\\track2.wma", "\\music\\track3.wma"};
 
 // A list whose rows the player can select several of at once.
 struct MultiListBox {

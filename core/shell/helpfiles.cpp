@@ -1,5 +1,6 @@
 #include "shell/helpfiles.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -69,6 +70,14 @@ std::string_view HelpTopicFile(std::string_view caption) {
   return {};
 }
 
+std::vector<std::string_view> HelpTopicFiles() {
+  std::vector<std::string_view> files;
+  for (const HelpTopic& topic : kTopics)
+    if (std::find(files.begin(), files.end(), topic.file) == files.end())
+      files.push_back(topic.file);
+  return files;
+}
+
 void Helpfiles::Form_Load() {
   topiclist.items.assign(kSections.begin(), kSections.end());
   topiclist2.items = {kNoSection};
@@ -90,7 +99,7 @@ void Helpfiles::topiclist2_Click(int row) {
   thetextVisible = true;
   const std::string_view file = HelpTopicFile(SelectedText(topiclist2));
   if (file.empty()) return;
-  thetext = ReadRtfFile(game_.folders.Asset("\\helpfiles\\" + std::string(file)));
+  thetext = ReadRtfFile(game_.folders.Asset(std::string(kHelpFolder) + std::string(file)));
 }
 
 void Helpfiles::Image1_Click() { game_.windows.Discard<Helpfiles>(); }

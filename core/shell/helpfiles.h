@@ -2,6 +2,7 @@
 // The help window: five sections, the topics of the chosen one, and the chosen
 // topic's document. Closing it discards it, so each opening starts afresh.
 #include <string_view>
+#include <vector>
 
 #include "kernel/elements.h"
 #include "kernel/window.h"
@@ -29,7 +30,12 @@ class Helpfiles : public Window {
   void Image1_Click();
 };
 
+// Where the topic files lie below the asset folder.
+inline constexpr std::string_view kHelpFolder = "\\helpfiles\\";
+
 // The file of a topic caption, such as "humidity.rtf"; empty for a row that is no topic.
 std::string_view HelpTopicFile(std::string_view caption);
+// Every topic file the window can open, each once, in the order of the topic list.
+std::vector<std::string_view> HelpTopicFiles();
 
 }  // namespace tamsel

@@ -5,6 +5,11 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QString>
+#include <string>
+#include <vector>
+
+#include "kernel/folders.h"
+#include "shell/data_files.h"
 
 namespace {
 
@@ -34,6 +39,23 @@ TEST(GeneratedAssets, FirstGrowthPictureOfEverySetIsAnEmptyPot) {
             << "set " << set << " at " << x << "," << y;
     const QImage seedling(assetFolder() + "/images/growth/" + set + "/2.bmp");
     EXPECT_NE(seedling, picture) << set;
+  }
+}
+
+// The build makes every help topic and track the game opens, not only the pictures.
+TEST(GeneratedAssets, NoFileTheGameNamesIsMissing) {
+  const tamsel::Folders folders(TAMSEL_BUILD_ASSET_DIR, "/nonexistent/data");
+  EXPECT_EQ(tamsel::MissingDataFiles(folders), std::vector<std::string>());
+}
+
+// Each icon is drawn at its own size: square, and the leaf on its green tile opaque.
+TEST(GeneratedAssets, AppIconComesInEveryThemeSize) {
+  for (const int size : {16, 22, 32, 48, 64, 128, 256}) {
+    const QString path = assetFolder() + QStringLiteral("/icons/hicolor/%1x%1/apps/tamsel.png").arg(size);
+    const QImage icon(path);
+    ASSERT_EQ(icon.size(), QSize(size, size)) << path.toStdString();
+    EXPECT_EQ(qAlpha(icon.pixel(size / 2, size / 2)), 255) << size;
+    EXPECT_EQ(qAlpha(icon.pixel(0, 0)), 0) << size;
   }
 }
 

@@ -1,5 +1,6 @@
 #include "media/qt_media_player.h"
 
+#include <QFileInfo>
 #include <QUrl>
 #include <algorithm>
 #include <cmath>
@@ -13,7 +14,8 @@ QtMediaPlayer::QtMediaPlayer() {
   // The start-up checks of the test scripts wait for this line.
   if (qEnvironmentVariableIsSet("TAMSEL_TRACE_STARTUP"))
     QObject::connect(&player_, &QMediaPlayer::playbackStateChanged, [this](auto state) {
-      if (state == QMediaPlayer::PlayingState)
+      // Playback "starts" on a missing file too; only a real track counts.
+      if (state == QMediaPlayer::PlayingState && QFileInfo(player_.source().toLocalFile()).isFile())
         qInfo("music playing: %s", qPrintable(player_.source().fileName()));
     });
 }
