@@ -13,6 +13,7 @@ class MarketView final : public View {
  public:
   MarketView(Market& model, ViewHost& host);
   void Refresh() override;
+  bool ComesToFront() const override { return true; }
 
  protected:
   void mousePressEvent(QMouseEvent* event) override;

@@ -34,6 +34,7 @@ class OfferView : public View {
   OfferView(ViewHost& host, const OfferLayout& layout, const Label& text, const Button& accept,
             Handlers handlers);
   void Refresh() override;
+  bool ComesToFront() const override { return true; }
 
  protected:
   void changeEvent(QEvent* event) override;

@@ -32,7 +32,10 @@ MessageBoxView::MessageBoxView(MessageWindow& model, ViewHost& host) : model_(mo
 }
 
 void MessageBoxView::Refresh() {
-  text_->setText(QString::fromStdString(model_.otext.caption.get()));
+  const QString text = QString::fromStdString(model_.otext.caption.get());
+  if (text == text_->text()) return;
+  text_->setText(text);
+  if (isVisible()) raise();  // a new message comes up in front like a new box
 }
 
 void MessageBoxView::paintEvent(QPaintEvent*) {

@@ -13,6 +13,7 @@ class MessageBoxView final : public View {
   MessageBoxView(MessageWindow& model, ViewHost& host);
   void Refresh() override;
   Placement placement() const override { return Placement::OverFrontWindow; }
+  bool ComesToFront() const override { return true; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;

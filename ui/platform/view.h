@@ -15,6 +15,8 @@ class View : public QWidget {
   using QWidget::QWidget;
   virtual void Refresh() = 0;
   virtual Placement placement() const { return Placement::OverOwner; }
+  // Messages, offers and notices come up in front of every game window.
+  virtual bool ComesToFront() const { return false; }
 };
 
 }  // namespace tamsel

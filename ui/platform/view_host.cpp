@@ -108,17 +108,33 @@ void ViewHost::Update(std::type_index kind, Window& model) {
     if (!model.Visible() || factory == factories_.end()) return;
     shown = views_.emplace(kind, Shown{model.Serial(), factory->second(model)}).first;
   }
-  View& view = *shown->second.view;
-  if (model.Visible()) view.Refresh();
-  if (model.Visible() && !view.isVisible()) Open(kind, view);
-  view.setVisible(model.Visible());
+  Shown& entry = shown->second;
+  View& view = *entry.view;
+  if (!model.Visible()) {
+    if (!view.isVisible()) return;
+    // The frame's corner: the window comes back where the player left it.
+    entry.lastPlace = view.frameGeometry().topLeft();
+    view.hide();
+    return;
+  }
+  view.Refresh();
+  if (view.isVisible()) return;
+  Open(kind, entry);
+  view.show();
+  if (view.ComesToFront()) view.raise();
 }
 
-// A window about to open is kept in front of its owner and placed.
-void ViewHost::Open(std::type_index kind, View& view) {
+// A window about to open is kept in front of its owner and placed: where it was
+// last, or where its placement puts it the first time; a message always over the
+// window in front.
+void ViewHost::Open(std::type_index kind, Shown& entry) {
+  View& view = *entry.view;
   View* owner = OwnerFor(kind);
   if (kind != owner_ && kind != first_) KeepInFrontOf(view, owner);
-  PlaceForOpening(view, owner);
+  if (entry.lastPlace && view.placement() != View::Placement::OverFrontWindow)
+    view.move(*entry.lastPlace);
+  else
+    PlaceForOpening(view, owner);
 }
 
 // The main window while it shows, else the owner of all, else the first window;

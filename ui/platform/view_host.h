@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <typeindex>
 #include <unordered_map>
 
@@ -67,6 +68,7 @@ class ViewHost {
   struct Shown {
     std::uint64_t serial;  // the creation of the model this view was made for
     std::unique_ptr<View> view;
+    std::optional<QPoint> lastPlace;  // where its frame was when it last hid
   };
   using Models = std::unordered_map<std::type_index, Window*>;
 
@@ -74,7 +76,7 @@ class ViewHost {
   void RetireStale();
   void GiveRequestedFocus();
   void Update(std::type_index kind, Window& model);
-  void Open(std::type_index kind, View& view);
+  void Open(std::type_index kind, Shown& entry);
   View* OwnerFor(std::type_index kind) const;
   View* VisibleView(std::type_index kind) const;
 

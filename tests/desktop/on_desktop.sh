@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# Runs a command on a virtual X display with a real window manager (openbox), so that
+# activation, focus and stacking happen as on a player's desktop. The display, the
+# manager and anything the command left running are stopped afterwards.
+# Usage: on_desktop.sh <command> [arguments...]; exits with the command's status,
+# or 77 (skipped) where Xvfb or openbox is missing.
+set -u
+[ $# -ge 1 ] || { echo "usage: on_desktop.sh <command> [arguments...]" >&2; exit 2; }
+command -v Xvfb >/dev/null && command -v openbox >/dev/null && command -v xprop >/dev/null ||
+  { echo "no Xvfb, openbox or xprop here"; exit 77; }
+work=$(mktemp -d)
+xvfb=""
+wm=""
+cleanup() {
+  [ -n "$wm" ] && kill "$wm" 2>/dev/null
+  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
+  wait 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
+xvfb=$!
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
+[ -s "$work/display" ] || { echo "Xvfb did not start"; exit 1; }
+export DISPLAY=:$(cat "$work/display")
+
+# A configuration of our own, so the player's or the system's does not change the test.
+mkdir -p "$work/config/openbox"
+printf '%s\n' '<?xml version="1.0"?>' \
+  '<openbox_config xmlns="http://openbox.org/3.4/rc"><focus><focusNew>yes</focusNew></focus></openbox_config>' \
+  >"$work/config/openbox/rc.xml"
+XDG_CONFIG_HOME=$work/config openbox --sm-disable >"$work/wm.log" 2>&1 &
+wm=$!
+# The manager is up once it has claimed the root window.
+for _ in $(seq 100); do
+  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break
+  sleep 0.05
+done
+xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" ||
+  { echo "openbox did not start"; cat "$work/wm.log"; exit 1; }
+
+export QT_QPA_PLATFORM=xcb
+"$@"

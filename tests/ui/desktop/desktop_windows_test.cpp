@@ -1,0 +1,201 @@
+// The windows as a player meets them on a desktop: every click that closes or
+// discards a window leaves the game going, messages come up in front, and a window
+// shown again comes back where it was. Offscreen they check the same rules as far
+// as a platform without a window manager can; on a desktop they also check the
+// stacking the window manager reports.
+#include <gtest/gtest.h>
+
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTest>
+
+#include "../mainwindow/main_window_on_screen.h"
+#include "economy/dealer.h"
+#include "economy/market.h"
+#include "economy/objectives.h"
+#include "harvest/stash.h"
+#include "harvest/stashharvest.h"
+#include "mainwindow/advice_line.h"
+#include "mainwindow/imsgbox.h"
+#include "mainwindow/omsgbox.h"
+#include "mainwindow/step_rules.h"
+#include "savegames/savingloading.h"
+#include "supplies/shopseeds.h"
+
+namespace tamsel {
+namespace {
+
+bool OnDesktop() { return QGuiApplication::platformName() == "xcb"; }
+
+// The client windows the window manager stacks, bottom first.
+QList<WId> StackingOrder() {
+  QProcess xprop;
+  xprop.start("xprop", {"-root", "_NET_CLIENT_LIST_STACKING"});
+  xprop.waitForFinished(5000);
+  QList<WId> order;
+  const QString listed = QString::fromLatin1(xprop.readAllStandardOutput());
+  for (const auto& id : QRegularExpression("0x[0-9a-f]+").globalMatch(listed))
+    order.append(id.captured().toULongLong(nullptr, 16));
+  return order;
+}
+
+class DesktopWindows : public ::testing::Test {
+ protected:
+  // Some way into a game, when traders come by.
+  DesktopWindows() {
+    screen.host.Run([this] {
+      windows().Get<Data>().time = "204";
+      screen.main1().cash.caption = "100.00";
+      ShowAdvice(screen.t.game, "Updating...");
+    });
+  }
+  WindowRegistry& windows() { return screen.t.game.windows; }
+  template <class W>
+  View* ViewOf() {
+    return screen.host.ViewOf<W>();
+  }
+  // Waits until the desktop has made the window of W the active one.
+  template <class W>
+  View* ActiveView() {
+    View* view = ViewOf<W>();
+    EXPECT_NE(view, nullptr);
+    if (view) EXPECT_TRUE(QTest::qWaitForWindowActive(view, 5000));
+    return view;
+  }
+  // Lets the window manager's answers to what just happened arrive.
+  static void Settle() { QTest::qWait(300); }
+
+  void Click(QWidget* widget, QPoint at = {}) {
+    ASSERT_NE(widget, nullptr);
+    QTest::mouseClick(widget, Qt::LeftButton, {}, at.isNull() ? widget->rect().center() : at);
+    Settle();
+  }
+  // The window manager's topmost window is `view`'s; offscreen there is no order.
+  static void ExpectOnTop(View& view) {
+    if (!OnDesktop()) return;
+    const QList<WId> order = StackingOrder();
+    ASSERT_FALSE(order.isEmpty());
+    EXPECT_EQ(order.last(), view.winId()) << "the window manager stacks it on top";
+  }
+  // "+ 12:00" is not refused: the step turns day into night or back. A hint the
+  // game put up meanwhile is in front, and a click clears it first.
+  void ExpectTheStepRuns() {
+    if (windows().IsShowing<Omsgbox>()) {
+      View* hint = ActiveView<Omsgbox>();
+      ASSERT_NE(hint, nullptr);
+      ExpectOnTop(*hint);
+      Click(hint);
+    }
+    const std::string before = windows().Get<Data>().AMPM.get();
+    screen.host.Run([this] { screen.main1().add12time_Click(); });
+    EXPECT_NE(windows().Get<Data>().AMPM.get(), before);
+  }
+  void RollTrader(std::initializer_list<double> draws) {
+    screen.host.Run([this, draws] {
+      screen.t.desktop.random.Push(draws);
+      RollTraderEvent(screen.t.game);
+    });
+  }
+
+  testing::MainWindowOnScreen screen;
+};
+
+TEST_F(DesktopWindows, AClickOnTheMarketTipsNoticeClosesItAndTheGameGoesOn) {
+  RollTrader({2 / 15.0, 7 / 14.0, 0.2});
+  View* notice = ActiveView<Market>();
+  ASSERT_NE(notice, nullptr);
+  Click(notice, screen.PartOf<Market>("otext")->geometry().center());
+  EXPECT_EQ(windows().Find<Market>(), nullptr);
+  ExpectTheStepRuns();
+}
+
+TEST_F(DesktopWindows, AcceptingTheDealersOfferClosesItAndTheGameGoesOn) {
+  RollTrader({1 / 15.0, 0.0});
+  ActiveView<Dealer>();
+  Click(screen.PartOf<Dealer>("accept"));
+  EXPECT_EQ(windows().Find<Dealer>(), nullptr);
+  EXPECT_EQ(windows().Get<Stashharvest>().strain[0].get(), "Afghan");
+  ExpectTheStepRuns();
+}
+
+TEST_F(DesktopWindows, AClickOnThePromotionBoxClosesItAndTheGameGoesOn) {
+  screen.host.Run([this] {
+    windows().Get<Objectives>().Achieve(ObjectiveId::GrowAndSell);
+    EvaluateObjectives(screen.t.game);
+  });
+  ASSERT_EQ(windows().Get<Imsgbox>().otext.caption.get().rfind("Congratulations! You have been "
+                                                               "promoted to Newbie Grower.",
+                                                               0),
+            0u);
+  Click(ActiveView<Imsgbox>());
+  EXPECT_EQ(windows().Find<Imsgbox>(), nullptr);
+  ExpectTheStepRuns();
+}
+
+TEST_F(DesktopWindows, AClickOnTheLoadedGameMessageClosesItAndTheGameGoesOn) {
+  screen.host.Run([this] {
+    windows().Get<Savingloading>().save.enabled = true;
+    windows().Show<Savingloading>();
+  });
+  View* saved = ViewOf<Savingloading>();
+  ASSERT_NE(saved, nullptr);
+  QTest::keyClicks(saved->findChild<QLineEdit*>("newgamet"), "Alpha");
+  Click(saved->findChild<QWidget*>("save"));
+  Click(ActiveView<Omsgbox>());
+  saved->findChild<QListWidget*>("gamelist")->setCurrentRow(0);
+  for (int drift = 0; drift < 4; ++drift) screen.t.PushSteadyDrift();  // the store drawn anew
+  Click(saved->findChild<QWidget*>("load"));
+  EXPECT_EQ(windows().Get<Imsgbox>().otext.caption.get(),
+            "Saved game 'Alpha' has been loaded. You will need to reset all your light settings.");
+  Click(ActiveView<Imsgbox>());
+  EXPECT_EQ(windows().Find<Imsgbox>(), nullptr);
+  ExpectTheStepRuns();
+}
+
+TEST_F(DesktopWindows, TheRedCrossOfTheSeedShopClosesItAndTheGameGoesOn) {
+  screen.host.Run([this] { windows().Show<Shopseeds>(); });
+  ActiveView<Shopseeds>();
+  Click(screen.PartOf<Shopseeds>("crossoff"));
+  EXPECT_FALSE(windows().IsShowing<Shopseeds>());
+  ExpectTheStepRuns();
+}
+
+TEST_F(DesktopWindows, TheBoxOfASaleFromTheStashComesUpInFrontOfEveryWindow) {
+  screen.host.Run([this] {
+    windows().Show<Stashharvest>();
+    Stashharvest& stash = windows().Get<Stashharvest>();
+    stash.strain[0] = "Haze";
+    stash.sweight[0].caption = "10";
+    stash.pricepaid[0].caption = "5.00";
+    UpdateStashTotal(screen.t.game);
+  });
+  ActiveView<Stashharvest>();
+  Click(screen.PartOf<Stashharvest>("sellall"));
+  ASSERT_TRUE(windows().IsShowing<Omsgbox>());
+  View* box = ActiveView<Omsgbox>();
+  ASSERT_NE(box, nullptr);
+  ExpectOnTop(*box);
+  Click(box);
+  EXPECT_FALSE(windows().IsShowing<Omsgbox>());
+  ExpectTheStepRuns();
+}
+
+TEST_F(DesktopWindows, AWindowShownAgainComesBackWhereItWas) {
+  screen.host.Run([this] { windows().Show<Stashharvest>(); });
+  View* stash = ActiveView<Stashharvest>();
+  ASSERT_NE(stash, nullptr);
+  const QPoint first = stash->frameGeometry().topLeft();
+  for (int again = 0; again < 5; ++again) {
+    screen.host.Run([this] { windows().Hide<Stashharvest>(); });
+    Settle();
+    screen.host.Run([this] { windows().Show<Stashharvest>(); });
+    Settle();
+    EXPECT_EQ(stash->frameGeometry().topLeft(), first) << "shown again " << again + 1;
+  }
+}
+
+}  // namespace
+}  // namespace tamsel
