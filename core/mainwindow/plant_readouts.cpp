@@ -68,9 +68,9 @@ void ColorHealthBars(Game& game) {
   for (int slot = 0; slot < 3; ++slot) {
     const double health = RoundHalfEven(LeadingNumber(data.phealth[slot].get()));
     Rgb colour = kBarGreen;
-    if (health <= 60) colour = {30, 20, 0};
-    if (health <= 40) colour = {30, 15, 0};
-    if (health <= 20) colour = {40, 5, 0};
+    if (health <= 60) colour = kBarFair;
+    if (health <= 40) colour = kBarPoor;
+    if (health <= 20) colour = kBarCritical;
     ColorProgressBar(main1.phealth[slot], colour, kBarBackground);
   }
 }

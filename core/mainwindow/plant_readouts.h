@@ -21,6 +21,10 @@ void ColorProgressBar(ProgressBar& bar, Rgb barColour, Rgb background);
 void ColorHealthBars(Game& game);
 
 inline constexpr Rgb kBarGreen{0, 30, 0};
+// Health at 60 or below, 40 or below, 20 or below.
+inline constexpr Rgb kBarFair{30, 20, 0};
+inline constexpr Rgb kBarPoor{30, 15, 0};
+inline constexpr Rgb kBarCritical{40, 5, 0};
 inline constexpr Rgb kBarBackground{0, 10, 0};
 
 }  // namespace tamsel

@@ -14,6 +14,10 @@ constexpr bool IsSystemColour(std::uint32_t colour) { return (colour & kSystemCo
 constexpr int SystemColourIndex(std::uint32_t colour) {
   return static_cast<int>(colour & ~kSystemColourFlag);
 }
+constexpr std::uint32_t ColourOfRgb(Rgb rgb) {
+  return static_cast<std::uint32_t>(rgb.red) | static_cast<std::uint32_t>(rgb.green) << 8 |
+         static_cast<std::uint32_t>(rgb.blue) << 16;
+}
 constexpr Rgb RgbOfColour(std::uint32_t colour) {
   return {static_cast<int>(colour & 0xFF), static_cast<int>((colour >> 8) & 0xFF),
           static_cast<int>((colour >> 16) & 0xFF)};

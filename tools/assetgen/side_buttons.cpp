@@ -145,6 +145,17 @@ QImage imagesTab(bool inUse) {
   return image;
 }
 
+// The "+ 12:00" control in the same wood; lit, it is what shows sunk while pressed.
+QImage stepButton(bool lit) {
+  QImage image = canvas(192, 50, QColor(8, 30, 6));  // the main window's back in the corners
+  QPainter p;
+  beginPainting(p, image);
+  woodButton(p, QRectF(image.rect()), lit);
+  caption(p, QRectF(image.rect()), QStringLiteral("+ 12:00"), 24,
+          lit ? QColor(255, 248, 220) : palette::cream, true, Qt::AlignCenter);
+  return image;
+}
+
 }  // namespace
 
 void writeSideButtons(AssetOut& out) {
@@ -168,6 +179,8 @@ void writeSideButtons(AssetOut& out) {
               canvas(buttonWidth, buttonHeight, Qt::transparent));
   out.picture(QStringLiteral("\\skin\\images.bmp"), imagesTab(false));
   out.picture(QStringLiteral("\\skin\\imagespaceused.bmp"), imagesTab(true));
+  out.picture(QStringLiteral("\\art\\plus12.bmp"), stepButton(false));
+  out.picture(QStringLiteral("\\art\\plus12down.bmp"), stepButton(true));
 }
 
 }  // namespace tamsel::assetgen

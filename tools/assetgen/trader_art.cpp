@@ -1,5 +1,6 @@
 // The faces of the dealer's offer and of the "Market Tips" notice. The views lay
 // their elements over them: ui/economy/offer_view.cpp and ui/economy/market_view.cpp.
+
 #include <QPainterPath>
 
 #include "families.h"
@@ -57,24 +58,30 @@ QImage dealerWindow() {
   return image;
 }
 
-// A price chart with its line going up and down, in the lower right corner; the
-// title and the announcement are the notice's own elements.
+// A market scale with its pans level, in the lower right corner: the one picture
+// stands above a rise and a fall alike. The title and the announcement are the
+// notice's own elements.
 QImage noticeWindow() {
   QImage image = framed(noticeSize);
   QPainter p;
   beginPainting(p, image);
-  const QRectF chart(246, 60, 56, 48);
-  p.setPen(QPen(palette::earth, 2));
-  p.drawLine(chart.bottomLeft(), chart.bottomRight());
-  p.drawLine(chart.bottomLeft(), chart.topLeft());
-  QPainterPath line;
-  line.moveTo(chart.left() + 4, chart.bottom() - 10);
-  line.lineTo(chart.left() + 18, chart.bottom() - 26);
-  line.lineTo(chart.left() + 30, chart.bottom() - 18);
-  line.lineTo(chart.right() - 4, chart.top() + 4);
-  p.setPen(QPen(palette::leaf, 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-  p.setBrush(Qt::NoBrush);
-  p.drawPath(line);
+  const QPointF pivot(274, 66);
+  p.setPen(QPen(palette::woodDark, 3, Qt::SolidLine, Qt::RoundCap));
+  p.drawLine(pivot, QPointF(pivot.x(), 106));                    // the post
+  p.drawLine(QPointF(258, 107), QPointF(290, 107));              // its foot
+  p.drawLine(QPointF(pivot.x() - 24, 70), QPointF(pivot.x() + 24, 70));  // the beam
+  p.setBrush(palette::sun);
+  p.setPen(QPen(palette::woodDark, 1.5));
+  p.drawEllipse(pivot, 3.5, 3.5);
+  for (const qreal side : {-24.0, 24.0}) {
+    const qreal x = pivot.x() + side;
+    p.setPen(QPen(palette::earth, 1));
+    p.drawLine(QPointF(x, 70), QPointF(x - 9, 88));
+    p.drawLine(QPointF(x, 70), QPointF(x + 9, 88));
+    p.setPen(QPen(palette::woodDark, 1.5));
+    p.setBrush(palette::leaf);
+    p.drawChord(QRectF(x - 11, 80, 22, 16), 180 * 16, 180 * 16);  // a pan of green
+  }
   return image;
 }
 

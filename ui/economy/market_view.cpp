@@ -3,6 +3,8 @@
 #include <QEvent>
 #include <QMouseEvent>
 
+#include "platform/look.h"
+
 namespace tamsel {
 namespace {
 
@@ -14,7 +16,8 @@ QLabel* PassiveLabel(QWidget* parent, const char* name, const QRect& place, cons
   label->setObjectName(name);
   label->setGeometry(place);
   label->setFont(font);
-  label->setStyleSheet("color: rgb(29, 67, 29); background: transparent;");
+  label->setStyleSheet(
+      QString("color: %1; background: transparent;").arg(ToQColor(kNoticeText).name()));
   label->setAttribute(Qt::WA_TransparentForMouseEvents);
   return label;
 }

@@ -2,6 +2,7 @@
 
 #include <QEvent>
 
+#include "platform/look.h"
 #include "supplies/hot_spot.h"
 
 namespace tamsel {
@@ -59,7 +60,8 @@ OfferView::OfferView(ViewHost& host, const OfferLayout& layout, const Label& tex
   shownText_->setWordWrap(true);
   shownText_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   shownText_->setFont(QFont("Verdana", 9));
-  shownText_->setStyleSheet("color: rgb(29, 67, 29); background: transparent;");
+  shownText_->setStyleSheet(
+      QString("color: %1; background: transparent;").arg(ToQColor(kNoticeText).name()));
   acceptPicture_->setGeometry(layout_.accept);
   acceptSpot_ = ClickSpot(this, host_, handlers_.accept, layout_.accept, "accept");
   ClickSpot(this, host_, handlers_.close, layout_.close, "optionclose");

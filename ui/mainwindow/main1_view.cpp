@@ -33,15 +33,12 @@ Main1View::Main1View(Main1& model, ViewHost& host) : model_(model), host_(host) 
   news_->setGeometry(468, 6, 322, 68);
   panels_ = std::make_unique<FoldOutPanels>(model, host, *this);
 
-  step_ = new QPushButton("+ 12:00", this);
+  // Painted like the side buttons, and like them it sinks while pressed.
+  step_ = new SideButtonSpot(
+      this, [] {}, [this] { host_.Dispatch(*this, [this] { model_.add12time_Click(); }); });
+  step_->setObjectName("add12time");
   step_->setGeometry(598, 84, 192, 50);
-  QFont big = step_->font();
-  big.setPointSize(16);
-  big.setBold(true);
-  step_->setFont(big);
-  step_->setToolTip("Move forward 12 hours");
-  connect(step_, &QPushButton::clicked, this,
-          [this] { host_.Dispatch(*this, [this] { model_.add12time_Click(); }); });
+  stepPicture_.toolTip = "Move forward 12 hours";
 
   cash_ = new QLabel(this);
   cash_->setGeometry(600, 138, 190, 20);
@@ -67,6 +64,7 @@ void Main1View::Refresh() {
     pages_[slot]->Refresh();
   }
   sideButtons_->Refresh();
+  step_->Show(host_.game().folders, stepPicture_, "\\art\\plus12down.bmp");
   news_->Refresh();
   panels_->Refresh();
   adviceIcon_->Show(host_.game().folders, model_.buttons);

@@ -1,6 +1,5 @@
 #pragma once
 #include <QLabel>
-#include <QPushButton>
 #include <QTabWidget>
 #include <array>
 #include <memory>
@@ -23,7 +22,7 @@ class Main1View final : public View {
   void Refresh() override;
   Placement placement() const override { return Placement::ScreenCentre; }
 
-  QPushButton& StepButton() { return *step_; }
+  SideButtonSpot& StepButton() { return *step_; }
   SideButtonStrip& SideButtons() { return *sideButtons_; }
 
  protected:
@@ -36,7 +35,8 @@ class Main1View final : public View {
   ViewHost& host_;
   QTabWidget* plants_;
   std::array<PlantPage*, 3> pages_{};
-  QPushButton* step_;
+  SideButtonSpot* step_;
+  Picture stepPicture_{"\\art\\plus12.bmp"};
   PictureLabel* adviceIcon_;
   QLabel* advice_;
   QLabel* stash_;

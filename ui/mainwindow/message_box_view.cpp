@@ -5,12 +5,13 @@
 #include <QPainter>
 
 #include "mainwindow/message_boxes.h"
+#include "platform/look.h"
 
 namespace tamsel {
 namespace {
 
 // The panel and its frame, from the outside in.
-const QColor kPanel(10, 44, 4);
+const QColor kPanel = ToQColor(kMessageBoxFace);
 const QColor kFrame[] = {{0, 25, 0}, {12, 45, 5}, {45, 58, 25}, {25, 32, 0}, {33, 64, 25}};
 
 }  // namespace
@@ -26,7 +27,8 @@ MessageBoxView::MessageBoxView(MessageWindow& model, ViewHost& host) : model_(mo
   QFont font("Arial");
   font.setPointSizeF(8.25);
   text_->setFont(font);
-  text_->setStyleSheet("color: rgb(32, 91, 47); background: transparent;");
+  text_->setStyleSheet(
+      QString("color: %1; background: transparent;").arg(ToQColor(kMessageBoxText).name()));
   text_->setAttribute(
       Qt::WA_TransparentForMouseEvents);  // a click on the text is a click on the box
 }

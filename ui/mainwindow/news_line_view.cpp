@@ -1,5 +1,6 @@
 #include "mainwindow/news_line_view.h"
 
+#include <QFontMetrics>
 #include <QMouseEvent>
 
 #include "platform/look.h"
@@ -7,9 +8,28 @@
 namespace tamsel {
 namespace {
 
-void ShowNewsLabel(QLabel& widget, const Label& label) {
+constexpr qreal kNewsPoints = 9, kSmallestNewsPoints = 6;
+
+// The largest type, down to 6 pt, in which the label's whole text fits its box: a long
+// news item is set smaller rather than have its last line cut off.
+qreal FittingPoints(const QLabel& widget) {
+  QFont font("Arial");
+  qreal points = kNewsPoints;
+  for (; points > kSmallestNewsPoints; points -= 0.5) {
+    font.setPointSizeF(points);
+    const QRect room(0, 0, widget.width(), QWIDGETSIZE_MAX);
+    const int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
+    if (QFontMetrics(font).boundingRect(room, flags, widget.text()).height() <= widget.height())
+      break;
+  }
+  return points;
+}
+
+void ShowNewsLabel(QLabel& widget, const Label& label, bool fitText) {
   ShowLabel(widget, label);
-  const QString style = QString("color: %1;").arg(ToQColor(label.foreColor.value_or(Rgb{})).name());
+  QString style = QString("color: %1;").arg(ToQColor(label.foreColor.value_or(Rgb{})).name());
+  if (fitText)
+    style += QString(" font-family: Arial; font-size: %1pt;").arg(FittingPoints(widget));
   if (widget.styleSheet() != style) widget.setStyleSheet(style);
 }
 
@@ -54,8 +74,8 @@ NewsLineView::NewsLineView(Main1& model, ViewHost& host, QWidget* parent)
 }
 
 void NewsLineView::Refresh() {
-  ShowNewsLabel(*heading_, model_.Label1);
-  ShowNewsLabel(*news_, model_.newsinfo);
+  ShowNewsLabel(*heading_, model_.Label1, false);
+  ShowNewsLabel(*news_, model_.newsinfo, true);
 }
 
 }  // namespace tamsel

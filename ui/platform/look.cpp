@@ -1,6 +1,21 @@
 #include "platform/look.h"
 
+#include <algorithm>
+
 namespace tamsel {
+namespace {
+
+// The brightest channel of a shown bar fill.
+constexpr int kBarFillTop = 200;
+
+}  // namespace
+
+Rgb ShownBarFill(Rgb gameColour) {
+  const int top = std::max({gameColour.red, gameColour.green, gameColour.blue});
+  if (top == 0 || top >= kBarFillTop) return gameColour;
+  const auto scale = [top](int channel) { return channel * kBarFillTop / top; };
+  return {scale(gameColour.red), scale(gameColour.green), scale(gameColour.blue)};
+}
 
 QColor ToQColor(Rgb rgb) { return QColor(rgb.red, rgb.green, rgb.blue); }
 
@@ -11,7 +26,7 @@ void ShowProgressBar(QProgressBar& widget, const ProgressBar& bar) {
   const QString style = QString(
                             "QProgressBar { background: %1; border: 1px solid %3; }"
                             "QProgressBar::chunk { background: %2; }")
-                            .arg(ToQColor(bar.background).name(), ToQColor(bar.bar).name(),
+                            .arg(ToQColor(bar.background).name(), ToQColor(ShownBarFill(bar.bar)).name(),
                                  kLeafGreen.darker(250).name());
   if (widget.styleSheet() != style) widget.setStyleSheet(style);
 }
@@ -38,7 +53,7 @@ QString WindowStyle() {
              "QPushButton:pressed { border-style: inset; }"
              "QListWidget { background: %5; border: 1px solid %2; }")
       .arg(kCream.name(), kLeafGreen.darker(200).name(), kPanelGreen.name(), kDeepGreen.name(),
-           kDeepGreen.darker(130).name());
+           ToQColor(kListFace).name());
 }
 
 }  // namespace tamsel

@@ -7,15 +7,17 @@
 #include <QString>
 
 #include "kernel/elements.h"
+#include "platform/readable_colours.h"
 
 namespace tamsel {
 
-inline const QColor kPanelGreen(18, 52, 14);
-inline const QColor kDeepGreen(8, 30, 6);
-inline const QColor kCream(232, 226, 196);
-inline const QColor kLeafGreen(120, 190, 90);
-
 QColor ToQColor(Rgb rgb);
+
+inline const QColor kPanelGreen = ToQColor(kPanelFace);
+inline const QColor kDeepGreen = ToQColor(kDeepFace);
+inline const QColor kCream = ToQColor(kCreamText);
+inline const QColor kLeafGreen = ToQColor(kLeafText);
+
 QString ToQText(const std::string& text);
 // A progress bar in the colours the game set for it.
 void ShowProgressBar(QProgressBar& widget, const ProgressBar& bar);

@@ -16,7 +16,7 @@ const QRect kCross(kWidth - 27, 8, 19, 17);
 const Picture kFace{"\\art\\cheats.bmp"};
 const Picture kCrossPicture{"\\art\\close.bmp"};
 const QColor kInk(29, 67, 29);
-const QColor kBoxGreen(43, 56, 33);  // &H21382B
+const QColor kBoxGreen = ToQColor(kMossFace);  // &H21382B
 
 }  // namespace
 

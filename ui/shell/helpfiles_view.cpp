@@ -14,7 +14,7 @@ namespace {
 constexpr int kWidth = 600, kHeight = 420;
 const QRect kClose(kWidth - 27, 8, 19, 17);
 const Picture kFace{"\\art\\helpfiles.bmp"};
-const QColor kListGreen(43, 56, 33);  // &H21382B
+const QColor kListGreen = ToQColor(kMossFace);  // &H21382B
 const QColor kInk(29, 67, 29);
 
 void ShowItems(QListWidget& widget, const ListBox& list) {

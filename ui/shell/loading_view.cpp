@@ -24,7 +24,8 @@ LoadingView::LoadingView(Loading& model, ViewHost& host)
   QFont verdana("Verdana");
   verdana.setPointSizeF(6.75);
   whatdoing_->setFont(verdana);
-  whatdoing_->setStyleSheet("color: rgb(29, 67, 29); background: transparent;");
+  whatdoing_->setStyleSheet(
+      QString("color: %1; background: transparent;").arg(ToQColor(kNoticeText).name()));
   loadstate_->setObjectName("loadstate");
   loadstate_->setGeometry(32, 40, 177, 17);
   loadstate_->setRange(0, 100);

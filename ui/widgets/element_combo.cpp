@@ -3,17 +3,20 @@
 #include <algorithm>
 #include <utility>
 
+#include "platform/readable_colours.h"
+#include "widgets/colour_value.h"
+
 namespace tamsel {
 
 DesignSettings ChooserDesign(const ComboLook& look) {
   DesignSettings design;
-  for (const char* black :
+  for (const char* face :
        {"BackColor", "ListColor", "SelectBorderColor", "SelectListBorderColor", "SelectListColor"})
-    design.Store(black, std::int64_t{0});
+    design.Store(face, std::int64_t{ColourOfRgb(kChooserFace)});
   for (const char* green : {"ArrowColor", "HighLightBorderColor"})
     design.Store(green, std::int64_t{0x8000});
-  for (const char* dark : {"HighLightColorText", "NormalColorText"})
-    design.Store(dark, std::int64_t{0x4000});
+  for (const char* text : {"HighLightColorText", "NormalColorText"})
+    design.Store(text, std::int64_t{ColourOfRgb(kChooserText)});
   design.Store("MaxListLength", std::int64_t{-1});
   design.Store("NumberItemsToShow", std::int64_t{-1});
   design.Store("NormalBorderColor", std::int64_t{look.normalBorder});
@@ -47,7 +50,9 @@ bool ElementCombo::ShowItems() {
     same = combo.Item(item).text == model_.list[item - 1];
   if (same) return false;
   combo.Clear();
-  for (const std::string& item : model_.list) combo.AddItem(item);
+  ComboItem readable;
+  readable.ColorTextItem = ColourOfRgb(kChooserText);
+  for (const std::string& item : model_.list) combo.AddItem(item, readable);
   return true;
 }
 

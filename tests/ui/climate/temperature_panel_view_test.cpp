@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <QPushButton>
 #include <QTest>
 
 #include "../mainwindow/main_window_on_screen.h"
@@ -24,8 +23,7 @@ struct ClimatePanelOnScreen : MainWindowOnScreen {
   }
   void Step() {
     for (int draw = 0; draw < 50; ++draw) t.desktop.random.Push(0.5);  // the plant rules draw
-    for (QPushButton* button : view->findChildren<QPushButton*>())
-      if (button->text() == "+ 12:00") QTest::mouseClick(button, Qt::LeftButton);
+    QTest::mouseClick(&view->StepButton(), Qt::LeftButton);
   }
 
   ElementSlider* temp = nullptr;

@@ -7,7 +7,6 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 #include <functional>
@@ -73,8 +72,7 @@ class WholeGrow {
   }
   void PressTwelveHours() {
     DismissMessages();
-    for (QPushButton* button : screen.view->findChildren<QPushButton*>())
-      if (button->text() == "+ 12:00") QTest::mouseClick(button, Qt::LeftButton);
+    QTest::mouseClick(&screen.view->StepButton(), Qt::LeftButton);
   }
   // Moves the plant on in the core, as tending it well for days would.
   void Tend(const std::function<void(Data&, Main1&)>& change = {}) {

@@ -11,6 +11,8 @@
 
 #include "../support/snapshot.h"
 #include "fake_ports.h"
+#include "main_window_on_screen.h"
+#include "platform/look.h"
 #include "shell/advert.h"
 #include "store/data.h"
 #include "views.h"
@@ -73,10 +75,27 @@ TEST(Main1View, TheStepControlRunsAStepAndTheWindowFollows) {
   EXPECT_TRUE(adviceShown);
   const auto* health = view->findChild<QProgressBar*>("phealth1");
   ASSERT_NE(health, nullptr);
-  const Rgb bar = main1.phealth[1].bar;  // the view shows the colour the step chose
-  EXPECT_TRUE(health->styleSheet().contains(QColor(bar.red, bar.green, bar.blue).name()));
+  // The view shows the colour the step chose, brightened to stand out from the trough.
+  EXPECT_TRUE(health->styleSheet().contains(ToQColor(ShownBarFill(main1.phealth[1].bar)).name()));
   EXPECT_EQ(health->value(), main1.phealth[1].value);
   testing::SaveSnapshot(*view, "main1-one-plant");
+}
+
+// The control is the game's painted wood, and shows its lit picture sunk while pressed.
+TEST(Main1View, TheStepControlIsPaintedAndSinksWhilePressed) {
+  testing::MainWindowOnScreen screen;
+  SideButtonSpot& step = screen.view->StepButton();
+  const QImage resting = step.grab().toImage();
+  EXPECT_NE(resting.pixelColor(12, 25), kDeepGreen);  // wood, not the window's back
+  EXPECT_EQ(step.toolTip(), "Move forward 12 hours");
+  QTest::mousePress(&step, Qt::LeftButton, {}, QPoint(96, 25));
+  EXPECT_NE(step.grab().toImage(), resting);
+  testing::SaveSnapshot(*screen.view, "main1-step-pressed");
+  EXPECT_TRUE(screen.t.desktop.sound.played.empty());
+  QTest::mouseRelease(&step, Qt::LeftButton, {}, QPoint(96, 25));
+  EXPECT_EQ(step.grab().toImage(), resting);
+  ASSERT_EQ(screen.t.desktop.sound.played.size(), 1u);  // the step's own sound: it ran
+  EXPECT_EQ(screen.t.desktop.sound.played[0].filename(), "12.wav");
 }
 
 }  // namespace

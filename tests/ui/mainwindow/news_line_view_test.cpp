@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -10,6 +11,7 @@
 #include <fstream>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "../support/snapshot.h"
@@ -168,6 +170,34 @@ TEST(NewsLineView, AFileAddressFromTheServerIsNeverOpened) {
   QTest::mouseClick(screen.host.ViewOf<Main1>()->findChild<QLabel*>("Label1"), Qt::LeftButton);
   EXPECT_EQ(screen.desktop.browser.opened,
             (std::vector<std::string>{kDefaultNewsUrl, kDefaultNewsUrl}));
+}
+
+// Every line of the news shows whole: a long item is set in smaller type, a short one not.
+TEST(NewsLineView, TheWholeNewsFitsItsBox) {
+  testing::MainWindowOnScreen screen;
+  QLabel& news = *screen.Find<QLabel>("newsinfo");
+  // Whether a text needs smaller type depends on the fonts installed; these two do not.
+  const struct {
+    std::string text;
+    std::optional<bool> smaller;
+  } cases[] = {
+      {"Short news.", false},
+      {DefaultNewsText(), std::nullopt},
+      {"The growers' fair opens this weekend with talks on lamps, compost, watering, humidity "
+       "and pests; bring your best strain for the judges, and sign up at the seed shop before "
+       "Friday to take home a free pot.",
+       true},
+  };
+  for (const auto& c : cases) {
+    screen.host.Run([&] { screen.main1().newsinfo.caption = c.text; });
+    const QRect room(0, 0, news.width(), QWIDGETSIZE_MAX);
+    const QRect needed = QFontMetrics(news.font()).boundingRect(room, Qt::TextWordWrap, news.text());
+    EXPECT_LE(needed.height(), news.height()) << c.text;
+    if (c.smaller) {
+      EXPECT_EQ(news.font().pointSizeF() < 9, *c.smaller) << c.text;
+    }
+  }
+  testing::SaveSnapshot(*screen.view, "main1-news-long");
 }
 
 }  // namespace

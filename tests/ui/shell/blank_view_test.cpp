@@ -9,6 +9,7 @@
 #include "../support/snapshot.h"
 #include "harvest/stashharvest.h"
 #include "mainwindow/omsgbox.h"
+#include "platform/look.h"
 #include "shell/loading.h"
 #include "supplies/seedstock.h"
 
@@ -122,7 +123,8 @@ TEST(LoadingView, ShowsItsTextAndBarInTheGamesColoursAndANewGameLeavesNone) {
   EXPECT_EQ(view->findChild<QLabel*>("whatdoing")->text(), "Loading new game...");
   const auto* bar = view->findChild<QProgressBar*>("loadstate");
   EXPECT_EQ(bar->value(), 40);
-  EXPECT_TRUE(bar->styleSheet().contains(QColor(0, 30, 0).name()));
+  // The game's dark green, brightened to stand out from the trough.
+  EXPECT_TRUE(bar->styleSheet().contains(ToQColor(ShownBarFill(Rgb{0, 30, 0})).name()));
   EXPECT_TRUE(bar->styleSheet().contains(QColor(0, 10, 0).name()));
   testing::SaveSnapshot(*view, "loading_new_game");
 
