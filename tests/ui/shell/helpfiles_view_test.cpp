@@ -50,6 +50,21 @@ TEST_F(HelpfilesViewTest, ClickingASectionAndATopicShowsTheTopic) {
   testing::SaveSnapshot(view(), "helpfiles-heat-stress");
 }
 
+// Each equipment topic opens on its own title with its text below it.
+TEST_F(HelpfilesViewTest, EveryEquipmentTopicShowsItsText) {
+  view().show();
+  ClickRow("topiclist", "Equipment");
+  for (const char* topic : {"Fan", "Humidifier", "Mini heater", "pH tester"}) {
+    ClickRow("topiclist2", topic);
+    const QStringList lines =
+        Find<QTextBrowser>("thetext").toPlainText().split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_GE(lines.size(), 2) << topic;
+    EXPECT_EQ(lines[0].compare(topic, Qt::CaseInsensitive), 0) << lines[0].toStdString();
+    EXPECT_GT(lines[1].size(), 20) << topic;
+  }
+  testing::SaveSnapshot(view(), "helpfiles-ph-tester");
+}
+
 TEST_F(HelpfilesViewTest, TheClosePictureDiscardsTheWindow) {
   QTest::mouseClick(&Find<QWidget>("Image1"), Qt::LeftButton);
   EXPECT_EQ(screen.t.game.windows.Find<Helpfiles>(), nullptr);
