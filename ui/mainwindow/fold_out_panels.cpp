@@ -10,7 +10,7 @@
 namespace tamsel {
 namespace {
 
-const QColor kWood(128, 84, 46);
+const QColor kWood = ToQColor(kWoodFace);
 const QColor kWoodDark(72, 46, 26);
 const QColor kPanelBack(27, 40, 23);
 const QColor kClay(176, 96, 52);

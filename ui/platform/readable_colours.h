@@ -12,6 +12,8 @@ inline constexpr Rgb kCreamText{232, 226, 196};
 inline constexpr Rgb kPanelFace{18, 52, 14};
 inline constexpr Rgb kDeepFace{8, 30, 6};
 inline constexpr Rgb kListFace{6, 23, 5};
+// Cream captions on the painted wooden buttons and tabs.
+inline constexpr Rgb kWoodFace{128, 84, 46};
 // Captions in leaf green on the plant pages.
 inline constexpr Rgb kLeafText{120, 190, 90};
 // The help topic list and the cheat box: cream on dark moss.

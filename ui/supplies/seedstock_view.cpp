@@ -13,7 +13,7 @@ namespace {
 
 constexpr int kWidth = 300, kHeight = 372;
 constexpr int kFirstRow = 62, kRowStep = 26;
-const QColor kWood(128, 84, 46);
+const QColor kWood = ToQColor(kWoodFace);
 const QColor kWoodDark(72, 46, 26);
 
 // Buy, Germinate and Close side by side under the rows.

@@ -44,6 +44,7 @@ TEST(ReadableColours, EveryTextStandsOutFromItsFace) {
       {"button and tab text", kCreamText, kDeepFace},
       {"list text", kCreamText, kListFace},
       {"plant page captions", kLeafText, kPanelFace},
+      {"wooden buttons and tabs", kCreamText, kWoodFace},
       {"help topic list, cheat box", kCreamText, kMossFace},
       {"cheat message", kLeafText, kMossFace},
       {"message box", kMessageBoxText, kMessageBoxFace},
