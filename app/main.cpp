@@ -44,6 +44,16 @@ void ReportMissingDataFiles(const tamsel::Folders& folders) {
              name.c_str(), folders.AssetFolder().c_str());
 }
 
+// Tests fix the game's chance with TAMSEL_SEED; a player gets a fresh seed each run.
+tamsel::SeededRandom ChosenRandom() {
+  if (!qEnvironmentVariableIsSet("TAMSEL_SEED")) return tamsel::SeededRandom();
+  bool isNumber = false;
+  const qulonglong seed = qEnvironmentVariable("TAMSEL_SEED").toULongLong(&isNumber);
+  if (isNumber) return tamsel::SeededRandom(seed);
+  qWarning("Tamsel: TAMSEL_SEED is not a whole number; the game is seeded at random.");
+  return tamsel::SeededRandom();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -66,7 +76,7 @@ int main(int argc, char** argv) {
   tamsel::QtBrowser browser;
   tamsel::QtSystemMessage systemMessage;
   tamsel::QtTimerClock clock;
-  tamsel::SeededRandom random;
+  tamsel::SeededRandom random = ChosenRandom();
   tamsel::Game game({sound, music, http, browser, systemMessage, clock}, random,
                     tamsel::Folders(AssetFolder(), tamsel::Folders::DefaultDataFolder()));
   ReportMissingDataFiles(game.folders);

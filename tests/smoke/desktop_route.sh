@@ -1,0 +1,213 @@
+#!/usr/bin/env bash
+# Plays the real game on a virtual desktop with a window manager, as a new player would:
+# the splash, a new game from the dialog, the loan notice, the codes window, a save,
+# File > New Game and a second game, File > Open Game and the load, a click on the load
+# message, then File > Exit through the advert. Passes when the game ends with status 0
+# and printed no sanitizer report. Skipped (status 77) where Xvfb, openbox or xdotool
+# is missing. TAMSEL_ROUTE_SHOTS=<dir> keeps a screenshot of every step there.
+set -u
+game=${1:?usage: desktop_route.sh <tamsel binary>}
+here=$(cd "$(dirname "$0")" && pwd)
+command -v xdotool >/dev/null && command -v xwininfo >/dev/null || { echo "no xdotool or xwininfo here"; exit 77; }
+# The route itself runs inside on_desktop.sh, which starts the display and the manager.
+if [ -z "${TAMSEL_ROUTE_ON_DESKTOP:-}" ]; then
+  TAMSEL_ROUTE_ON_DESKTOP=1 exec "$here/../desktop/on_desktop.sh" "$0" "$@"
+fi
+
+work=$(mktemp -d)
+log=$work/game.log
+pid=""
+started=$(date +%s%N)
+cleanup() {
+  [ -n "$pid" ] && kill -9 "$pid" 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+# A screenshot of the whole desktop, where a tool for it is installed.
+shoot() {
+  local file=$1
+  if command -v import >/dev/null; then
+    import -window root "$file" 2>/dev/null
+  elif command -v xwd >/dev/null; then
+    xwd -root -silent >"$file" 2>/dev/null
+  fi
+}
+fail() {
+  echo "desktop route: $*"
+  echo "--- what the game printed:"
+  cat "$log"
+  local shot="${TAMSEL_ROUTE_SHOTS:-${TMPDIR:-/tmp}}/tamsel-route-failure.png"
+  shoot "$shot" && [ -s "$shot" ] && echo "--- the desktop at the failure: $shot"
+  exit 1
+}
+step() {
+  echo "$(( ($(date +%s%N) - started) / 1000000 )) ms: $*"
+  kill -0 "$pid" 2>/dev/null || fail "the game ended before: $*"
+  [ -z "${TAMSEL_ROUTE_SHOTS:-}" ] && return 0
+  mkdir -p "$TAMSEL_ROUTE_SHOTS"
+  shots=$((shots + 1))
+  shoot "$TAMSEL_ROUTE_SHOTS/$(printf '%02d' "$shots")-${*// /-}.png"
+}
+shots=0
+
+# The game's windows on screen, one line each: id, width x height, x, y of the client
+# on the screen (xwininfo's; xdotool's position is off by the frame under some managers).
+game_windows() {
+  local id
+  for id in $(xdotool search --onlyvisible --class tamsel 2>/dev/null); do
+    xwininfo -id "$id" 2>/dev/null | awk -v id="$id" '
+      /Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF }
+      /^ *Width/ { w = $NF } /^ *Height/ { h = $NF }
+      END { if (w) print id, w "x" h, x, y }'
+  done
+}
+# The game's window of that size (and title, when given), if it shows: id x y.
+find_window() {
+  local size=$1 title=${2:-} id shown x y
+  while read -r id shown x y; do
+    [ "$shown" = "$size" ] || continue
+    [ -z "$title" ] || [ "$(xdotool getwindowname "$id")" = "$title" ] || continue
+    echo "$id $x $y"
+    return 0
+  done < <(game_windows)
+  return 1
+}
+# Waits up to 10 s for that window, and sets win, wx and wy to it.
+await() {
+  local found deadline=$((SECONDS + 10))
+  while [ "$SECONDS" -le "$deadline" ]; do
+    kill -0 "$pid" 2>/dev/null || fail "the game ended while waiting for a ${2:-} window of $1"
+    if found=$(find_window "$@"); then
+      read -r win wx wy <<<"$found"
+      return 0
+    fi
+    sleep 0.05
+  done
+  fail "no ${2:-game} window of $1 came up; on screen: $(game_windows | tr '\n' ';')"
+}
+# Waits up to 10 s until that window shows no more.
+gone() {
+  local deadline=$((SECONDS + 10))
+  while [ "$SECONDS" -le "$deadline" ]; do
+    find_window "$@" >/dev/null || return 0
+    sleep 0.05
+  done
+  fail "the ${2:-game} window of $1 did not go away"
+}
+# A click at a place inside the window found last, in its own coordinates.
+click() {
+  xdotool mousemove $((wx + $1)) $((wy + $2)) sleep 0.1 click 1 sleep 0.2
+}
+# Brings the window found last to the front and gives it the keyboard.
+activate() {
+  xdotool windowactivate --sync "$win" 2>/dev/null || xdotool windowfocus --sync "$win"
+  sleep 0.2
+}
+# A menu of the backdrop by its underlined letter, then an entry by its own.
+menu() {
+  xdotool key "alt+$1"
+  sleep 0.4
+  xdotool key "$2"
+  sleep 0.4
+}
+
+# The game's sizes: the dialogs and windows keep the sizes they were drawn at.
+readonly NEWGAME=380x380 MAIN=800x600 LOAN=360x236 CODES=420x220 SAVES=420x270 MESSAGE=320x138
+
+export XDG_DATA_HOME=$work/share TAMSEL_SEED=37 TAMSEL_TRACE_STARTUP=1
+# Leaks inside Qt and the desktop libraries are not the game's; a use after free or
+# undefined behaviour still ends the run with a report.
+export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0
+"$game" >"$log" 2>&1 &
+pid=$!
+
+# The splash hands over by itself after 5 s; a click on it, away from where the dialog
+# comes up, hands over at once.
+await 450x310 Tamsel
+step "splash"
+click 10 10
+await "$NEWGAME" Tamsel
+step "new-game dialog"
+activate
+# Keys go to the control that has the focus, not the one under the pointer.
+xdotool mousemove 0 1023
+# From the first option: the level (Intermediate by the arrow), the budget, the name, and
+# the New Game button.
+xdotool key Tab Down Tab Tab
+xdotool type --delay 20 Route
+xdotool key Tab space
+await "$LOAN" Loan
+step "first game started with its loan notice"
+click 303 210
+gone "$LOAN" Loan
+
+await "$MAIN"
+activate
+menu v c
+await "$CODES" Codes
+step "codes window"
+click 355 190
+gone "$CODES" Codes
+
+menu f s
+await "$SAVES"
+step "saved-games window"
+click 311 107
+xdotool type --delay 20 Route
+click 265 164
+await "$MESSAGE"
+step "game saved message"
+click 160 69
+gone "$MESSAGE"
+await "$SAVES"
+click 357 240
+gone "$SAVES"
+
+await "$MAIN"
+activate
+menu f n
+await "$NEWGAME" Tamsel
+step "new-game dialog again"
+activate
+xdotool key Tab Tab Tab Tab space
+await "$LOAN" Loan
+step "second game started"
+click 303 210
+gone "$LOAN" Loan
+
+await "$MAIN"
+activate
+menu f o
+await "$SAVES"
+step "saved-games window for the load"
+click 100 107
+click 357 164
+# The load message comes with the ordinary box's "no plants growing" over it; a click
+# on each box in front, the load message among them, until none is left.
+await "$MESSAGE"
+for box in 1 2 3; do
+  step "message box $box after the load"
+  click 160 69
+  sleep 0.3
+  find_window "$MESSAGE" >/dev/null || break
+  await "$MESSAGE"
+done
+gone "$MESSAGE"
+
+await "$MAIN"
+step "loaded game"
+activate
+menu f e
+step "exit advert"
+for _ in $(seq 300); do
+  kill -0 "$pid" 2>/dev/null || break
+  sleep 0.1
+done
+kill -0 "$pid" 2>/dev/null && fail "the game still runs 30 s after File > Exit"
+wait "$pid"
+status=$?
+pid=""
+grep -Eq "ERROR: AddressSanitizer|runtime error:|LeakSanitizer" "$log" && fail "a sanitizer report"
+[ "$status" -eq 0 ] || fail "the game ended with status $status"
+echo "desktop route passed in $(( ($(date +%s%N) - started) / 1000000 )) ms"
