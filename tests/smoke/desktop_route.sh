@@ -8,7 +8,8 @@
 set -u
 game=${1:?usage: desktop_route.sh <tamsel binary>}
 here=$(cd "$(dirname "$0")" && pwd)
-command -v xdotool >/dev/null && command -v xwininfo >/dev/null || { echo "no xdotool or xwininfo here"; exit 77; }
+command -v xdotool >/dev/null && command -v xwininfo >/dev/null ||
+  { echo "no xdotool or xwininfo here"; exit 77; }
 # The route itself runs inside on_desktop.sh, which starts the display and the manager.
 if [ -z "${TAMSEL_ROUTE_ON_DESKTOP:-}" ]; then
   TAMSEL_ROUTE_ON_DESKTOP=1 exec "$here/../desktop/on_desktop.sh" "$0" "$@"
@@ -24,21 +25,22 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# A screenshot of the whole desktop, where a tool for it is installed.
+# A screenshot of the whole desktop to <path without extension>, where a tool for it is
+# installed; prints the file written.
 shoot() {
-  local file=$1
   if command -v import >/dev/null; then
-    import -window root "$file" 2>/dev/null
+    import -window root "$1.png" 2>/dev/null && echo "$1.png"
   elif command -v xwd >/dev/null; then
-    xwd -root -silent >"$file" 2>/dev/null
+    xwd -root -silent >"$1.xwd" 2>/dev/null && echo "$1.xwd"
   fi
 }
 fail() {
   echo "desktop route: $*"
   echo "--- what the game printed:"
   cat "$log"
-  local shot="${TAMSEL_ROUTE_SHOTS:-${TMPDIR:-/tmp}}/tamsel-route-failure.png"
-  shoot "$shot" && [ -s "$shot" ] && echo "--- the desktop at the failure: $shot"
+  local shot
+  shot=$(shoot "${TAMSEL_ROUTE_SHOTS:-${TMPDIR:-/tmp}}/tamsel-route-failure")
+  [ -n "$shot" ] && echo "--- the desktop at the failure: $shot"
   exit 1
 }
 step() {
@@ -47,7 +49,7 @@ step() {
   [ -z "${TAMSEL_ROUTE_SHOTS:-}" ] && return 0
   mkdir -p "$TAMSEL_ROUTE_SHOTS"
   shots=$((shots + 1))
-  shoot "$TAMSEL_ROUTE_SHOTS/$(printf '%02d' "$shots")-${*// /-}.png"
+  shoot "$TAMSEL_ROUTE_SHOTS/$(printf '%02d' "$shots")-${*// /-}" >/dev/null
 }
 shots=0
 
@@ -73,9 +75,9 @@ find_window() {
   done < <(game_windows)
   return 1
 }
-# Waits up to 10 s for that window, and sets win, wx and wy to it.
+# Waits up to 20 s (a sanitized game is slow) for that window, and sets win, wx and wy to it.
 await() {
-  local found deadline=$((SECONDS + 10))
+  local found deadline=$((SECONDS + 20))
   while [ "$SECONDS" -le "$deadline" ]; do
     kill -0 "$pid" 2>/dev/null || fail "the game ended while waiting for a ${2:-} window of $1"
     if found=$(find_window "$@"); then
@@ -160,6 +162,7 @@ await "$MESSAGE"
 step "game saved message"
 click 160 69
 gone "$MESSAGE"
+[ -s "$XDG_DATA_HOME/tamsel/Route.txt" ] || fail "the save wrote no Route.txt"
 await "$SAVES"
 click 357 240
 gone "$SAVES"
@@ -194,6 +197,8 @@ for box in 1 2 3; do
   await "$MESSAGE"
 done
 gone "$MESSAGE"
+# A load that worked has put the saved-games window away.
+gone "$SAVES"
 
 await "$MAIN"
 step "loaded game"
