@@ -41,4 +41,6 @@ xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" ||
   { echo "openbox did not start"; cat "$work/wm.log"; exit 1; }
 
 export QT_QPA_PLATFORM=xcb
+# In a sanitizer build, what the desktop's libraries keep for good is not our leak.
+export LSAN_OPTIONS="suppressions=$(dirname "$0")/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 "$@"

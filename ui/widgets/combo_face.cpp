@@ -2,6 +2,7 @@
 #include "widgets/combo_face.h"
 
 #include <QPolygon>
+#include <array>
 #include <cmath>
 #include <utility>
 
@@ -36,7 +37,9 @@ QRegion ComboFace::DrawCombo(std::int32_t look, FaceState state) {
   painter_.setRenderHint(QPainter::Antialiasing, false);
   if (look != 7) painter_.fillRect(0, 0, sw_, sh_, ClassicColour(Property(ComboColour::Backcolor)));
   using Painter = void (ComboFace::*)();
-  static constexpr Painter kLooks[] = {&ComboFace::Look1,
+  // A std::array: GCC 12's bounds check misreads the index into a plain array of
+  // member pointers and stops the sanitizer build with a false report.
+  static constexpr std::array<Painter, 20> kLooks{&ComboFace::Look1,
                                        &ComboFace::Look2,
                                        &ComboFace::Look3,
                                        &ComboFace::Look4,
