@@ -18,6 +18,7 @@
 #include "platform/qt_system_message.h"
 #include "platform/qt_timer_clock.h"
 #include "platform/quit_on_signal.h"
+#include "platform/synced_files.h"
 #include "platform/view_host.h"
 #include "shell/blackblank.h"
 #include "shell/data_files.h"
@@ -80,6 +81,7 @@ int main(int argc, char** argv) {
   tamsel::Game game({sound, music, http, browser, systemMessage, clock}, random,
                     tamsel::Folders(AssetFolder(), tamsel::Folders::DefaultDataFolder()));
   ReportMissingDataFiles(game.folders);
+  game.files = &tamsel::SyncedDiskFiles();
 
   tamsel::ViewHost host(game);
   tamsel::RegisterViews(host);

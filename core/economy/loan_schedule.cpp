@@ -1,6 +1,8 @@
 // The loan falls due in three payments, each with a countdown in steps; a
 // countdown that runs out ends the game.
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <string>
 
@@ -63,10 +65,19 @@ void ApplyScheduleRow(Game& game, const ScheduleRow& row) {
   game.windows.Get<Data>().paybacktime = row.countdown;
 }
 
+// The clock in whole hours. A loaded clock is held to 10^9 hours; this bound only
+// keeps the conversion defined whatever the text holds.
+std::int64_t ClockHour(const std::string& time) {
+  constexpr double kLatestHour = 1e15;
+  const double hours = LeadingNumber(time);
+  return static_cast<std::int64_t>(
+      std::isfinite(hours) ? std::clamp(hours, -kLatestHour, kLatestHour) : kLatestHour);
+}
+
 // A row falls due once, on the step that brings the clock to or past its hour.
 void ApplyRowsDue(Game& game) {
   Payback& payback = game.windows.Get<Payback>();
-  const auto now = static_cast<std::int64_t>(LeadingNumber(game.windows.Get<Data>().time.get()));
+  const std::int64_t now = ClockHour(game.windows.Get<Data>().time.get());
   const std::int64_t since =
       payback.scheduleHour && *payback.scheduleHour < now ? *payback.scheduleHour : now - 24;
   payback.scheduleHour = now;

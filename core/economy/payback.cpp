@@ -19,6 +19,15 @@ namespace {
 
 constexpr const char* kPaidOff = "Your loan has been paid off.";
 
+// The pay box takes whole amounts, so a balance with cents could never be paid to
+// the last cent: an amount that covers the balance once it is rounded up to the
+// whole unit pays the balance exactly.
+Currency AmountTaken(Currency typed, Currency balance) {
+  const std::int64_t wholeUnits =
+      (balance.units() + Currency::kScale - 1) / Currency::kScale * Currency::kScale;
+  return typed > balance && typed <= Currency::FromUnits(wholeUnits) ? balance : typed;
+}
+
 // Why the amount cannot be paid, if it cannot.
 const char* PaymentRefusal(Currency amount, Currency cash, Currency balance) {
   if (amount <= Currency()) return "You have not entered an amount to pay back.";
@@ -52,8 +61,8 @@ void Payback::payamount_Change() {
 // lowers the balance.
 void Payback::payimage_Click() {
   Main1& main1 = game_.windows.Get<Main1>();
-  const Currency amount = Currency::ParseOrZero(payamount.caption.get());
   const Currency balance = Currency::ParseOrZero(loan.get());
+  const Currency amount = AmountTaken(Currency::ParseOrZero(payamount.caption.get()), balance);
   const Currency cash = Currency::ParseOrZero(main1.cash.caption.get());
   if (const char* refusal = PaymentRefusal(amount, cash, balance)) {
     ShowOrdinaryMessage(game_, refusal);

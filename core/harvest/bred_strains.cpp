@@ -32,7 +32,7 @@ void Breedinglab::newname_Change(int index) {
   if (!InRange(index, newname)) return;
   Text& name = newname[index];
   if (name.get() == kClearBredNameWord) name = "None";
-  name = CleanTheString(name.get(), kLetters);
+  name = CleanTheString(name.get(), kLetters).substr(0, kBredNameLength);
 }
 
 void Breedinglab::newname_Click(int index) {

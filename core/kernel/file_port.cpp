@@ -60,8 +60,10 @@ FilePort& DiskFiles() {
 std::optional<std::string> ReplaceFileLines(FilePort& files, const std::filesystem::path& file,
                                             const std::vector<std::string>& lines) {
   std::filesystem::path temporary = file;
-  temporary += ".tmp";
+  temporary += kTemporaryEnding;
   const std::string name = file.filename().string();
+  // One left by a save that was cut off is no part of this one.
+  files.Remove(temporary);
   std::unique_ptr<OutFile> out = files.Create(temporary);
   if (!out) return "The file " + name + " could not be created.";
   const bool written = WriteAll(*out, lines);
@@ -75,6 +77,16 @@ std::optional<std::string> ReplaceFileLines(FilePort& files, const std::filesyst
     return "The file " + name + " could not be replaced.";
   }
   return std::nullopt;
+}
+
+void RemoveStaleTemporaries(FilePort& files, const std::filesystem::path& folder) {
+  std::error_code error;
+  std::vector<std::filesystem::path> stale;
+  for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end;
+       entry.increment(error))
+    if (entry->path().extension() == kTemporaryEnding && entry->is_regular_file(error))
+      stale.push_back(entry->path());
+  for (const std::filesystem::path& file : stale) files.Remove(file);
 }
 
 std::vector<std::string> ReadFileLines(const std::filesystem::path& file) {

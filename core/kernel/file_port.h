@@ -16,7 +16,7 @@ class OutFile {
  public:
   virtual ~OutFile() = default;
   virtual bool Write(std::string_view bytes) = 0;
-  // Flushes what was written and closes the file.
+  // Flushes what was written and closes the file; a port may also sync it to the disk.
   virtual bool Finish() = 0;
 };
 
@@ -25,6 +25,7 @@ class FilePort {
   virtual ~FilePort() = default;
   // A new empty file, or null when it cannot be made.
   virtual std::unique_ptr<OutFile> Create(const std::filesystem::path& file) = 0;
+  // A port that syncs files to the disk also syncs the folder once the name is changed.
   virtual bool Rename(const std::filesystem::path& from, const std::filesystem::path& to) = 0;
   virtual void Remove(const std::filesystem::path& file) = 0;
 };
@@ -32,10 +33,17 @@ class FilePort {
 // The real disk.
 FilePort& DiskFiles();
 
+// The ending of the temporary file a file is written to before it replaces the old one.
+inline constexpr const char* kTemporaryEnding = ".tmp";
+
 // Replaces file with the lines, each ended by a carriage return and a line feed.
 // On failure the old file is left as it was, and the reason comes back.
 std::optional<std::string> ReplaceFileLines(FilePort& files, const std::filesystem::path& file,
                                             const std::vector<std::string>& lines);
+
+// Removes the temporary files that writes cut off (by a kill or a power cut) left
+// in the folder.
+void RemoveStaleTemporaries(FilePort& files, const std::filesystem::path& folder);
 
 // The lines of a file without their line ends (a carriage return before the line
 // feed is dropped too); none when the file cannot be read.

@@ -13,8 +13,11 @@
 #include "game/game.h"
 #include "harvest/breedinglab.h"
 #include "harvest/stashharvest.h"
+#include "kernel/clean_string.h"
 #include "mainwindow/level.h"
 #include "mainwindow/main1.h"
+#include "mainwindow/newgame.h"
+#include "savegames/line_limits.h"
 #include "savegames/savingloading.h"
 #include "shell/blank.h"
 #include "shell/loading.h"
@@ -26,12 +29,47 @@
 namespace tamsel {
 namespace {
 
-// A run of lines: how many, and the element of the i-th of them.
+// A run of lines: how many, the element of the i-th of them, and what they may hold.
 struct LineRun {
   int count;
   LineElement (*element)(Game& game, int i);
   LineKind kind;
+  LineLimit limit;
 };
+
+// Bounds no game reaches, for values that grow with play: the clock moves 24 hours
+// a day, and the lender takes a cut from cash at 9,999,999.
+constexpr double kHourBound = 1e9;
+constexpr double kCountBound = 1e9;
+constexpr double kGramBound = 1e9;
+constexpr double kMoneyBound = 1e7;
+constexpr double kPriceBound = 1e6;
+// The longest stock strain name has 17 letters, a bred one 10, a superstrain "STR" and
+// its value; a cross is "female x male".
+constexpr std::size_t kStrainNameLength = 20;
+constexpr std::size_t kCrossNameLength = 2 * kStrainNameLength + 3;
+// The game's own captions: stages, pot sizes, lamps, light cycles, "Day 12".
+constexpr std::size_t kCaptionLength = 64;
+constexpr int kLongestCountdown = 120;  // the last payment's 60 days
+constexpr std::string_view kPictureFolderCharacters =
+    "0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
+
+// Check values and flags are held to their kind alone.
+constexpr LineLimit kCheck = Unchecked();
+constexpr LineLimit kFlag = Unchecked();
+constexpr LineLimit kTitle = OnlyOf(kLetters, kTitleLength);
+constexpr LineLimit kStrainName = Printable(kStrainNameLength);
+constexpr LineLimit kBredName = OnlyOf(kLetters, kBredNameLength);
+constexpr LineLimit kCrossName = Printable(kCrossNameLength);
+constexpr LineLimit kCaption = Printable(kCaptionLength);
+// Counters the rules move both ways.
+constexpr LineLimit kCounter = Number(-kCountBound, kCountBound);
+constexpr LineLimit kPrice = Number(0, kPriceBound);
+constexpr LineLimit kAcidity = Number(0, 14);
+constexpr LineLimit kHealthBar = Whole(0, 100);
+constexpr LineLimit kLampCode = Whole(0, 99);
+// White, or the system's button-text colour.
+constexpr LineLimit kTitleColour = Words("16777215|-2147483630");
 
 template <class W>
 W& Of(Game& game) {
@@ -59,165 +97,166 @@ template <class Element>
 constexpr LineKind kKindOfElement = std::visit(KindFinder{}, LineElement(Element{}));
 
 template <class ElementOf>
-constexpr LineRun MakeRun(int count, ElementOf) {
+constexpr LineRun MakeRun(int count, ElementOf, LineLimit limit) {
   return {count, [](Game& game, int i) -> LineElement { return ElementOf{}(game, i); },
-          kKindOfElement<std::invoke_result_t<ElementOf, Game&, int>>};
+          kKindOfElement<std::invoke_result_t<ElementOf, Game&, int>>, limit};
 }
 
-#define LINES(n, expr) \
-  MakeRun(n, []([[maybe_unused]] Game& game, [[maybe_unused]] int i) { return expr; })
+#define LINES(n, expr, limit) \
+  MakeRun(                    \
+      n, []([[maybe_unused]] Game& game, [[maybe_unused]] int i) { return expr; }, limit)
 
 constexpr std::array kRuns{
-    LINES(10, &Of<Savingloading>(game).listd[i]),
-    LINES(1, &Of<Savingloading>(game).currentgame),
-    LINES(5, &Of<Breedinglab>(game).pname[i].caption),
-    LINES(1, &Of<Breedinglab>(game).pname[4].caption),
-    LINES(3, &Of<Breedinglab>(game).femnem[i].caption),
-    LINES(5, &Of<Breedinglab>(game).newname[i]),
-    LINES(5, &Of<Breedinglab>(game).nnamemix[i].caption),
-    LINES(3, &Of<Breedinglab>(game).beenpoll[i].value),
-    LINES(5, &Of<Breedinglab>(game).beenamed[i].value),
-    LINES(5, &Of<Compost>(game).stype[i]),
-    LINES(5, &Of<Compost>(game).contents[i].caption),
-    LINES(4, &Of<Compost>(game).numpots[i]),
-    LINES(1, &Of<Compost>(game).thepotsize),
-    LINES(1, &Of<Compost>(game).minussoil),
-    LINES(1, &Of<Compost>(game).addverm.enabled),
-    LINES(1, &Of<Compost>(game).addperl.enabled),
-    LINES(5, &Of<Compost>(game).typen[i]),
-    LINES(5, &Of<Compost>(game).sph[i]),
-    LINES(5, &Of<Compost>(game).soilleft[i]),
-    LINES(5, &Of<Compost>(game).dislect[i]),
-    LINES(1, &Of<Data>(game).time),
-    LINES(3, &Of<Data>(game).veg[i]),
-    LINES(3, &Of<Data>(game).unplant[i]),
-    LINES(1, &Of<Data>(game).username),
-    LINES(1, &Of<Data>(game).storelight),
-    LINES(1, &Of<Data>(game).phtest),
-    LINES(1, &Of<Data>(game).gametype),
-    LINES(1, &Of<Data>(game).AMPM),
-    LINES(1, &Of<Data>(game).growcomp),
-    LINES(1, &Of<Data>(game).oddeven),
-    LINES(1, &Of<Data>(game).phtester),
-    LINES(3, &Of<Data>(game).potsize[i]),
-    LINES(3, &Of<Data>(game).ph[i]),
-    LINES(3, &Of<Data>(game).pstart[i]),
-    LINES(3, &Of<Data>(game).verm[i]),
-    LINES(3, &Of<Data>(game).perl[i]),
-    LINES(3, &Of<Data>(game).clearplant[i]),
-    LINES(3, &Of<Data>(game).pgerm[i]),
-    LINES(3, &Of<Data>(game).germcountdown[i]),
-    LINES(kStrainPriceCount, &Of<Data>(game).strain[i]),
-    LINES(3, &Of<Data>(game).cal[i]),
-    LINES(3, &Of<Data>(game).nit[i]),
-    LINES(3, &Of<Data>(game).pho[i]),
-    LINES(3, &Of<Data>(game).pot[i]),
-    LINES(3, &Of<Data>(game).caladd[i]),
-    LINES(3, &Of<Data>(game).nitadd[i]),
-    LINES(3, &Of<Data>(game).phoadd[i]),
-    LINES(3, &Of<Data>(game).potadd[i]),
-    LINES(3, &Of<Data>(game).daysflowering[i]),
-    LINES(3, &Of<Data>(game).waterlevel[i]),
-    LINES(3, &Of<Data>(game).ppercent[i]),
-    LINES(3, &Of<Data>(game).rating[i]),
-    LINES(3, &Of<Data>(game).phealth[i]),
-    LINES(3, &Of<Data>(game).psex[i]),
-    LINES(3, &Of<Data>(game).caldef[i]),
-    LINES(3, &Of<Data>(game).nitdef[i]),
-    LINES(3, &Of<Data>(game).phodef[i]),
-    LINES(3, &Of<Data>(game).potdef[i]),
-    LINES(3, &Of<Data>(game).previousnum[i]),
-    LINES(3, &Of<Data>(game).blocker[i]),
-    LINES(3, &Of<Data>(game).fem[i]),
-    LINES(3, &Of<Data>(game).pcount[i]),
-    LINES(1, &Of<Data>(game).standardvalue),
-    LINES(1, &Of<Data>(game).nutedecreasecount),
-    LINES(3, &Of<Data>(game).heatstresscount[i]),
-    LINES(3, &Of<Data>(game).heatstress[i]),
-    LINES(3, &Of<Data>(game).nutrientburn[i]),
-    LINES(3, &Of<Data>(game).nutrientburncount[i]),
-    LINES(3, &Of<Data>(game).phfluctuationcount[i]),
-    LINES(3, &Of<Data>(game).phfluctuation[i]),
-    LINES(3, &Of<Data>(game).nitrogendef[i]),
-    LINES(3, &Of<Data>(game).nitrogendefcount[i]),
-    LINES(3, &Of<Data>(game).phosdef[i]),
-    LINES(3, &Of<Data>(game).phosdefcount[i]),
-    LINES(3, &Of<Data>(game).potadef[i]),
-    LINES(3, &Of<Data>(game).potadefcount[i]),
-    LINES(3, &Of<Data>(game).magdef[i]),
-    LINES(3, &Of<Data>(game).magdefcount[i]),
-    LINES(1, &Of<Level>(game).intermediate),
-    LINES(1, &Of<Level>(game).expert),
-    LINES(1, &Of<Level>(game).novice),
-    LINES(5, &Of<Lightstock>(game).light[i]),
-    LINES(1, &Of<Main1>(game).cash.caption),
-    LINES(1, &Of<Main1>(game).stash.caption),
-    LINES(3, &Of<Main1>(game).plight[i].value),
-    LINES(1, &Of<Main1>(game).humidity.value),
-    LINES(1, &Of<Main1>(game).temp.value),
-    LINES(3, &Of<Main1>(game).tab1data[i].caption),
-    LINES(3, &Of<Main1>(game).pname[i].caption),
-    LINES(3, &Of<Main1>(game).status[i].caption),
-    LINES(3, &Of<Main1>(game).pheight[i].caption),
-    LINES(3, &Of<Main1>(game).ppot[i].caption),
-    LINES(3, &Of<Main1>(game).ppot[i].caption),
-    LINES(3, &Of<Main1>(game).ppotency[i].caption),
-    LINES(3, &Of<Main1>(game).phealth[i].value),
-    LINES(2, &Of<Main1>(game).pdays[i].caption),
-    LINES(1, &Of<Main1>(game).psex[2].caption),
-    LINES(3, &Of<Main1>(game).psex[i].caption),
-    LINES(3, &Of<Main1>(game).pwater[i].caption),
-    LINES(3, &Of<Main1>(game).pmoist[i].caption),
-    LINES(3, &Of<Main1>(game).ppercent[i].caption),
-    LINES(3, &Of<Main1>(game).item[i]),
-    LINES(3, &Of<Main1>(game).item2[i]),
-    LINES(1, &Of<Blank>(game).humidifierEnabled),
-    LINES(1, &Of<Blank>(game).humidonEnabled),
-    LINES(1, &Of<Blank>(game).humidoffEnabled),
-    LINES(1, &Of<Blank>(game).fanEnabled),
-    LINES(1, &Of<Blank>(game).fan1Enabled),
-    LINES(1, &Of<Blank>(game).fan2Enabled),
-    LINES(1, &Of<Blank>(game).fan3Enabled),
-    LINES(1, &Of<Blank>(game).fan4Enabled),
-    LINES(1, &Of<Blank>(game).fan5Enabled),
-    LINES(1, &Of<Blank>(game).fanoffEnabled),
+    LINES(10, &Of<Savingloading>(game).listd[i], Unchecked()),
+    LINES(1, &Of<Savingloading>(game).currentgame, kTitle),
+    LINES(5, &Of<Breedinglab>(game).pname[i].caption, kStrainName),
+    LINES(1, &Of<Breedinglab>(game).pname[4].caption, kStrainName),
+    LINES(3, &Of<Breedinglab>(game).femnem[i].caption, kStrainName),
+    LINES(5, &Of<Breedinglab>(game).newname[i], kBredName),
+    LINES(5, &Of<Breedinglab>(game).nnamemix[i].caption, kCrossName),
+    LINES(3, &Of<Breedinglab>(game).beenpoll[i].value, kCheck),
+    LINES(5, &Of<Breedinglab>(game).beenamed[i].value, kCheck),
+    LINES(5, &Of<Compost>(game).stype[i], kCaption),
+    LINES(5, &Of<Compost>(game).contents[i].caption, kCaption),
+    LINES(4, &Of<Compost>(game).numpots[i], Whole(0, kCountBound)),
+    LINES(1, &Of<Compost>(game).thepotsize, kCaption),
+    LINES(1, &Of<Compost>(game).minussoil, Number(0, kCountBound)),
+    LINES(1, &Of<Compost>(game).addverm.enabled, kFlag),
+    LINES(1, &Of<Compost>(game).addperl.enabled, kFlag),
+    LINES(5, &Of<Compost>(game).typen[i], Number(0, kCountBound)),
+    LINES(5, &Of<Compost>(game).sph[i], kAcidity),
+    LINES(5, &Of<Compost>(game).soilleft[i], kCounter),
+    LINES(5, &Of<Compost>(game).dislect[i], kCheck),
+    LINES(1, &Of<Data>(game).time, Whole(0, kHourBound)),
+    LINES(3, &Of<Data>(game).veg[i], Number(0, kHourBound)),
+    LINES(3, &Of<Data>(game).unplant[i], Number(0, kHourBound)),
+    LINES(1, &Of<Data>(game).username, Printable(Newgame::kUsernameLength)),
+    LINES(1, &Of<Data>(game).storelight, kCaption),
+    LINES(1, &Of<Data>(game).phtest, Words("yes|no")),
+    LINES(1, &Of<Data>(game).gametype, Words("full|sim")),
+    LINES(1, &Of<Data>(game).AMPM, Words("Day|Night")),
+    LINES(1, &Of<Data>(game).growcomp, kCheck),
+    LINES(1, &Of<Data>(game).oddeven, kCheck),
+    LINES(1, &Of<Data>(game).phtester, kCheck),
+    LINES(3, &Of<Data>(game).potsize[i], kCaption),
+    LINES(3, &Of<Data>(game).ph[i], kAcidity.Or("na")),
+    LINES(3, &Of<Data>(game).pstart[i], Number(0, kHourBound)),
+    LINES(3, &Of<Data>(game).verm[i], kCheck),
+    LINES(3, &Of<Data>(game).perl[i], kCheck),
+    LINES(3, &Of<Data>(game).clearplant[i], kCheck),
+    LINES(3, &Of<Data>(game).pgerm[i], Number(0, kHourBound).Or("DUD")),
+    LINES(3, &Of<Data>(game).germcountdown[i], kCounter.Or("na")),
+    LINES(kStrainPriceCount, &Of<Data>(game).strain[i], kPrice),
+    LINES(3, &Of<Data>(game).cal[i], kCounter.Or("na")),
+    LINES(3, &Of<Data>(game).nit[i], kCounter.Or("na")),
+    LINES(3, &Of<Data>(game).pho[i], kCounter.Or("na")),
+    LINES(3, &Of<Data>(game).pot[i], kCounter.Or("na")),
+    LINES(3, &Of<Data>(game).caladd[i], kCounter.Or("na")),
+    LINES(3, &Of<Data>(game).nitadd[i], kCounter.Or("na")),
+    LINES(3, &Of<Data>(game).phoadd[i], kCounter.Or("na")),
+    LINES(3, &Of<Data>(game).potadd[i], kCounter.Or("na")),
+    LINES(3, &Of<Data>(game).daysflowering[i], Number(0, kHourBound)),
+    LINES(3, &Of<Data>(game).waterlevel[i], kCounter),
+    LINES(3, &Of<Data>(game).ppercent[i], Number(0, kCountBound).Or("na")),
+    LINES(3, &Of<Data>(game).rating[i], Number(0, kCountBound)),
+    LINES(3, &Of<Data>(game).phealth[i], Number(0, 100)),
+    LINES(3, &Of<Data>(game).psex[i], kCaption),
+    LINES(3, &Of<Data>(game).caldef[i], kCheck),
+    LINES(3, &Of<Data>(game).nitdef[i], kCheck),
+    LINES(3, &Of<Data>(game).phodef[i], kCheck),
+    LINES(3, &Of<Data>(game).potdef[i], kCheck),
+    LINES(3, &Of<Data>(game).previousnum[i], Number(0, kCountBound)),
+    LINES(3, &Of<Data>(game).blocker[i], kCheck),
+    LINES(3, &Of<Data>(game).fem[i], kCrossName),
+    LINES(3, &Of<Data>(game).pcount[i], Number(0, kCountBound)),
+    LINES(1, &Of<Data>(game).standardvalue, kPrice),
+    LINES(1, &Of<Data>(game).nutedecreasecount, kCounter),
+    LINES(3, &Of<Data>(game).heatstresscount[i], kCounter),
+    LINES(3, &Of<Data>(game).heatstress[i], kCheck),
+    LINES(3, &Of<Data>(game).nutrientburn[i], kCheck),
+    LINES(3, &Of<Data>(game).nutrientburncount[i], kCounter),
+    LINES(3, &Of<Data>(game).phfluctuationcount[i], kCounter),
+    LINES(3, &Of<Data>(game).phfluctuation[i], kCheck),
+    LINES(3, &Of<Data>(game).nitrogendef[i], kCheck),
+    LINES(3, &Of<Data>(game).nitrogendefcount[i], kCounter),
+    LINES(3, &Of<Data>(game).phosdef[i], kCheck),
+    LINES(3, &Of<Data>(game).phosdefcount[i], kCounter),
+    LINES(3, &Of<Data>(game).potadef[i], kCheck),
+    LINES(3, &Of<Data>(game).potadefcount[i], kCounter),
+    LINES(3, &Of<Data>(game).magdef[i], kCheck),
+    LINES(3, &Of<Data>(game).magdefcount[i], kCounter),
+    LINES(1, &Of<Level>(game).intermediate, kFlag),
+    LINES(1, &Of<Level>(game).expert, kFlag),
+    LINES(1, &Of<Level>(game).novice, kFlag),
+    LINES(5, &Of<Lightstock>(game).light[i], kCaption),
+    LINES(1, &Of<Main1>(game).cash.caption, Number(-kMoneyBound, kMoneyBound)),
+    LINES(1, &Of<Main1>(game).stash.caption, Number(0, kGramBound)),
+    LINES(3, &Of<Main1>(game).plight[i].value, Whole(0, 10)),
+    LINES(1, &Of<Main1>(game).humidity.value, Whole(0, 100)),
+    LINES(1, &Of<Main1>(game).temp.value, Whole(0, 20)),
+    LINES(3, &Of<Main1>(game).tab1data[i].caption, kCaption),
+    LINES(3, &Of<Main1>(game).pname[i].caption, kStrainName),
+    LINES(3, &Of<Main1>(game).status[i].caption, kCaption),
+    LINES(3, &Of<Main1>(game).pheight[i].caption, kCounter),
+    LINES(3, &Of<Main1>(game).ppot[i].caption, kCaption),
+    LINES(3, &Of<Main1>(game).ppot[i].caption, kCaption),
+    LINES(3, &Of<Main1>(game).ppotency[i].caption, kCounter),
+    LINES(3, &Of<Main1>(game).phealth[i].value, kHealthBar),
+    LINES(2, &Of<Main1>(game).pdays[i].caption, kCaption),
+    LINES(1, &Of<Main1>(game).psex[2].caption, kCaption),
+    LINES(3, &Of<Main1>(game).psex[i].caption, kCaption),
+    LINES(3, &Of<Main1>(game).pwater[i].caption, Number(0, kHourBound)),
+    LINES(3, &Of<Main1>(game).pmoist[i].caption, kCounter.Or("")),
+    LINES(3, &Of<Main1>(game).ppercent[i].caption, kCaption),
+    LINES(3, &Of<Main1>(game).item[i], kLampCode),
+    LINES(3, &Of<Main1>(game).item2[i], kLampCode),
+    LINES(1, &Of<Blank>(game).humidifierEnabled, kFlag),
+    LINES(1, &Of<Blank>(game).humidonEnabled, kFlag),
+    LINES(1, &Of<Blank>(game).humidoffEnabled, kFlag),
+    LINES(1, &Of<Blank>(game).fanEnabled, kFlag),
+    LINES(1, &Of<Blank>(game).fan1Enabled, kFlag),
+    LINES(1, &Of<Blank>(game).fan2Enabled, kFlag),
+    LINES(1, &Of<Blank>(game).fan3Enabled, kFlag),
+    LINES(1, &Of<Blank>(game).fan4Enabled, kFlag),
+    LINES(1, &Of<Blank>(game).fan5Enabled, kFlag),
+    LINES(1, &Of<Blank>(game).fanoffEnabled, kFlag),
     // The heater's ownership, which would otherwise be lost on a load.
-    LINES(1, &Of<Blank>(game).heaterEnabled),
-    LINES(1, &Of<Blank>(game).heater1Enabled),
-    LINES(1, &Of<Blank>(game).heater2Enabled),
-    LINES(1, &Of<Blank>(game).heater30Enabled),
-    LINES(1, &Of<Blank>(game).heater40Enabled),
-    LINES(1, &Of<Blank>(game).heater5Enabled),
-    LINES(1, &Of<Blank>(game).heateroffEnabled),
-    LINES(kObjectiveCount, &Of<Objectives>(game).objBold[i]),
-    LINES(8, &Of<Objectives>(game).titleColour[i]),
-    LINES(1, &Of<Objectives>(game).calc),
-    LINES(1, &Of<Seedstock>(game).available),
-    LINES(kSeedRows, &Of<Seedstock>(game).strain[i]),
-    LINES(kSeedRows, &Of<Seedstock>(game).quantity[i]),
-    LINES(kSeedRows, &Of<Seedstock>(game).check[i].enabled),
-    LINES(3, &Of<Stashharvest>(game).femname[i].caption),
-    LINES(3, &Of<Stashharvest>(game).pweight[i].caption),
-    LINES(1, &Of<Stashharvest>(game).amount),
-    LINES(kStashRows, &Of<Stashharvest>(game).strain[i]),
-    LINES(kStashRows, &Of<Stashharvest>(game).sweight[i].caption),
-    LINES(kStockStrainCount, &Of<Strainsgrown>(game).bold[i]),
-    LINES(3, &Of<Main1>(game).plants.captions[i]),
-    LINES(3, &Of<Main1>(game).tab2data[i].caption),
-    LINES(3, &Of<Main1>(game).tab3data[i].caption),
-    LINES(3, &Of<Main1>(game).tab1data[i].caption),
-    LINES(3, &Of<Main1>(game).pweight[i].caption),
-    LINES(1, &Of<Payback>(game).loan),
-    LINES(1, &Of<Payback>(game).payment.caption),
-    LINES(1, &Of<Data>(game).paybacktime),
-    LINES(kStashRows, &Of<Stashharvest>(game).pricepaid[i].caption),
-    LINES(3, &Of<Data>(game).imageletter[i]),
-    LINES(3, &Of<Data>(game).imgnum[i]),
-    LINES(1, &Of<Scientist>(game).STRVALUE),
-    LINES(1, &Of<Scientist>(game).inprogress),
-    LINES(3, &Of<Breedinglab>(game).pollinate[i].enabled),
-    LINES(1, std::string_view("end")),
-    LINES(1, &Of<Main1>(game).plants.Tab),
+    LINES(1, &Of<Blank>(game).heaterEnabled, kFlag),
+    LINES(1, &Of<Blank>(game).heater1Enabled, kFlag),
+    LINES(1, &Of<Blank>(game).heater2Enabled, kFlag),
+    LINES(1, &Of<Blank>(game).heater30Enabled, kFlag),
+    LINES(1, &Of<Blank>(game).heater40Enabled, kFlag),
+    LINES(1, &Of<Blank>(game).heater5Enabled, kFlag),
+    LINES(1, &Of<Blank>(game).heateroffEnabled, kFlag),
+    LINES(kObjectiveCount, &Of<Objectives>(game).objBold[i], kFlag),
+    LINES(8, &Of<Objectives>(game).titleColour[i], kTitleColour),
+    LINES(1, &Of<Objectives>(game).calc, Whole(0, kObjectiveCount + 1)),
+    LINES(1, &Of<Seedstock>(game).available, kCounter),
+    LINES(kSeedRows, &Of<Seedstock>(game).strain[i], kStrainName),
+    LINES(kSeedRows, &Of<Seedstock>(game).quantity[i], Number(0, kCountBound)),
+    LINES(kSeedRows, &Of<Seedstock>(game).check[i].enabled, kFlag),
+    LINES(3, &Of<Stashharvest>(game).femname[i].caption, kStrainName),
+    LINES(3, &Of<Stashharvest>(game).pweight[i].caption, Number(0, kGramBound)),
+    LINES(1, &Of<Stashharvest>(game).amount, Number(0, kGramBound).Or("")),
+    LINES(kStashRows, &Of<Stashharvest>(game).strain[i], kStrainName),
+    LINES(kStashRows, &Of<Stashharvest>(game).sweight[i].caption, Number(0, kGramBound)),
+    LINES(kStockStrainCount, &Of<Strainsgrown>(game).bold[i], kFlag),
+    LINES(3, &Of<Main1>(game).plants.captions[i], kCaption),
+    LINES(3, &Of<Main1>(game).tab2data[i].caption, kCaption),
+    LINES(3, &Of<Main1>(game).tab3data[i].caption, kCaption),
+    LINES(3, &Of<Main1>(game).tab1data[i].caption, kCaption),
+    LINES(3, &Of<Main1>(game).pweight[i].caption, Number(0, kGramBound)),
+    LINES(1, &Of<Payback>(game).loan, Number(0, kMoneyBound)),
+    LINES(1, &Of<Payback>(game).payment.caption, Number(0, kMoneyBound)),
+    LINES(1, &Of<Data>(game).paybacktime, Whole(0, kLongestCountdown)),
+    LINES(kStashRows, &Of<Stashharvest>(game).pricepaid[i].caption, kPrice),
+    LINES(3, &Of<Data>(game).imageletter[i], OnlyOf(kPictureFolderCharacters, 3)),
+    LINES(3, &Of<Data>(game).imgnum[i], Whole(0, kCountBound).Or("")),
+    LINES(1, &Of<Scientist>(game).STRVALUE, Number(0, kCountBound)),
+    LINES(1, &Of<Scientist>(game).inprogress, kCheck),
+    LINES(3, &Of<Breedinglab>(game).pollinate[i].enabled, kFlag),
+    LINES(1, std::string_view("end"), Unchecked()),
+    LINES(1, &Of<Main1>(game).plants.Tab, Whole(0, 2)),
 };
 
 #undef LINES
@@ -344,19 +383,27 @@ LineKind KindOf(const LineElement& element) { return std::visit(KindFinder{}, el
 
 std::string LineText(const LineElement& element) { return std::visit(LineFormatter{}, element); }
 
-LineKind KindOfLine(int number) {
-  static constexpr std::array<LineKind, kSavedGameLines> kKinds = [] {
-    std::array<LineKind, kSavedGameLines> kinds{};
+namespace {
+
+struct LineRule {
+  LineKind kind = LineKind::Text;
+  LineLimit limit;
+};
+
+const LineRule& RuleOfLine(int number) {
+  static constexpr std::array<LineRule, kSavedGameLines> kRules = [] {
+    std::array<LineRule, kSavedGameLines> rules{};
     std::size_t line = 0;
     for (const LineRun& run : kRuns)
-      for (int i = 0; i < run.count; ++i) kinds[line++] = run.kind;
-    return kinds;
+      for (int i = 0; i < run.count; ++i) rules[line++] = {run.kind, run.limit};
+    return rules;
   }();
-  if (number < 1 || number > kSavedGameLines) return LineKind::Text;
-  return kKinds[number - 1];
+  static constexpr LineRule kBeyond;
+  if (number < 1 || number > kSavedGameLines) return kBeyond;
+  return kRules[number - 1];
 }
 
-bool LineReadable(LineKind kind, std::string_view text) {
+bool OfKind(LineKind kind, std::string_view text) {
   switch (kind) {
     case LineKind::Text:
       return true;
@@ -370,6 +417,17 @@ bool LineReadable(LineKind kind, std::string_view text) {
       return SingleOfLine(text).has_value();
   }
   return false;
+}
+
+}  // namespace
+
+LineKind KindOfLine(int number) { return RuleOfLine(number).kind; }
+
+bool LineReadable(int number, std::string_view text) {
+  const LineRule& rule = RuleOfLine(number);
+  if (!OfKind(rule.kind, text)) return false;
+  // Numbers of the other kinds are written with blanks around them; a text holds none.
+  return WithinLimit(rule.limit, rule.kind == LineKind::Text ? text : WithoutBlanks(text));
 }
 
 void RestoreLine(const LineElement& element, const std::string& text) {

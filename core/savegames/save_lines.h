@@ -38,9 +38,11 @@ std::string LineText(const LineElement& element);
 // The kind of a line by its number, counted from 1, without touching any window.
 LineKind KindOfLine(int number);
 
-// Whether a text reads back as a value of the kind: a check value 0 or 1, "True"
-// or "False", a 32-bit whole number, a bar position in 0..100; any text for a text.
-bool LineReadable(LineKind kind, std::string_view text);
+// Whether a text reads back as a value of the line's kind (a check value 0 or 1,
+// "True" or "False", a 32-bit whole number, a bar position in 0..100, any text for
+// a text) and as a value its element can reach in play: numbers finite and in
+// range, texts of printable ASCII as long as their boxes allow.
+bool LineReadable(int number, std::string_view text);
 
 // Writes a line that LineReadable accepts back into its element; the element's
 // change rule runs as for any other write.

@@ -12,7 +12,7 @@ constexpr int kEndLine = 447;
 bool Readable(const std::vector<std::string>& plain) {
   if (plain[kEndLine - 1] != "end") return false;
   for (int number = 1; number < kEndLine; ++number)
-    if (!LineReadable(KindOfLine(number), plain[number - 1])) return false;
+    if (!LineReadable(number, plain[number - 1])) return false;
   return true;
 }
 

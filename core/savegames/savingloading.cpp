@@ -139,10 +139,12 @@ std::optional<std::string> Savingloading::NewTitleRefusal(const std::string& tit
 // The lines are built and scrambled whole before the file is touched, and the
 // file is replaced only once the new one is complete, so a failed save keeps the
 // previous one. The staging file holds the plain lines meanwhile and one empty
-// line once the save is over.
+// line once the save is over. What an earlier save that was cut off left behind
+// goes first.
 std::optional<std::string> Savingloading::WriteGame() {
   FilePort& files = *game_.files;
   const Folders& folders = game_.folders;
+  RemoveStaleTemporaries(files, folders.DataFolder());
   const std::vector<std::string> lines = BuildSaveLines(game_);
   ReplaceFileLines(files, folders.Data(kScratchFile), lines);
   std::optional<std::string> failure;

@@ -71,6 +71,9 @@ int HexValue(char c) {
   return -1;
 }
 
+// The help topics nest a few groups deep; real RTF rarely passes a hundred.
+constexpr std::size_t kDeepestGroup = 256;
+
 class RtfReader {
  public:
   explicit RtfReader(std::string_view source) : source_(source) {}
@@ -90,10 +93,16 @@ class RtfReader {
     const char c = source_[at_++];
     switch (c) {
       case '{':
-        groups_.push_back(Group());
+        if (groups_.size() < kDeepestGroup)
+          groups_.push_back(Group());
+        else
+          ++beyondDeepest_;
         break;
       case '}':
-        if (groups_.size() > 1) groups_.pop_back();  // a stray "}" cannot close the document
+        if (beyondDeepest_ > 0)
+          --beyondDeepest_;
+        else if (groups_.size() > 1)
+          groups_.pop_back();  // a stray "}" cannot close the document
         break;
       case '\\':
         ReadControl();
@@ -282,6 +291,9 @@ class RtfReader {
   std::string_view source_;
   std::size_t at_ = 0;
   std::vector<GroupState> groups_{GroupState{}};
+  // Groups opened past the deepest kept: read as part of the deepest one, so the
+  // memory a file takes stays within a small multiple of its size.
+  std::size_t beyondDeepest_ = 0;
   std::vector<std::optional<Rgb>> colours_;
   std::optional<Rgb> pendingColour_;  // the colour table entry being read; empty: "auto"
   int toSkip_ = 0;

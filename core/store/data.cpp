@@ -1,9 +1,9 @@
 #include "store/data.h"
 
+#include <string>
 #include <utility>
 
 #include "game/game.h"
-#include "kernel/number_text.h"
 #include "kernel/numbers.h"
 #include "mainwindow/advice_line.h"
 #include "mainwindow/main1.h"
@@ -98,16 +98,31 @@ void Data::ppercent_Change(int slot) {
 }
 
 // Prices stay above 1.00 and always show two decimals. A low price gets random
-// raises, each write re-running this rule, until it is above 1.00.
+// raises until it is above 1.00. Each write of the rule would run the rule again
+// and settle the price before the write's caller goes on, which then finds nothing
+// left to do; so the rule looks again after each of its own writes, in a loop, as
+// deep as the price is low and never deeper on the stack.
 void Data::strain_Change(int index) {
+  if (settlingPrice_) return;  // the loop below looks at its own writes
+  settlingPrice_ = true;
   Text& price = strain[index];
-  const double value = RoundHalfEven(WholeNumber(price.get()).value_or(0), 2);
-  if (value <= 1.0) {
-    const double raise = RoundHalfEven(RoundHalfEven(game_.random.Next(), 4), 2);
-    price = ShortestDecimal(value + raise);
+  const auto changed = [&price](std::string text) {
+    if (text == price.get()) return false;
+    price = std::move(text);
+    return true;
+  };
+  for (;;) {
+    const double value = RoundHalfEven(WholeNumber(price.get()).value_or(0), 2);
+    if (value <= 1.0) {
+      const double raise = RoundHalfEven(RoundHalfEven(game_.random.Next(), 4), 2);
+      if (changed(ShortestDecimal(value + raise))) continue;
+    }
+    if (WholeNumber(price.get()).value_or(0) < 1 &&
+        changed(ShortestDecimal(LeadingNumber(price.get()) + 1.2)))
+      continue;
+    if (!changed(GroupedTwoDecimals(WholeNumber(price.get()).value_or(0)))) break;
   }
-  if (WholeNumber(price.get()).value_or(0) < 1) AddToNumberText(price, 1.2);
-  price = GroupedTwoDecimals(WholeNumber(price.get()).value_or(0));
+  settlingPrice_ = false;
 }
 
 }  // namespace tamsel

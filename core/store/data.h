@@ -102,6 +102,8 @@ class Data : public Window {
   void nutrientburncount_Change(int slot);
   void ppercent_Change(int slot);
   void strain_Change(int index);
+
+  bool settlingPrice_ = false;
 };
 
 }  // namespace tamsel

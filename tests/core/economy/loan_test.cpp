@@ -14,6 +14,7 @@
 #include "shell/blank.h"
 #include "store/data.h"
 #include "store/plant_slot.h"
+#include "store/strain_catalogue.h"
 
 namespace tamsel {
 namespace {
@@ -212,6 +213,34 @@ TEST_F(LoanTest, PaymentsThatCannotBeMadeAreRefused) {
     EXPECT_EQ(main1().cash.caption.get(), c.cash);
   }
   EXPECT_TRUE(t.desktop.sound.played.empty());
+}
+
+// The pay box takes whole amounts: a budget with cents leaves a balance under 1.00
+// at the end, which an amount covering it once rounded up pays exactly.
+TEST_F(LoanTest, ALoanWithCentsIsPaidOffInWholeAmounts) {
+  Newgame& dialog = t.game.windows.Get<Newgame>();
+  dialog.growbudget = "400.50";
+  t.PushSteadyDrift();
+  for (int draw = 0; draw < 2 * kStockStrainCount; ++draw) t.desktop.random.Push(0.5);
+  dialog.newgameb_Click();
+  ASSERT_EQ(payback().loan.get(), "400.50");
+  ASSERT_EQ(main1().cash.caption.get(), "400.50");
+  for (const char* amount : {"150", "150", "100"}) Pay(amount);
+  EXPECT_EQ(payback().loan.get(), "0.50");
+  EXPECT_EQ(main1().cash.caption.get(), "0.50");
+
+  for (const char* refused : {"0", "2"}) {
+    t.game.windows.Hide<Omsgbox>();
+    Pay(refused);
+    EXPECT_NE(OrdinaryText(), "Your loan has been paid off.") << refused;
+    EXPECT_EQ(payback().loan.get(), "0.50") << refused;
+  }
+  Pay("1");
+  EXPECT_EQ(OrdinaryText(), "Your loan has been paid off.");
+  EXPECT_EQ(payback().loan.get(), "0.00");
+  EXPECT_EQ(main1().cash.caption.get(), "0.00");
+  EXPECT_EQ(advice(), "Your loan has been paid off.");
+  EXPECT_FALSE(t.game.windows.Get<Blank>().payoffloanEnabled);
 }
 
 TEST_F(LoanTest, ThePayBoxKeepsThreeDigits) {

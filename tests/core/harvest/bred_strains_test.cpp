@@ -47,6 +47,16 @@ class BredStrainsTest : public ::testing::Test {
   testing::TestGame t;
 };
 
+// The core keeps a typed name to what the box takes, whoever types it.
+TEST_F(BredStrainsTest, ANameKeepsTheBoxsTenLetters) {
+  lab().newname[1] = "Abcdefghijklmnop";
+  EXPECT_EQ(lab().newname[1].get(), "Abcdefghij");
+  lab().newname[1] = std::string(10'000, 'x');
+  EXPECT_EQ(lab().newname[1].get(), std::string(kBredNameLength, 'x'));
+  Name("Tenletters");
+  EXPECT_EQ(Box(), "Your strain has been named Tenletters. You can now germinate this strain.");
+}
+
 TEST_F(BredStrainsTest, ReservedAndEmptyNamesAreRefusedOtherCapitalsAreNot) {
   const std::string refused = "You cannot give your new strain this name, please enter a new one.";
   for (const char* name : {"Input", "input", "Haze", "Afghan", "PPP", "Kaya", ""}) {

@@ -27,7 +27,7 @@ inline void SetUpFixedGame(Game& game) {
   data.paybacktime = "14";
   const char* strains[] = {"Haze", "Kaya", "Master Kush"};
   const char* stages[] = {"Vegetating", "Flowering", "Seedling"};
-  const double health[] = {90, 85.5, 100};
+  const double health[] = {90, 85, 100};
   for (int slot = 0; slot < 3; ++slot) {
     main1.pname[slot].caption = strains[slot];
     main1.status[slot].caption = stages[slot];

@@ -226,6 +226,82 @@ TEST_F(LoadTest, AFileThatCannotBeReadIsRefusedAndTheGameGoesOn) {
   }
 }
 
+// Values no game in play reaches, each in a file that is otherwise whole. Lines:
+// 11 the title, 21 a bred name, 77 the clock, 84 the user name, 88 day or night,
+// 116 a strain price, 168 a stored health, 250 the cash, 260 a plant's strain,
+// 278 a health bar, 296 a light cycle code, 326 a title colour, 373 a stash row's
+// strain, 423 the loan, 436 a growth picture folder.
+TEST_F(LoadTest, ValuesOutsideWhatPlayReachesAreRefusedAndTheGameGoesOn) {
+  const struct {
+    int line;
+    std::string text;
+  } damaged[] = {
+      {116, "-100000"},
+      {116, "-9200000000000000000"},
+      {116, "-9.2e18"},
+      {77, "1e20"},
+      {77, "100000000000000000000"},
+      {77, "9223372036854775808"},
+      {77, "1000000012"},
+      {77, "480.5"},
+      {250, "nan"},
+      {250, "1e300"},
+      {250, "inf"},
+      {250, "1" + std::string(400, '0')},
+      {278, " 50.5 "},
+      {278, " 101 "},
+      {168, "101"},
+      {168, "-0.5"},
+      {84, "ThirteenChars"},
+      {84,
+       "Grow\x01"
+       "er"},
+      {84, "Grow\ter"},
+      {373, std::string(10'000, 'a')},
+      {260, "Haze\x7f"},
+      {11, "Alpha2"},
+      {21, "Elevenletter"},
+      {88, "Dusk"},
+      {296, " 3 "},
+      {296, "100"},
+      {326, " 255 "},
+      {423, "-1"},
+      {436, "..\\.."},
+  };
+  for (const auto& c : damaged) {
+    SaveAlphaWith({{c.line, c.text}});
+    const std::string shown = c.text.substr(0, 24);
+    EXPECT_FALSE(ReadSavedGame(file("Alpha.txt"))) << c.line << " '" << shown << "'";
+    // The first look at a window creates it: the game is compared once settled.
+    BuildSaveLines(t.game);
+    const std::vector<std::string> before = BuildSaveLines(t.game);
+    const std::uint64_t main = Of<Main1>().Serial();
+    Load("Alpha");
+    EXPECT_EQ(message(), "This saved game cannot be loaded.") << c.line << " '" << shown << "'";
+    EXPECT_EQ(BuildSaveLines(t.game), before) << c.line << " '" << shown << "'";
+    EXPECT_EQ(Of<Main1>().Serial(), main);
+    EXPECT_TRUE(window().Visible());
+  }
+}
+
+// The same lines as far as play takes them load.
+TEST_F(LoadTest, ValuesAtTheEdgeOfPlayLoad) {
+  SaveAlphaWith({{77, "1000000000"},
+                 {84, "TwelveLetter"},
+                 {116, "1,234.50"},
+                 {168, "99.9"},
+                 {250, "9,999,998.99"},
+                 {260, "California Orange"},
+                 {21, "Tenletters"},
+                 {278, " 0 "}});
+  ASSERT_TRUE(ReadSavedGame(file("Alpha.txt")));
+  Load("Alpha");
+  EXPECT_NE(message(), "This saved game cannot be loaded.");
+  EXPECT_EQ(t.game.windows.Find<Savingloading>()->currentgame.get(), "Alpha");
+  EXPECT_EQ(Of<Data>().username.get(), "TwelveLetter");
+  EXPECT_EQ(Of<Data>().strain[0].get(), "1,234.50");
+}
+
 TEST_F(LoadTest, AMissingShortOrForeignFileIsRefused) {
   SaveAlphaWith({});
   const std::vector<std::string> scrambled = ReadFileLines(file("Alpha.txt"));

@@ -10,6 +10,7 @@
 #include <iostream>
 #include <random>
 #include <thread>
+#include <vector>
 
 #include "mainwindow/main1.h"
 #include "save_fixture.h"
@@ -146,7 +147,16 @@ class KilledSaveTest : public SaveTest {
     waitpid(child, &status, 0);
   }
 
+  // The names of the temporary files in the data folder.
+  std::vector<std::string> TemporaryFiles() const {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(dir))
+      if (entry.path().extension() == ".tmp") names.push_back(entry.path().filename().string());
+    return names;
+  }
+
   std::string oldGame, oldList;
+  int leftovers = 0;
 };
 
 TEST_F(KilledSaveTest, EachFileIsWhollyOldOrWhollyNew) {
@@ -179,9 +189,30 @@ TEST_F(KilledSaveTest, EachFileIsWhollyOldOrWhollyNew) {
     }
     oldGames += game == oldGame;
     oldLists += list == oldList;
+    // The next save clears what the killed one left behind.
+    leftovers += !TemporaryFiles().empty() || FileBytes(file("gdata.txt")).size() > 2;
+    window().save_Click();
+    ASSERT_EQ(TemporaryFiles(), std::vector<std::string>{}) << "trial " << trial;
+    ASSERT_EQ(FileBytes(file("gdata.txt")), "\r\n") << "trial " << trial;
   }
   RecordProperty("trials", trials);
-  std::cout << trials << " kills: Alpha old " << oldGames << ", list old " << oldLists << "\n";
+  std::cout << trials << " kills: Alpha old " << oldGames << ", list old " << oldLists
+            << ", left files behind " << leftovers << "\n";
+}
+
+// What a save cut off at its worst moment leaves: the staging file holding the
+// plain lines, and a temporary file beside each file it was writing.
+TEST_F(KilledSaveTest, ASaveAfterAKilledOneLeavesNoTemporaryFile) {
+  RestoreOldFiles();
+  const std::vector<std::string> plain = PlainLines(file("Alpha.txt"));
+  ReplaceFileLines(DiskFiles(), file("gdata.txt"), plain);
+  for (const char* name : {"gdata.txt.tmp", "Alpha.txt.tmp", "Beta.txt.tmp", "tg.txt.tmp"})
+    std::ofstream(file(name), std::ios::binary) << "half a fi";
+  window().save_Click();
+  EXPECT_EQ(message(), "Saved game 'Alpha' has been updated.");
+  EXPECT_EQ(TemporaryFiles(), std::vector<std::string>{});
+  EXPECT_EQ(FileBytes(file("gdata.txt")), "\r\n");
+  EXPECT_EQ(PlainLines(file("Alpha.txt")).size(), 448u);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "store/data.h"
 
 #include <gtest/gtest.h>
+#include <pthread.h>
 
 #include <string>
 
@@ -183,6 +184,28 @@ TEST_F(DataTest, PricesKeepTwoDecimalsAndStayAboveOne) {
     EXPECT_EQ(d.strain[3].get(), c.stored) << c.written;
     EXPECT_EQ(fresh.desktop.random.Remaining(), 0u) << c.written;
   }
+}
+
+// Each raise is one turn of a loop, not one level deeper on the stack: the 30,002
+// raises run on a thread with a stack of 1 MB, which one level per raise would overflow.
+TEST_F(DataTest, APriceFarBelowTheFloorIsRaisedWithoutRecursion) {
+  testing::TestGame fresh;
+  constexpr int kRaises = 30'002;  // a whole 1.00 each, from -30,000 to 2
+  for (int draw = 0; draw < kRaises; ++draw) fresh.desktop.random.Push(0.999);
+  Data& d = fresh.game.windows.Get<Data>();
+  const auto write = [](void* price) -> void* {
+    *static_cast<Text*>(price) = "-30000";
+    return nullptr;
+  };
+  pthread_attr_t attributes;
+  pthread_attr_init(&attributes);
+  pthread_attr_setstacksize(&attributes, 1 << 20);
+  pthread_t thread;
+  ASSERT_EQ(pthread_create(&thread, &attributes, write, &d.strain[3]), 0);
+  pthread_join(thread, nullptr);
+  pthread_attr_destroy(&attributes);
+  EXPECT_EQ(d.strain[3].get(), "2.00");
+  EXPECT_EQ(fresh.desktop.random.Remaining(), 0u);
 }
 
 TEST_F(DataTest, AFreshStoreHoldsItsDesignValues) {

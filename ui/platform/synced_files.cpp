@@ -1,0 +1,80 @@
+#include "platform/synced_files.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+
+namespace tamsel {
+namespace {
+
+// Retries what a signal cut short.
+template <class Call>
+auto Retried(Call call) {
+  decltype(call()) result;
+  do result = call();
+  while (result < 0 && errno == EINTR);
+  return result;
+}
+
+class SyncedFile final : public OutFile {
+ public:
+  explicit SyncedFile(int descriptor) : descriptor_(descriptor) {}
+  ~SyncedFile() override {
+    if (descriptor_ >= 0) close(descriptor_);
+  }
+  bool Write(std::string_view bytes) override {
+    while (!bytes.empty()) {
+      const ssize_t written =
+          Retried([&] { return write(descriptor_, bytes.data(), bytes.size()); });
+      if (written <= 0) return false;
+      bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return true;
+  }
+  bool Finish() override {
+    const bool synced = Retried([&] { return fsync(descriptor_); }) == 0;
+    const bool closed = close(descriptor_) == 0;
+    descriptor_ = -1;
+    return synced && closed;
+  }
+
+ private:
+  int descriptor_;
+};
+
+// The new name of a file is kept only once its folder is on the disk too.
+bool SyncFolder(const std::filesystem::path& folder) {
+  const int descriptor = Retried([&] {
+    return open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  });
+  if (descriptor < 0) return false;
+  const bool synced = Retried([&] { return fsync(descriptor); }) == 0;
+  close(descriptor);
+  return synced;
+}
+
+class SyncedDisk final : public FilePort {
+ public:
+  std::unique_ptr<OutFile> Create(const std::filesystem::path& file) override {
+    const int descriptor =
+        Retried([&] { return open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644); });
+    if (descriptor < 0) return nullptr;
+    return std::make_unique<SyncedFile>(descriptor);
+  }
+  bool Rename(const std::filesystem::path& from, const std::filesystem::path& to) override {
+    if (std::rename(from.c_str(), to.c_str()) != 0) return false;
+    return SyncFolder(to.parent_path());
+  }
+  void Remove(const std::filesystem::path& file) override { unlink(file.c_str()); }
+};
+
+}  // namespace
+
+FilePort& SyncedDiskFiles() {
+  static SyncedDisk disk;
+  return disk;
+}
+
+}  // namespace tamsel
