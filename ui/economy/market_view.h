@@ -16,6 +16,7 @@ class MarketView final : public View {
   bool ComesToFront() const override { return true; }
 
  protected:
+  void CloseRequested() override { host_.Dispatch(*this, [this] { model_.Form_Click(); }); }
   void mousePressEvent(QMouseEvent* event) override;
   void changeEvent(QEvent* event) override;
 

@@ -37,6 +37,7 @@ class OfferView : public View {
   bool ComesToFront() const override { return true; }
 
  protected:
+  void CloseRequested() override { host_.Dispatch(*this, handlers_.close); }
   void changeEvent(QEvent* event) override;
 
  private:

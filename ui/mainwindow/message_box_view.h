@@ -16,6 +16,7 @@ class MessageBoxView final : public View {
   bool ComesToFront() const override { return true; }
 
  protected:
+  void CloseRequested() override { host_.Dispatch(*this, [this] { model_.Form_Click(); }); }
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void changeEvent(QEvent* event) override;

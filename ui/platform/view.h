@@ -1,4 +1,6 @@
 #pragma once
+#include <QCloseEvent>
+#include <QKeyEvent>
 #include <QWidget>
 
 namespace tamsel {
@@ -17,6 +19,21 @@ class View : public QWidget {
   virtual Placement placement() const { return Placement::OverOwner; }
   // Messages, offers and notices come up in front of every game window.
   virtual bool ComesToFront() const { return false; }
+
+ protected:
+  // The game decides when its windows go: a close request from the desktop (the
+  // title bar's cross, Alt+F4) runs the window's own rule for it, if it has one.
+  void closeEvent(QCloseEvent* event) override {
+    event->ignore();
+    CloseRequested();
+  }
+  void keyPressEvent(QKeyEvent* event) override {
+    if (event->key() == Qt::Key_Escape && Cancel()) return;
+    QWidget::keyPressEvent(event);
+  }
+  virtual void CloseRequested() {}
+  // Escape runs the window's cancel, where it has one; false where it has none.
+  virtual bool Cancel() { return false; }
 };
 
 }  // namespace tamsel

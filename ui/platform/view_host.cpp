@@ -106,7 +106,7 @@ void ViewHost::Update(std::type_index kind, Window& model) {
   if (shown == views_.end()) {
     const auto factory = factories_.find(kind);
     if (!model.Visible() || factory == factories_.end()) return;
-    shown = views_.emplace(kind, Shown{model.Serial(), factory->second(model)}).first;
+    shown = views_.emplace(kind, Shown{model.Serial(), factory->second(model), std::nullopt}).first;
   }
   Shown& entry = shown->second;
   View& view = *entry.view;

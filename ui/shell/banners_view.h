@@ -16,6 +16,7 @@ class BannersView final : public View {
   Placement placement() const override { return Placement::ScreenCentre; }
 
  protected:
+  void CloseRequested() override { host_.Dispatch(*this, [this] { model_.Image1_Click(); }); }
   void changeEvent(QEvent* event) override;
 
  private:

@@ -22,6 +22,10 @@ class CompostView final : public View {
   void Refresh() override;
 
  protected:
+  bool Cancel() override {
+    host_.Dispatch(*this, [this] { model_.cancelbutton_Click(); });
+    return true;
+  }
   // Closing from the title bar is the close cross.
   void closeEvent(QCloseEvent* event) override;
 

@@ -62,7 +62,9 @@ class DesktopWindows : public ::testing::Test {
   View* ActiveView() {
     View* view = ViewOf<W>();
     EXPECT_NE(view, nullptr);
-    if (view) EXPECT_TRUE(QTest::qWaitForWindowActive(view, 5000));
+    if (view) {
+      EXPECT_TRUE(QTest::qWaitForWindowActive(view, 5000));
+    }
     return view;
   }
   // Lets the window manager's answers to what just happened arrive.
