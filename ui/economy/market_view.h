@@ -13,7 +13,7 @@ class MarketView final : public View {
  public:
   MarketView(Market& model, ViewHost& host);
   void Refresh() override;
-  bool ComesToFront() const override { return true; }
+  int FrontRank() const override { return 1; }
 
  protected:
   void CloseRequested() override { host_.Dispatch(*this, [this] { model_.Form_Click(); }); }

@@ -34,7 +34,7 @@ class OfferView : public View {
   OfferView(ViewHost& host, const OfferLayout& layout, const Label& text, const Button& accept,
             Handlers handlers);
   void Refresh() override;
-  bool ComesToFront() const override { return true; }
+  int FrontRank() const override { return 1; }
 
  protected:
   void CloseRequested() override { host_.Dispatch(*this, handlers_.close); }

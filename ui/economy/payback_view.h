@@ -17,7 +17,7 @@ class PaybackView final : public View {
  public:
   PaybackView(Payback& model, ViewHost& host);
   void Refresh() override;
-  bool ComesToFront() const override { return true; }
+  int FrontRank() const override { return 1; }
 
  protected:
   // The window never takes the focus itself: an element out of sight holds it.

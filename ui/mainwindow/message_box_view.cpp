@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "mainwindow/imsgbox.h"
 #include "mainwindow/message_boxes.h"
 #include "platform/look.h"
 
@@ -16,7 +17,8 @@ const QColor kFrame[] = {{0, 25, 0}, {12, 45, 5}, {45, 58, 25}, {25, 32, 0}, {33
 
 }  // namespace
 
-MessageBoxView::MessageBoxView(MessageWindow& model, ViewHost& host) : model_(model), host_(host) {
+MessageBoxView::MessageBoxView(MessageWindow& model, ViewHost& host)
+    : model_(model), host_(host), important_(dynamic_cast<Imsgbox*>(&model) != nullptr) {
   setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
   setFixedSize(320, 138);
   setWindowOpacity(kMessageBoxOpacity / 255.0);
@@ -37,7 +39,7 @@ void MessageBoxView::Refresh() {
   const QString text = QString::fromStdString(model_.otext.caption.get());
   if (text == text_->text()) return;
   text_->setText(text);
-  if (isVisible()) raise();  // a new message comes up in front like a new box
+  ComeToFront();  // a new message comes up in front like a new box
 }
 
 void MessageBoxView::paintEvent(QPaintEvent*) {

@@ -13,7 +13,8 @@ class MessageBoxView final : public View {
   MessageBoxView(MessageWindow& model, ViewHost& host);
   void Refresh() override;
   Placement placement() const override { return Placement::OverFrontWindow; }
-  bool ComesToFront() const override { return true; }
+  // The important box stands over the ordinary one and every offer.
+  int FrontRank() const override { return important_ ? 3 : 2; }
 
  protected:
   void CloseRequested() override { host_.Dispatch(*this, [this] { model_.Form_Click(); }); }
@@ -25,6 +26,7 @@ class MessageBoxView final : public View {
   MessageWindow& model_;
   ViewHost& host_;
   QLabel* text_;
+  bool important_;
 };
 
 }  // namespace tamsel

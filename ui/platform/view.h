@@ -2,6 +2,7 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QWidget>
+#include <utility>
 
 namespace tamsel {
 
@@ -17,8 +18,11 @@ class View : public QWidget {
   using QWidget::QWidget;
   virtual void Refresh() = 0;
   virtual Placement placement() const { return Placement::OverOwner; }
-  // Messages, offers and notices come up in front of every game window.
-  virtual bool ComesToFront() const { return false; }
+  // Messages, offers and notices come up in front of every game window, the
+  // stronger over the weaker: 0 for the other windows.
+  virtual int FrontRank() const { return 0; }
+  // Whether the window asked to come up in front again since the host last looked.
+  bool TakeFrontRequest() { return std::exchange(frontRequested_, false); }
 
  protected:
   // The game decides when its windows go: a close request from the desktop (the
@@ -32,8 +36,13 @@ class View : public QWidget {
     QWidget::keyPressEvent(event);
   }
   virtual void CloseRequested() {}
+  // A window with something new to say asks to come up in front again.
+  void ComeToFront() { frontRequested_ = true; }
   // Escape runs the window's cancel, where it has one; false where it has none.
   virtual bool Cancel() { return false; }
+
+ private:
+  bool frontRequested_ = false;
 };
 
 }  // namespace tamsel

@@ -63,6 +63,7 @@ void ViewHost::GiveRequestedFocus() {
   const auto shown = views_.find(typeid(*window));
   if (shown == views_.end() || !shown->second.view->isVisible()) return;
   shown->second.view->raise();
+  Restack();  // a message over it stays over it
   shown->second.view->activateWindow();
 }
 
@@ -77,6 +78,7 @@ void ViewHost::Refresh() {
     if (const auto model = live.find(kind); model != live.end()) Update(kind, *model->second);
   for (const auto& [kind, model] : live)
     if (std::ranges::find(owners, kind) == std::end(owners)) Update(kind, *model);
+  if (std::exchange(restack_, false)) Restack();
   if (outermost) refreshing_ = false;
 }
 
@@ -118,10 +120,20 @@ void ViewHost::Update(std::type_index kind, Window& model) {
     return;
   }
   view.Refresh();
+  if (view.TakeFrontRequest() && view.isVisible()) restack_ = true;
   if (view.isVisible()) return;
   Open(kind, entry);
   view.show();
-  if (view.ComesToFront()) view.raise();
+  if (view.FrontRank() > 0) restack_ = true;
+}
+
+// Messages, offers and notices over every other window, the strongest on top.
+void ViewHost::Restack() {
+  std::vector<View*> front;
+  for (const auto& [kind, shown] : views_)
+    if (shown.view->FrontRank() > 0 && shown.view->isVisible()) front.push_back(shown.view.get());
+  std::ranges::stable_sort(front, {}, &View::FrontRank);
+  for (View* view : front) view->raise();
 }
 
 // A window about to open is kept in front of its owner and placed: where it was

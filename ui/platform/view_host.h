@@ -77,12 +77,14 @@ class ViewHost {
   void GiveRequestedFocus();
   void Update(std::type_index kind, Window& model);
   void Open(std::type_index kind, Shown& entry);
+  void Restack();
   View* OwnerFor(std::type_index kind) const;
   View* VisibleView(std::type_index kind) const;
 
   Game& game_;
   int depth_ = 0;
   bool refreshing_ = false;
+  bool restack_ = false;
   std::type_index owner_ = typeid(void);
   std::type_index main_ = typeid(void);
   std::type_index first_ = typeid(void);

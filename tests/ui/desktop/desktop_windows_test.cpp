@@ -20,6 +20,7 @@
 #include "harvest/stashharvest.h"
 #include "mainwindow/advice_line.h"
 #include "mainwindow/imsgbox.h"
+#include "mainwindow/message_boxes.h"
 #include "mainwindow/omsgbox.h"
 #include "mainwindow/step_rules.h"
 #include "savegames/savingloading.h"
@@ -152,7 +153,10 @@ TEST_F(DesktopWindows, AClickOnTheLoadedGameMessageClosesItAndTheGameGoesOn) {
   Click(saved->findChild<QWidget*>("load"));
   EXPECT_EQ(windows().Get<Imsgbox>().otext.caption.get(),
             "Saved game 'Alpha' has been loaded. You will need to reset all your light settings.");
-  Click(ActiveView<Imsgbox>());
+  View* loaded = ActiveView<Imsgbox>();
+  ASSERT_NE(loaded, nullptr);
+  ExpectOnTop(*loaded);
+  Click(loaded);
   EXPECT_EQ(windows().Find<Imsgbox>(), nullptr);
   ExpectTheStepRuns();
 }
@@ -182,6 +186,21 @@ TEST_F(DesktopWindows, TheBoxOfASaleFromTheStashComesUpInFrontOfEveryWindow) {
   ExpectOnTop(*box);
   Click(box);
   EXPECT_FALSE(windows().IsShowing<Omsgbox>());
+  ExpectTheStepRuns();
+}
+
+TEST_F(DesktopWindows, TheImportantBoxStaysOverTheOrdinaryOneWhicheverSpeaksLast) {
+  screen.host.Run([this] {
+    ShowImportantMessage(screen.t.game, "Saved game 'Alpha' has been loaded.");
+    ShowOrdinaryMessage(screen.t.game, "You currently have no plants growing.");
+  });
+  View* important = ActiveView<Imsgbox>();
+  ASSERT_NE(important, nullptr);
+  ExpectOnTop(*important);
+  screen.host.Run([this] { ShowOrdinaryMessage(screen.t.game, "Game saved as 'Alpha'."); });
+  Settle();
+  ExpectOnTop(*important);
+  Click(important);
   ExpectTheStepRuns();
 }
 
