@@ -6,8 +6,9 @@
 # or 77 (skipped) where Xvfb or openbox is missing.
 set -u
 [ $# -ge 1 ] || { echo "usage: on_desktop.sh <command> [arguments...]" >&2; exit 2; }
-command -v Xvfb >/dev/null && command -v openbox >/dev/null && command -v xprop >/dev/null ||
-  { echo "no Xvfb, openbox or xprop here"; exit 77; }
+command -v Xvfb >/dev/null && command -v openbox >/dev/null && command -v xprop >/dev/null &&
+  command -v wmctrl >/dev/null ||
+  { echo "no Xvfb, openbox, xprop or wmctrl here"; exit 77; }
 work=$(mktemp -d)
 xvfb=""
 wm=""
