@@ -7,6 +7,7 @@
 # is missing. TAMSEL_ROUTE_SHOTS=<dir> keeps a screenshot of every step there.
 set -u
 game=${1:?usage: desktop_route.sh <tamsel binary>}
+source "$(dirname "$0")/wait_for_exit.sh"
 here=$(cd "$(dirname "$0")" && pwd)
 command -v xdotool >/dev/null && command -v xwininfo >/dev/null ||
   { echo "no xdotool or xwininfo here"; exit 77; }
@@ -205,13 +206,7 @@ step "loaded game"
 activate
 menu f e
 step "exit advert"
-for _ in $(seq 300); do
-  kill -0 "$pid" 2>/dev/null || break
-  sleep 0.1
-done
-kill -0 "$pid" 2>/dev/null && fail "the game still runs 30 s after File > Exit"
-wait "$pid"
-status=$?
+wait_for_exit "$pid" 30 || fail "the game still runs 30 s after File > Exit"
 pid=""
 grep -Eq "ERROR: AddressSanitizer|runtime error:|LeakSanitizer" "$log" && fail "a sanitizer report"
 [ "$status" -eq 0 ] || fail "the game ended with status $status"

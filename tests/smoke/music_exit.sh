@@ -5,6 +5,7 @@
 # Skipped (status 77) where Xvfb or xdotool is missing.
 set -u
 game=${1:?usage: music_exit.sh <tamsel binary>}
+source "$(dirname "$0")/wait_for_exit.sh"
 command -v Xvfb >/dev/null && command -v xdotool >/dev/null || { echo "no Xvfb or xdotool"; exit 77; }
 work=$(mktemp -d)
 log=$work/game.log
@@ -42,13 +43,7 @@ sleep 5.5
 xdotool mousemove 20 8 click 1
 sleep 0.5
 xdotool key e
-for _ in $(seq 150); do
-  kill -0 "$pid" 2>/dev/null || break
-  sleep 0.1
-done
-kill -0 "$pid" 2>/dev/null && fail "the game still runs 15 s after File > Exit"
-wait "$pid"
-status=$?
+wait_for_exit "$pid" 15 || fail "the game still runs 15 s after File > Exit"
 pid=""
 [ "$status" -eq 0 ] || fail "the game ended with status $status"
 grep -q . "$work/share/tamsel/liveupdate.txt" || fail "File > Exit wrote no news cache"

@@ -5,6 +5,7 @@
 # cleanly when asked to.
 set -u
 game=${1:?usage: startup.sh <tamsel binary>}
+source "$(dirname "$0")/wait_for_exit.sh"
 data=$(mktemp -d)
 log=$data/startup.log
 trap 'rm -rf "$data"' EXIT
@@ -28,12 +29,6 @@ sleep 3
 kill -0 "$pid" 2>/dev/null || { wait "$pid"; fail "the game ended (status $?) within 3 s of its first window"; }
 
 kill -TERM "$pid"
-for _ in $(seq 500); do
-  kill -0 "$pid" 2>/dev/null || break
-  sleep 0.01
-done
-kill -0 "$pid" 2>/dev/null && fail "the game did not end within 5 s of being asked to"
-wait "$pid"
-status=$?
+wait_for_exit "$pid" 5 || fail "the game did not end within 5 s of being asked to"
 [ "$status" -eq 0 ] || fail "the game ended with status $status"
 echo "startup check passed"

@@ -1,7 +1,6 @@
 #include "economy/objectives_view.h"
 
 #include <QApplication>
-#include <QCloseEvent>
 
 #include "platform/look.h"
 #include "supplies/hot_spot.h"
@@ -90,8 +89,7 @@ void ObjectivesView::Refresh() {
   }
 }
 
-void ObjectivesView::closeEvent(QCloseEvent* event) {
-  event->ignore();
+void ObjectivesView::CloseRequested() {
   host_.Dispatch(*this, [this] { model_.crossoff_Click(); });
 }
 

@@ -19,7 +19,7 @@ class ObjectivesView final : public View {
 
  protected:
   // Closing from the title bar is the close cross.
-  void closeEvent(QCloseEvent* event) override;
+  void CloseRequested() override;
 
  private:
   void ShownPicture(const QRect& place, const Picture& picture);

@@ -1,6 +1,5 @@
 #include "economy/payback_view.h"
 
-#include <QCloseEvent>
 
 #include "platform/look.h"
 #include "supplies/hot_spot.h"
@@ -93,8 +92,7 @@ void PaybackView::showEvent(QShowEvent* event) {
   cursor_->setFocus();
 }
 
-void PaybackView::closeEvent(QCloseEvent* event) {
-  event->ignore();
+void PaybackView::CloseRequested() {
   host_.Dispatch(*this, [this] { model_.close_Click(); });
 }
 

@@ -23,7 +23,7 @@ class PaybackView final : public View {
   // The window never takes the focus itself: an element out of sight holds it.
   void showEvent(QShowEvent* event) override;
   // Closing from the title bar is the close button.
-  void closeEvent(QCloseEvent* event) override;
+  void CloseRequested() override;
 
  private:
   QLabel* AddLabel(const char* name, const QRect& place, const Label& label);

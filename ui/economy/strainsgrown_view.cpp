@@ -1,6 +1,5 @@
 #include "economy/strainsgrown_view.h"
 
-#include <QCloseEvent>
 
 #include "platform/look.h"
 #include "supplies/hot_spot.h"
@@ -67,8 +66,7 @@ void StrainsgrownView::Refresh() {
   }
 }
 
-void StrainsgrownView::closeEvent(QCloseEvent* event) {
-  event->ignore();
+void StrainsgrownView::CloseRequested() {
   host_.Dispatch(*this, [this] { model_.crossoff_Click(); });
 }
 

@@ -1,6 +1,5 @@
 #include "harvest/breedinglab_view.h"
 
-#include <QCloseEvent>
 #include <QGroupBox>
 #include <QSignalBlocker>
 
@@ -218,8 +217,7 @@ void BreedinglabView::Refresh() {
   }
 }
 
-void BreedinglabView::closeEvent(QCloseEvent* event) {
-  event->ignore();
+void BreedinglabView::CloseRequested() {
   host_.Dispatch(*this, [this] { model_.crossoff_Click(); });
 }
 

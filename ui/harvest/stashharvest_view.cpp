@@ -1,6 +1,5 @@
 #include "harvest/stashharvest_view.h"
 
-#include <QCloseEvent>
 #include <QSignalBlocker>
 
 #include "platform/click_label.h"
@@ -245,8 +244,7 @@ void StashharvestView::ShowBoard() {
   ShowRows(*List3_, model_.List3);
 }
 
-void StashharvestView::closeEvent(QCloseEvent* event) {
-  event->ignore();
+void StashharvestView::CloseRequested() {
   host_.Dispatch(*this, [this] { model_.crossoff_Click(); });
 }
 

@@ -23,7 +23,7 @@ class StashharvestView final : public View {
 
  protected:
   // Closing from the title bar is the cross.
-  void closeEvent(QCloseEvent* event) override;
+  void CloseRequested() override;
 
  private:
   void AddFemaleRow(int slot);

@@ -1,6 +1,5 @@
 #include "mainwindow/main1_view.h"
 
-#include <QCloseEvent>
 #include <QEvent>
 #include <QPalette>
 
@@ -79,8 +78,7 @@ void Main1View::changeEvent(QEvent* event) {
     host_.Dispatch(*this, [this] { model_.Form_GotFocus(); });
 }
 
-void Main1View::closeEvent(QCloseEvent* event) {
-  event->ignore();
+void Main1View::CloseRequested() {
   host_.Dispatch(*this, [this] { host_.game().windows.Get<Blank>().exit_Click(); });
 }
 

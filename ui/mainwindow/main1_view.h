@@ -28,7 +28,7 @@ class Main1View final : public View {
  protected:
   void changeEvent(QEvent* event) override;
   // Closing it from the desktop leaves the game the way File > Exit does.
-  void closeEvent(QCloseEvent* event) override;
+  void CloseRequested() override;
 
  private:
   Main1& model_;

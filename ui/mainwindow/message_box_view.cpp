@@ -17,8 +17,7 @@ const QColor kFrame[] = {{0, 25, 0}, {12, 45, 5}, {45, 58, 25}, {25, 32, 0}, {33
 
 }  // namespace
 
-MessageBoxView::MessageBoxView(MessageWindow& model, ViewHost& host)
-    : model_(model), host_(host), important_(dynamic_cast<Imsgbox*>(&model) != nullptr) {
+MessageBoxView::MessageBoxView(MessageWindow& model, ViewHost& host) : model_(model), host_(host) {
   setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
   setFixedSize(320, 138);
   setWindowOpacity(kMessageBoxOpacity / 255.0);
@@ -40,6 +39,10 @@ void MessageBoxView::Refresh() {
   if (text == text_->text()) return;
   text_->setText(text);
   ComeToFront();  // a new message comes up in front like a new box
+}
+
+int MessageBoxView::FrontRank() const {
+  return dynamic_cast<const Imsgbox*>(&model_) ? 3 : 2;
 }
 
 void MessageBoxView::paintEvent(QPaintEvent*) {

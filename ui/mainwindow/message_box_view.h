@@ -14,7 +14,7 @@ class MessageBoxView final : public View {
   void Refresh() override;
   Placement placement() const override { return Placement::OverFrontWindow; }
   // The important box stands over the ordinary one and every offer.
-  int FrontRank() const override { return important_ ? 3 : 2; }
+  int FrontRank() const override;
 
  protected:
   void CloseRequested() override { host_.Dispatch(*this, [this] { model_.Form_Click(); }); }
@@ -26,7 +26,6 @@ class MessageBoxView final : public View {
   MessageWindow& model_;
   ViewHost& host_;
   QLabel* text_;
-  bool important_;
 };
 
 }  // namespace tamsel

@@ -1,6 +1,5 @@
 #include "savegames/savingloading_view.h"
 
-#include <QCloseEvent>
 
 #include "platform/look.h"
 
@@ -113,8 +112,7 @@ void SavingloadingView::Refresh() {
   save_->setEnabled(model_.save.enabled);
 }
 
-void SavingloadingView::closeEvent(QCloseEvent* event) {
-  event->ignore();
+void SavingloadingView::CloseRequested() {
   host_.Dispatch(*this, [this] { model_.crossoff_Click(); });
 }
 

@@ -21,7 +21,7 @@ class SavingloadingView final : public View {
 
  protected:
   // Closing from the title bar is the cross.
-  void closeEvent(QCloseEvent* event) override;
+  void CloseRequested() override;
 
  private:
   void AddBoxes();

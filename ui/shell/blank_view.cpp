@@ -1,6 +1,5 @@
 #include "shell/blank_view.h"
 
-#include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeySequence>
 #include <QMenu>
@@ -169,8 +168,7 @@ void BlankView::mouseDoubleClickEvent(QMouseEvent* event) {
   host_.Dispatch(*this, [this, onImage] { onImage ? model_.Image1_DblClick() : model_.Form_DblClick(); });
 }
 
-void BlankView::closeEvent(QCloseEvent* event) {
-  event->ignore();
+void BlankView::CloseRequested() {
   host_.Dispatch(*this, [this] { host_.game().windows.Get<Blank>().exit_Click(); });
 }
 

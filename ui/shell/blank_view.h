@@ -28,7 +28,7 @@ class BlankView final : public View {
   void mouseDoubleClickEvent(QMouseEvent* event) override;
   void changeEvent(QEvent* event) override;
   // Closing it from the desktop leaves the game the way File > Exit does.
-  void closeEvent(QCloseEvent* event) override;
+  void CloseRequested() override;
 
  private:
   void BuildMenus();

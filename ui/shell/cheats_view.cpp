@@ -1,6 +1,5 @@
 #include "shell/cheats_view.h"
 
-#include <QCloseEvent>
 
 #include "platform/look.h"
 #include "supplies/hot_spot.h"
@@ -79,8 +78,7 @@ void CheatsView::Refresh() {
   activate_->setEnabled(model_.activate.enabled);
 }
 
-void CheatsView::closeEvent(QCloseEvent* event) {
-  event->ignore();
+void CheatsView::CloseRequested() {
   host_.Dispatch(*this, [this] { model_.crossoff_Click(); });
 }
 

@@ -22,7 +22,7 @@ class CheatsView final : public View {
 
  protected:
   // Closing from the title bar is the cross.
-  void closeEvent(QCloseEvent* event) override;
+  void CloseRequested() override;
 
  private:
   void ShownPicture(const QRect& place, const Picture& picture);

@@ -1,6 +1,5 @@
 #include "shell/frmplayer_view.h"
 
-#include <QCloseEvent>
 #include <QEvent>
 #include <QSignalBlocker>
 #include <algorithm>
@@ -140,8 +139,7 @@ void FrmPlayerView::ShowPlaylist() {
   lstSelected_->setCurrentRow(model_.lstSelected.ListIndex);
 }
 
-void FrmPlayerView::closeEvent(QCloseEvent* event) {
-  event->ignore();
+void FrmPlayerView::CloseRequested() {
   host_.Dispatch(*this, [this] { host_.game().windows.Discard<FrmPlayer>(); });
 }
 

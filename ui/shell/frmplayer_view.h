@@ -21,7 +21,7 @@ class FrmPlayerView final : public View {
 
  protected:
   // Closing it unloads the player, which stops the music until the next command word.
-  void closeEvent(QCloseEvent* event) override;
+  void CloseRequested() override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:

@@ -22,8 +22,7 @@ GreenbackView::GreenbackView(Greenback& model, ViewHost& host)
 void GreenbackView::Refresh() { picture_->Show(host_.game().folders, kPicture); }
 
 // The desktop may still ask to close it (a key of its own); that only hides it.
-void GreenbackView::closeEvent(QCloseEvent* event) {
-  event->ignore();
+void GreenbackView::CloseRequested() {
   host_.Dispatch(*this, [this] { model_.Hide(); });
 }
 

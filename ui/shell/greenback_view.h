@@ -1,7 +1,5 @@
 #pragma once
 // The top promotion's picture, in a window of its own.
-#include <QCloseEvent>
-
 #include "platform/picture_label.h"
 #include "platform/view_host.h"
 #include "shell/greenback.h"
@@ -15,7 +13,7 @@ class GreenbackView final : public View {
   Placement placement() const override { return Placement::ScreenCentre; }
 
  protected:
-  void closeEvent(QCloseEvent* event) override;
+  void CloseRequested() override;
 
  private:
   Greenback& model_;

@@ -1,6 +1,5 @@
 #include "shell/helpfiles_view.h"
 
-#include <QCloseEvent>
 #include <QLabel>
 
 #include "platform/click_label.h"
@@ -92,8 +91,7 @@ void HelpfilesView::Refresh() {
   }
 }
 
-void HelpfilesView::closeEvent(QCloseEvent* event) {
-  event->ignore();
+void HelpfilesView::CloseRequested() {
   host_.Dispatch(*this, [this] { model_.Image1_Click(); });
 }
 

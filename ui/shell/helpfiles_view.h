@@ -16,7 +16,7 @@ class HelpfilesView final : public View {
 
  protected:
   // Closing from the title bar is the close picture.
-  void closeEvent(QCloseEvent* event) override;
+  void CloseRequested() override;
 
  private:
   QListWidget* AddList(const char* name, const QRect& place, void (Helpfiles::*click)(int));

@@ -1,6 +1,5 @@
 #include "store/data_view.h"
 
-#include <QCloseEvent>
 #include <QVBoxLayout>
 #include <array>
 #include <utility>
@@ -56,8 +55,7 @@ void DataView::Refresh() {
   if (figures_->toPlainText() != text) figures_->setPlainText(text);
 }
 
-void DataView::closeEvent(QCloseEvent* event) {
-  event->ignore();
+void DataView::CloseRequested() {
   host_.Dispatch(*this, [this] { model_.Hide(); });
 }
 

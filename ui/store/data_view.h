@@ -15,7 +15,7 @@ class DataView final : public View {
 
  protected:
   // Closing it only hides it; it holds the game.
-  void closeEvent(QCloseEvent* event) override;
+  void CloseRequested() override;
 
  private:
   Data& model_;

@@ -1,7 +1,6 @@
 #include "supplies/compost_view.h"
 
 #include <QAbstractButton>
-#include <QCloseEvent>
 #include <QSignalBlocker>
 
 #include "platform/look.h"
@@ -145,8 +144,7 @@ void CompostView::Refresh() {
   ShowOption(*addperl_, model_.addperl);
 }
 
-void CompostView::closeEvent(QCloseEvent* event) {
-  event->ignore();
+void CompostView::CloseRequested() {
   host_.Dispatch(*this, [this] { model_.crossoff_Click(); });
 }
 

@@ -27,7 +27,7 @@ class CompostView final : public View {
     return true;
   }
   // Closing from the title bar is the close cross.
-  void closeEvent(QCloseEvent* event) override;
+  void CloseRequested() override;
 
  private:
   // A hot spot over the picture: its pressed picture lies under it.

@@ -1,6 +1,5 @@
 #include "supplies/shop_view.h"
 
-#include <QCloseEvent>
 
 #include "platform/click_label.h"
 #include "platform/look.h"
@@ -122,8 +121,7 @@ void ShopView::Refresh() {
 }
 
 // Closing from the title bar hides the shop, as its cross does.
-void ShopView::closeEvent(QCloseEvent* event) {
-  event->ignore();
+void ShopView::CloseRequested() {
   host_.Dispatch(*this, [this] { model_.crossoff_Click(); });
 }
 

@@ -19,7 +19,7 @@ class ShopView final : public View {
   void Refresh() override;
 
  protected:
-  void closeEvent(QCloseEvent* event) override;
+  void CloseRequested() override;
 
  private:
   void AddButton(int place, const char* name, void (ShopWindow::*down)(), void (ShopWindow::*up)());

@@ -1,6 +1,5 @@
 #include "supplies/watering_view.h"
 
-#include <QCloseEvent>
 #include <QEvent>
 #include <QPainter>
 #include <QSignalBlocker>
@@ -174,8 +173,7 @@ void WateringView::changeEvent(QEvent* event) {
     host_.Dispatch(*this, [this] { model_.Form_GotFocus(); });
 }
 
-void WateringView::closeEvent(QCloseEvent* event) {
-  event->ignore();
+void WateringView::CloseRequested() {
   host_.Dispatch(*this, [this] { model_.crossoff_Click(); });
 }
 

@@ -28,7 +28,7 @@ class WateringView final : public View {
   void paintEvent(QPaintEvent* event) override;
   void changeEvent(QEvent* event) override;
   // Closing from the title bar is the close cross.
-  void closeEvent(QCloseEvent* event) override;
+  void CloseRequested() override;
 
  private:
   QLabel* AddLabel(const QRect& place, const QString& text, int pointSize = 9);

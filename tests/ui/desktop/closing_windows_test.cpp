@@ -54,7 +54,11 @@ void PrintTo(const Closing& closing, std::ostream* out) { *out << closing.name; 
 template <class W>
 Closing Close(const char* name, std::function<void(testing::MainWindowOnScreen&)> show, Way way,
               const char* part = "", bool closes = true) {
-  return {name, std::move(show), way, part, closes,
+  return {name,
+          std::move(show),
+          way,
+          part,
+          closes,
           [](ViewHost& host) { return host.ViewOf<W>(); },
           [](WindowRegistry& windows) { return windows.IsShowing<W>(); }};
 }
@@ -70,13 +74,9 @@ void Important(testing::MainWindowOnScreen& screen) {
   ShowImportantMessage(screen.t.game, "Saved game 'Alpha' has been loaded.");
 }
 void MarketTips(testing::MainWindowOnScreen& screen) {
-  screen.t.desktop.random.Push({2 / 15.0, 7 / 14.0, 0.2});
-  RollTraderEvent(screen.t.game);
+  screen.RollTrader({2 / 15.0, 7 / 14.0, 0.2});
 }
-void DealersOffer(testing::MainWindowOnScreen& screen) {
-  screen.t.desktop.random.Push({1 / 15.0, 0.0});
-  RollTraderEvent(screen.t.game);
-}
+void DealersOffer(testing::MainWindowOnScreen& screen) { screen.RollTrader({1 / 15.0, 0.0}); }
 void FriendsOffer(testing::MainWindowOnScreen& screen) {
   Stashharvest& stash = screen.t.game.windows.Get<Stashharvest>();
   stash.strain[0] = "Afghan";

@@ -7,13 +7,11 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTest>
-#include <initializer_list>
 #include <string>
 
 #include "../mainwindow/main_window_on_screen.h"
 #include "mainwindow/advice_line.h"
 #include "mainwindow/omsgbox.h"
-#include "mainwindow/step_rules.h"
 
 namespace tamsel::testing {
 
@@ -83,12 +81,6 @@ class DesktopWindows : public ::testing::Test {
     const std::string before = windows().Get<Data>().AMPM.get();
     screen.host.Run([this] { screen.main1().add12time_Click(); });
     EXPECT_NE(windows().Get<Data>().AMPM.get(), before);
-  }
-  void RollTrader(std::initializer_list<double> draws) {
-    screen.host.Run([this, draws] {
-      screen.t.desktop.random.Push(draws);
-      RollTraderEvent(screen.t.game);
-    });
   }
 
   testing::MainWindowOnScreen screen;

@@ -26,7 +26,7 @@ namespace {
 using testing::DesktopWindows;
 
 TEST_F(DesktopWindows, AClickOnTheMarketTipsNoticeClosesItAndTheGameGoesOn) {
-  RollTrader({2 / 15.0, 7 / 14.0, 0.2});
+  screen.RollTrader({2 / 15.0, 7 / 14.0, 0.2});
   View* notice = ActiveView<Market>();
   ASSERT_NE(notice, nullptr);
   Click(notice, screen.PartOf<Market>("otext")->geometry().center());
@@ -35,7 +35,7 @@ TEST_F(DesktopWindows, AClickOnTheMarketTipsNoticeClosesItAndTheGameGoesOn) {
 }
 
 TEST_F(DesktopWindows, AcceptingTheDealersOfferClosesItAndTheGameGoesOn) {
-  RollTrader({1 / 15.0, 0.0});
+  screen.RollTrader({1 / 15.0, 0.0});
   ActiveView<Dealer>();
   Click(screen.PartOf<Dealer>("accept"));
   EXPECT_EQ(windows().Find<Dealer>(), nullptr);

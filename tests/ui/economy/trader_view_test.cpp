@@ -9,7 +9,6 @@
 #include "economy/market.h"
 #include "harvest/stashharvest.h"
 #include "mainwindow/advice_line.h"
-#include "mainwindow/step_rules.h"
 
 namespace tamsel {
 namespace {
@@ -23,13 +22,6 @@ class TraderViewTest : public ::testing::Test {
       ShowAdvice(screen.t.game, "Updating...");
     });
   }
-  // The trader roll with the given draws, as the step runs it.
-  void Roll(std::initializer_list<double> draws) {
-    screen.host.Run([this, draws] {
-      screen.t.desktop.random.Push(draws);
-      RollTraderEvent(screen.t.game);
-    });
-  }
   template <class W>
   QString Text(const char* name) {
     return static_cast<QLabel*>(screen.PartOf<W>(name))->text();
@@ -40,7 +32,7 @@ class TraderViewTest : public ::testing::Test {
 };
 
 TEST_F(TraderViewTest, TheDealersOfferIsReadAndAcceptedOnScreen) {
-  Roll({1 / 15.0, 0.0});
+  screen.RollTrader({1 / 15.0, 0.0});
   View* view = screen.host.ViewOf<Dealer>();
   ASSERT_NE(view, nullptr);
   EXPECT_TRUE(view->isVisible());
@@ -56,14 +48,14 @@ TEST_F(TraderViewTest, TheDealersOfferIsReadAndAcceptedOnScreen) {
 }
 
 TEST_F(TraderViewTest, NoThanksDeclinesTheDeal) {
-  Roll({1 / 15.0, 0.0});
+  screen.RollTrader({1 / 15.0, 0.0});
   QTest::mouseClick(screen.PartOf<Dealer>("optionclose"), Qt::LeftButton);
   EXPECT_EQ(windows().Find<Dealer>(), nullptr);
   EXPECT_EQ(screen.main1().cash.caption.get(), "100.00");
 }
 
 TEST_F(TraderViewTest, TheMarketTipsNoticeShowsTheTrendAndAClickOnItsTextClosesIt) {
-  Roll({2 / 15.0, 7 / 14.0, 0.2});  // a sharp rise of Northern Lights
+  screen.RollTrader({2 / 15.0, 7 / 14.0, 0.2});  // a sharp rise of Northern Lights
   View* view = screen.host.ViewOf<Market>();
   ASSERT_NE(view, nullptr);
   EXPECT_TRUE(view->isVisible());

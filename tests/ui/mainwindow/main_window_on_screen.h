@@ -5,10 +5,12 @@
 
 #include <QTemporaryDir>
 #include <cstdlib>
+#include <initializer_list>
 #include <string>
 
 #include "fake_ports.h"
 #include "mainwindow/main1_view.h"
+#include "mainwindow/step_rules.h"
 #include "store/data.h"
 #include "views.h"
 
@@ -34,6 +36,13 @@ struct MainWindowOnScreen {
     view = static_cast<Main1View*>(host.ViewOf<Main1>());
   }
   Main1& main1() { return t.game.windows.Get<Main1>(); }
+  // The trader roll with the given draws, as the step runs it.
+  void RollTrader(std::initializer_list<double> draws) {
+    host.Run([this, draws] {
+      t.desktop.random.Push(draws);
+      RollTraderEvent(t.game);
+    });
+  }
   template <class Widget = QWidget>
   Widget* Find(const char* name) {
     return view->findChild<Widget*>(name);
