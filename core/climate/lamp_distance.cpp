@@ -8,7 +8,7 @@
 #include "kernel/numbers.h"
 #include "mainwindow/advice_line.h"
 #include "mainwindow/main1.h"
-#include "mainwindow/omsgbox.h"
+#include "mainwindow/message_boxes.h"
 #include "mainwindow/step_rules.h"
 #include "plants/health.h"
 
@@ -33,8 +33,7 @@ void BurnLeaves(Game& game, int slot) {
   const std::string message = "Your " + game.windows.Get<Main1>().psource[slot].text +
                               " light was too close to the plant causing burn marks on the "
                               "leaves. The light has been moved.";
-  game.windows.Show<Omsgbox>();
-  game.windows.Get<Omsgbox>().otext.caption = message;
+  ShowOrdinaryMessage(game, message);
   ShowAdvice(game, message, AdviceIcon::Alarm);
 }
 

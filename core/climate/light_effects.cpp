@@ -10,7 +10,7 @@
 #include "mainwindow/advice_line.h"
 #include "mainwindow/level.h"
 #include "mainwindow/main1.h"
-#include "mainwindow/omsgbox.h"
+#include "mainwindow/message_boxes.h"
 #include "mainwindow/step_rules.h"
 #include "plants/health.h"
 #include "store/data.h"
@@ -44,10 +44,7 @@ void SeedlingTouchingLamp(Game& game, const Plant& plant, bool& noticeShown) {
   const Main1& main1 = game.windows.Get<Main1>();
   const std::string message = TooCloseVegetating(main1, plant.slot);
   if (plant.novice) {
-    if (!noticeShown) {
-      game.windows.Show<Omsgbox>();
-      game.windows.Get<Omsgbox>().otext.caption = message;
-    }
+    if (!noticeShown) ShowOrdinaryMessage(game, message);
     noticeShown = true;
     AddToHealth(game, plant.slot, -0.1);
     Advise(game, message);

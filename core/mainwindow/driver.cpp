@@ -11,7 +11,7 @@
 #include "mainwindow/advice_line.h"
 #include "mainwindow/level.h"
 #include "mainwindow/main1.h"
-#include "mainwindow/omsgbox.h"
+#include "mainwindow/message_boxes.h"
 #include "mainwindow/plant_readouts.h"
 #include "mainwindow/plant_tabs.h"
 #include "mainwindow/step_rules.h"
@@ -149,8 +149,7 @@ void RunTwelveHourUpdate(Game& game) {
   ShowAdvice(game, "Updating...", AdviceIcon::Updating);
 
   if (!AnyPlant(game.windows.Get<Main1>())) {
-    game.windows.Show<Omsgbox>();
-    game.windows.Get<Omsgbox>().otext.caption = kNoPlants;
+    ShowOrdinaryMessage(game, kNoPlants);
     ShowAdvice(game, kNoPlants);
   } else {
     Check& parity = game.windows.Get<Data>().oddeven;

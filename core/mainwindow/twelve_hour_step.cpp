@@ -13,6 +13,7 @@
 #include "mainwindow/driver.h"
 #include "mainwindow/level.h"
 #include "mainwindow/main1.h"
+#include "mainwindow/message_boxes.h"
 #include "mainwindow/omsgbox.h"
 #include "mainwindow/plant_readouts.h"
 #include "mainwindow/step_rules.h"
@@ -45,9 +46,7 @@ void PromptForLights(Game& game) {
     const Difficulty difficulty = CurrentDifficulty(game);
     if (difficulty == Difficulty::Novice && game.windows.Get<Lightstock>().light[0].get().empty()) {
       game.windows.Show<Shoplights>();
-      game.windows.Show<Omsgbox>();
-      game.windows.Get<Omsgbox>().otext.caption =
-          "You need to buy a light for your " + strain + ".";
+      ShowOrdinaryMessage(game, "You need to buy a light for your " + strain + ".");
     }
     if (difficulty == Difficulty::Expert)
       ShowAdvice(game, "You need to assign a light to your " + strain + ".");

@@ -9,7 +9,7 @@
 #include "mainwindow/advice_line.h"
 #include "mainwindow/level.h"
 #include "mainwindow/main1.h"
-#include "mainwindow/omsgbox.h"
+#include "mainwindow/message_boxes.h"
 #include "mainwindow/step_rules.h"
 #include "store/data.h"
 #include "store/plant_slot.h"
@@ -17,11 +17,6 @@
 
 namespace tamsel {
 namespace {
-
-void ShowMessage(Game& game, std::string text) {
-  game.windows.Show<Omsgbox>();
-  game.windows.Get<Omsgbox>().otext.caption = std::move(text);
-}
 
 std::string GerminatedAdvice(Difficulty difficulty, const std::string& strain) {
   switch (difficulty) {
@@ -81,8 +76,8 @@ void CompleteGermination(Game& game) {
     if (!prompted) {
       prompted = true;
       game.windows.Show<Compost>();
-      ShowMessage(game,
-                  "Your " + strain + " has germinated, it now needs to be planted in compost.");
+      ShowOrdinaryMessage(
+          game, "Your " + strain + " has germinated, it now needs to be planted in compost.");
     }
     main1.status[slot].caption = PlantStage::Germinated;
     SelectGerminated(main1);
@@ -99,8 +94,8 @@ void KillUnplantedGerminated(Game& game) {
     if (main1.status[slot].caption.get() != PlantStage::Germinated) continue;
     AddToNumberText(data.unplant[slot], 1);
     if (LeadingNumber(data.unplant[slot].get()) != 8) continue;
-    ShowMessage(game, "Your " + main1.pname[slot].caption.get() +
-                          " seed was not placed in soil early enough and is now dead.");
+    ShowOrdinaryMessage(game, "Your " + main1.pname[slot].caption.get() +
+                                  " seed was not placed in soil early enough and is now dead.");
     ClearPlantSlot(game, slot);
   }
 }
@@ -111,9 +106,10 @@ void RemoveDudSeeds(Game& game) {
   for (int slot = 0; slot < 3; ++slot) {
     if (LeadingNumber(data.dudcount[slot].get()) != 8 || data.pgerm[slot].get() != "DUD") continue;
     data.dudcount[slot] = "0";
-    ShowMessage(game, "Your " + main1.pname[slot].caption.get() +
-                          " seed has failed to germinate. It will now be removed from the plant "
-                          "tab.");
+    ShowOrdinaryMessage(game,
+                        "Your " + main1.pname[slot].caption.get() +
+                            " seed has failed to germinate. It will now be removed from the plant "
+                            "tab.");
     ClearPlantSlot(game, slot);
   }
 }

@@ -7,7 +7,7 @@
 #include "kernel/numbers.h"
 #include "mainwindow/advice_line.h"
 #include "mainwindow/main1.h"
-#include "mainwindow/omsgbox.h"
+#include "mainwindow/message_boxes.h"
 #include "mainwindow/step_rules.h"
 #include "store/data.h"
 #include "store/plant_slot.h"
@@ -16,8 +16,7 @@ namespace tamsel {
 namespace {
 
 void Die(Game& game, int slot, const std::string& boxText, const std::string& advice) {
-  game.windows.Show<Omsgbox>();
-  game.windows.Get<Omsgbox>().otext.caption = boxText;
+  ShowOrdinaryMessage(game, boxText);
   ShowAdvice(game, advice, AdviceIcon::Alarm);
   ClearPlantSlot(game, slot);
 }

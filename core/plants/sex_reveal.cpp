@@ -11,7 +11,7 @@
 #include "kernel/numbers.h"
 #include "mainwindow/advice_line.h"
 #include "mainwindow/main1.h"
-#include "mainwindow/omsgbox.h"
+#include "mainwindow/message_boxes.h"
 #include "mainwindow/step_rules.h"
 #include "store/data.h"
 #include "store/plant_slot.h"
@@ -23,14 +23,9 @@ namespace {
 constexpr std::array<const char*, 5> kFeminizedStrains{"Venus", "Kaya", "Northern Bright", "PPP",
                                                        "Snow White"};
 
-void ShowBox(Game& game, const std::string& text) {
-  game.windows.Show<Omsgbox>();
-  game.windows.Get<Omsgbox>().otext.caption = text;
-}
-
 void RevealFemale(Game& game, int slot, const std::string& strain) {
   const std::string text = "Your " + strain + " plant is a female.";
-  ShowBox(game, text);
+  ShowOrdinaryMessage(game, text);
   game.windows.Get<Stashharvest>().femname[slot].caption = strain;
   Breedinglab& lab = game.windows.Get<Breedinglab>();
   lab.femnem[slot].caption = strain;
@@ -49,13 +44,14 @@ void RevealMale(Game& game, int slot, const std::string& strain) {
     const std::string text = "Your " + strain +
                              " plant is a male and will now be removed. This plant will not be "
                              "moved to the breeding room as there is no more space.";
-    ShowBox(game, text);
+    ShowOrdinaryMessage(game, text);
     ShowAdvice(game, text, AdviceIcon::Notice);
   } else {
-    ShowBox(game, "Your " + strain +
-                      " plant is male, it will now be moved to the breeding lab so it does not "
-                      "unintentionally pollinate any females. To access the breeding lab select "
-                      "'View' then 'Breeding Lab' from the top menu.");
+    ShowOrdinaryMessage(
+        game, "Your " + strain +
+                  " plant is male, it will now be moved to the breeding lab so it does not "
+                  "unintentionally pollinate any females. To access the breeding lab select "
+                  "'View' then 'Breeding Lab' from the top menu.");
     ShowAdvice(game,
                "Your " + strain +
                    " plant is male. So that it does not unintentionally pollinate any females it "

@@ -11,6 +11,7 @@
 #include "mainwindow/advice_line.h"
 #include "mainwindow/level.h"
 #include "mainwindow/main1.h"
+#include "mainwindow/message_boxes.h"
 #include "mainwindow/omsgbox.h"
 #include "mainwindow/step_rules.h"
 #include "plants/health.h"
@@ -29,8 +30,7 @@ bool DialogMayOpen(const WindowRegistry& windows) {
 
 // A novice is told once per step, and every plant that can be is ticked for watering.
 void RemindNovice(Game& game, const std::string& message) {
-  game.windows.Show<Omsgbox>();
-  game.windows.Get<Omsgbox>().otext.caption = message;
+  ShowOrdinaryMessage(game, message);
   Main1& main1 = game.windows.Get<Main1>();
   for (int slot : {1, 2, 0})
     if (main1.pselect[slot].enabled) main1.pselect[slot].value = 1;

@@ -8,7 +8,7 @@
 #include "mainwindow/advice_line.h"
 #include "mainwindow/level.h"
 #include "mainwindow/main1.h"
-#include "mainwindow/omsgbox.h"
+#include "mainwindow/message_boxes.h"
 #include "mainwindow/plant_readouts.h"
 #include "plants/health.h"
 #include "plants/nutrients.h"
@@ -22,11 +22,6 @@ namespace {
 
 double Read(const Text& value) { return LeadingNumber(value.get()); }
 void Add(Text& value, double amount) { value = ShortestDecimal(Read(value) + amount); }
-
-void ShowMessage(Game& game, const std::string& text) {
-  game.windows.Show<Omsgbox>();
-  game.windows.Get<Omsgbox>().otext.caption = text;
-}
 
 bool Ticked(Game& game, int slot) { return game.windows.Get<Main1>().pselect[slot].value == 1; }
 
@@ -118,7 +113,7 @@ bool Watering::RefusedPress() {
   } else if (wateramount.value == 0) {
     refusal = "You haven't selected an amount of water to add to the plants.";
   }
-  if (!refusal.empty()) ShowMessage(game_, refusal);
+  if (!refusal.empty()) ShowOrdinaryMessage(game_, refusal);
   return !refusal.empty();
 }
 
