@@ -38,7 +38,9 @@ struct LineRun {
 };
 
 // Bounds no game reaches, for values that grow with play: the clock moves 24 hours
-// a day, and the lender takes a cut from cash at 9,999,999.
+// a day, and the lender takes a cut from cash at 9,999,999. Cash never falls below
+// 0.00 in play (every purchase and payment is refused beyond it), and the cash rule
+// holds a negative amount for an error.
 constexpr double kHourBound = 1e9;
 constexpr double kCountBound = 1e9;
 constexpr double kGramBound = 1e9;
@@ -189,7 +191,7 @@ constexpr std::array kRuns{
     LINES(1, &Of<Level>(game).expert, kFlag),
     LINES(1, &Of<Level>(game).novice, kFlag),
     LINES(5, &Of<Lightstock>(game).light[i], kCaption),
-    LINES(1, &Of<Main1>(game).cash.caption, Number(-kMoneyBound, kMoneyBound)),
+    LINES(1, &Of<Main1>(game).cash.caption, Number(0, kMoneyBound)),
     LINES(1, &Of<Main1>(game).stash.caption, Number(0, kGramBound)),
     LINES(3, &Of<Main1>(game).plight[i].value, Whole(0, 10)),
     LINES(1, &Of<Main1>(game).humidity.value, Whole(0, 100)),
