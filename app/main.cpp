@@ -99,8 +99,10 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsSet("TAMSEL_TRACE_STARTUP"))
       qInfo("first window on screen after %lld ms", static_cast<long long>(sinceStart.elapsed()));
     QApplication::setWindowIcon(QIcon(tamsel::ToQString(game.folders.Asset("tamsel.png"))));
-    sound.Attach(media.CreateSound());
-    music.CheckBackend(QCoreApplication::applicationFilePath());
+    // Without a sound output no effect may play either; the check says whether there is one.
+    music.CheckBackend(QCoreApplication::applicationFilePath(), [&media, &sound](auto backend) {
+      if (backend != tamsel::QtMusic::Backend::NoAudioOutput) sound.Attach(media.CreateSound());
+    });
   });
   return QApplication::exec();
 }

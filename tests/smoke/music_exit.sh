@@ -1,19 +1,24 @@
 #!/usr/bin/env bash
-# Starts the real game on a virtual X display, waits until the music player's first
-# track is playing, then leaves through File > Exit (a click on File, then E) and checks that the
-# exit advert ends the game with status 0 and the news cache was written.
-# Skipped (status 77) where Xvfb or xdotool is missing.
+# Starts the real game on a virtual X display with a sound server of its own (PulseAudio
+# with a silent output), waits until the music player's first track is playing, then leaves
+# through File > Exit (a click on File, then E) and checks that the exit advert ends the game
+# with status 0 and the news cache was written.
+# Skipped (status 77) where Xvfb, xdotool or PulseAudio is missing: without a sound output
+# the game plays no music.
 set -u
 game=${1:?usage: music_exit.sh <tamsel binary>}
 source "$(dirname "$0")/wait_for_exit.sh"
-command -v Xvfb >/dev/null && command -v xdotool >/dev/null || { echo "no Xvfb or xdotool"; exit 77; }
+command -v Xvfb >/dev/null && command -v xdotool >/dev/null && command -v pulseaudio >/dev/null ||
+  { echo "no Xvfb, xdotool or pulseaudio"; exit 77; }
 work=$(mktemp -d)
 log=$work/game.log
 xvfb=""
+pulse=""
 pid=""
 cleanup() {
   [ -n "$pid" ] && kill -9 "$pid" 2>/dev/null
   [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
+  [ -n "$pulse" ] && kill "$pulse" 2>/dev/null
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -25,6 +30,16 @@ for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
 [ -s "$work/display" ] || { echo "Xvfb did not start"; exit 77; }
 export DISPLAY=:$(cat "$work/display")
 
+# The sound server answers on a socket of the test's own only, so nothing else hears of it.
+mkdir -m 700 "$work/pulse"
+HOME=$work/pulse XDG_RUNTIME_DIR=$work/pulse pulseaudio -n --daemonize=no --exit-idle-time=-1 \
+  -L module-null-sink -L "module-native-protocol-unix socket=$work/pulse/native auth-anonymous=1" \
+  >"$work/pulse.log" 2>&1 &
+pulse=$!
+for _ in $(seq 100); do [ -S "$work/pulse/native" ] && break; sleep 0.05; done
+[ -S "$work/pulse/native" ] || { echo "PulseAudio did not start"; cat "$work/pulse.log"; exit 1; }
+export PULSE_SERVER=unix:$work/pulse/native
+
 QT_QPA_PLATFORM=xcb XDG_DATA_HOME=$work/share TAMSEL_TRACE_STARTUP=1 "$game" >"$log" 2>&1 &
 pid=$!
 
@@ -32,6 +47,7 @@ pid=$!
 for _ in $(seq 300); do
   grep -q "music playing: track1.wma" "$log" && break
   grep -q "No working media back-end" "$log" && { echo "no media back-end here"; exit 77; }
+  grep -q "No audio output device" "$log" && fail "the game found no output on the sound server"
   kill -0 "$pid" 2>/dev/null || fail "the game ended before its music started"
   sleep 0.1
 done

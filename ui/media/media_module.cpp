@@ -1,5 +1,8 @@
 #include "media/media_module.h"
 
+#include <QAudioDevice>
+#include <QMediaDevices>
+
 #include "media/qt_media_player.h"
 #include "media/qt_sound.h"
 
@@ -7,11 +10,14 @@ namespace {
 
 tamsel::SoundPort* CreateSound() { return new tamsel::QtSound; }
 tamsel::MusicPort* CreateMusicPlayer() { return new tamsel::QtMediaPlayer; }
+// The players and sound effects play into the default output; none there means none at all.
+bool HasAudioOutput() { return !QMediaDevices::defaultAudioOutput().isNull(); }
 void CreateTrialPlayer() { tamsel::QtMediaPlayer trial; }
 
 }  // namespace
 
 extern "C" __attribute__((visibility("default"))) const tamsel::MediaModule* tamsel_media_module() {
-  static const tamsel::MediaModule module{CreateSound, CreateMusicPlayer, CreateTrialPlayer};
+  static const tamsel::MediaModule module{CreateSound, CreateMusicPlayer, HasAudioOutput,
+                                          CreateTrialPlayer};
   return &module;
 }

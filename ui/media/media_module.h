@@ -9,6 +9,9 @@ namespace tamsel {
 struct MediaModule {
   SoundPort* (*createSound)();
   MusicPort* (*createMusicPlayer)();
+  // False where the desktop offers no sound output (no sound server, no device): some media
+  // back-ends crash playing a track into none, so nothing may play there.
+  bool (*hasAudioOutput)();
   // Creates a music player and lets it go: some media back-ends crash right there when their
   // plugins are missing. Needs a running QCoreApplication.
   void (*createTrialPlayer)();

@@ -41,11 +41,12 @@ std::unique_ptr<MusicPort> MediaLibrary::CreateMusicPlayer() {
   return std::unique_ptr<MusicPort>(module ? module->createMusicPlayer() : nullptr);
 }
 
-bool MediaLibrary::CreateTrialPlayer() {
+MediaTrial MediaLibrary::TryBackend() {
   const MediaModule* module = Module();
-  if (!module) return false;
+  if (!module) return MediaTrial::NoLibrary;
+  if (!module->hasAudioOutput()) return MediaTrial::NoAudioOutput;
   module->createTrialPlayer();
-  return true;
+  return MediaTrial::Works;
 }
 
 }  // namespace tamsel

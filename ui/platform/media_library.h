@@ -7,6 +7,9 @@
 
 namespace tamsel {
 
+// What a trial of the media back-end found; the exit code of the program's check too.
+enum class MediaTrial { Works = 0, NoLibrary = 1, NoAudioOutput = 2 };
+
 // Finds and loads the media library on first use: beside the program when it runs from its
 // build, or in the installed library folder.
 class MediaLibrary {
@@ -17,8 +20,9 @@ class MediaLibrary {
   // Nothing where the library is missing or cannot be loaded.
   std::unique_ptr<SoundPort> CreateSound();
   std::unique_ptr<MusicPort> CreateMusicPlayer();
-  // False where there is no library to try.
-  bool CreateTrialPlayer();
+  // Looks for a sound output, then creates a music player and lets it go. Needs a running
+  // QCoreApplication and may crash where the back-end is broken: run it in a child process.
+  MediaTrial TryBackend();
 
   static QStringList DefaultFolders();
 

@@ -7,24 +7,35 @@
 namespace tamsel {
 
 namespace {
+
 constexpr int kProbeMilliseconds = 20000;
+
+// The check's status says what it found; a child that crashed or hung found nothing.
+QtMusic::Backend BackendFound(QProcess::ExitStatus status, int code) {
+  if (status != QProcess::NormalExit) return QtMusic::Backend::Missing;
+  if (code == static_cast<int>(MediaTrial::Works)) return QtMusic::Backend::Ready;
+  if (code == static_cast<int>(MediaTrial::NoAudioOutput)) return QtMusic::Backend::NoAudioOutput;
+  return QtMusic::Backend::Missing;
 }
+
+}  // namespace
 
 int QtMusic::RunProbe(int argc, char** argv) {
   QCoreApplication app(argc, argv);
   MediaLibrary media;
-  return media.CreateTrialPlayer() ? 0 : 1;
+  return static_cast<int>(media.TryBackend());
 }
 
-void QtMusic::CheckBackend(const QString& program) {
+void QtMusic::CheckBackend(const QString& program, std::function<void(Backend)> whenChecked) {
   if (backend_ != Backend::Unchecked) return;
   backend_ = Backend::Checking;
+  whenChecked_ = std::move(whenChecked);
   QObject::connect(&probe_, &QProcess::finished, [this](int code, QProcess::ExitStatus status) {
-    OnCheckDone(status == QProcess::NormalExit && code == 0);
+    OnCheckDone(BackendFound(status, code));
   });
   QObject::connect(&probe_, &QProcess::errorOccurred, [this](QProcess::ProcessError error) {
     // A crash also ends in finished(); a child that never ran ends only here.
-    if (error == QProcess::FailedToStart) OnCheckDone(false);
+    if (error == QProcess::FailedToStart) OnCheckDone(Backend::Missing);
   });
   probe_.setStandardOutputFile(QProcess::nullDevice());
   probe_.setStandardErrorFile(QProcess::nullDevice());
@@ -35,13 +46,16 @@ void QtMusic::CheckBackend(const QString& program) {
   });
 }
 
-void QtMusic::OnCheckDone(bool passed) {
+void QtMusic::OnCheckDone(Backend found) {
   if (backend_ != Backend::Checking) return;
-  backend_ = passed ? Backend::Ready : Backend::Missing;
-  if (passed)
+  backend_ = found;
+  if (found == Backend::Ready)
     CreatePlayer();
+  else if (found == Backend::NoAudioOutput)
+    qInfo("No audio output device was found: the game runs without music and sound effects.");
   else
     qInfo("No working media back-end was found: the game runs without music.");
+  if (whenChecked_) whenChecked_(found);
 }
 
 void QtMusic::CreatePlayer() {

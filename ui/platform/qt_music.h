@@ -1,6 +1,7 @@
 #pragma once
 #include <QProcess>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -10,17 +11,19 @@
 namespace tamsel {
 
 // Music through the media library. Some media back-ends crash while a player is
-// being created when their plugins are missing, so the player is only created
-// once a child process has created one and lived. Until then the port keeps what
-// it was asked; without a working back-end the game simply has no music.
+// being created when their plugins are missing, others once a track plays where the
+// desktop has no sound output; so the player is only created once a child process
+// has found an output, created one and lived. Until then the port keeps what it was
+// asked; without a working back-end or an output the game simply has no music.
 class QtMusic final : public MusicPort {
  public:
-  enum class Backend { Unchecked, Checking, Ready, Missing };
+  enum class Backend { Unchecked, Checking, Ready, NoAudioOutput, Missing };
 
   explicit QtMusic(MediaLibrary& media) : media_(media) {}
 
   // Starts the check in the background; `program` is run with kProbeArgument.
-  void CheckBackend(const QString& program);
+  // `whenChecked` hears the outcome once, after the player, if any, exists.
+  void CheckBackend(const QString& program, std::function<void(Backend)> whenChecked = {});
   Backend backend() const { return backend_; }
 
   void Open(const std::filesystem::path& file) override;
@@ -31,18 +34,20 @@ class QtMusic final : public MusicPort {
   int Volume() const override { return volume_; }
   void SetVolume(int hundredthsOfDecibel) override;
 
-  // The argument that makes the program create a player and exit at once.
+  // The argument that makes the program try the back-end and exit at once, with a
+  // MediaTrial as its status.
   static constexpr const char* kProbeArgument = "--check-media-backend";
   // What the program does when started with kProbeArgument.
   static int RunProbe(int argc, char** argv);
 
  private:
-  void OnCheckDone(bool passed);
+  void OnCheckDone(Backend found);
   void CreatePlayer();
 
   MediaLibrary& media_;
   Backend backend_ = Backend::Unchecked;
   QProcess probe_;
+  std::function<void(Backend)> whenChecked_;
   // Asked for before the player existed.
   std::optional<std::filesystem::path> source_;
   MusicState wanted_ = MusicState::Stopped;

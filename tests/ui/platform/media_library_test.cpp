@@ -11,7 +11,7 @@ TEST(MediaLibrary, WhereItIsMissingTheGamePlaysOnInSilence) {
   MediaLibrary media({"/nonexistent", ""});
   EXPECT_FALSE(media.CreateSound());
   EXPECT_FALSE(media.CreateMusicPlayer());
-  EXPECT_FALSE(media.CreateTrialPlayer());
+  EXPECT_EQ(media.TryBackend(), MediaTrial::NoLibrary);
   DeferredSound sound;
   sound.PlayWav("/nonexistent/12.wav");  // before the library: nothing
   sound.Attach(media.CreateSound());

@@ -1,0 +1,95 @@
+#!/usr/bin/env bash
+# Starts the real game where the desktop has no sound output (no sound server can be
+# reached), under each of Qt's media back-ends, each on a virtual desktop of its own with
+# openbox, all at once. Passes when the game says once that it runs without sound, is
+# still alive 20 s after its start, still answers a click (New Game in the new-game
+# dialog brings up the loan notice), ends cleanly when asked to and printed no sanitizer
+# report. Skipped (status 77) where Xvfb, openbox or xdotool is missing.
+# Usage: no_sound_device.sh <tamsel binary>
+set -u
+game=${1:?usage: no_sound_device.sh <tamsel binary>}
+backend=${2:-}
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/wait_for_exit.sh"
+command -v xdotool >/dev/null || { echo "no xdotool here"; exit 77; }
+
+# The 20 s are spent waiting, so the back-ends wait side by side; each run comes back here
+# with its back-end as the second argument.
+if [ -z "$backend" ]; then
+  outputs=$(mktemp -d)
+  trap 'rm -rf "$outputs"' EXIT
+  backends=(ffmpeg gstreamer)
+  runs=()
+  for backend in "${backends[@]}"; do
+    "$here/../desktop/on_desktop.sh" "$0" "$game" "$backend" >"$outputs/$backend" 2>&1 &
+    runs+=($!)
+  done
+  passed=0 failed=0
+  for i in "${!backends[@]}"; do
+    wait "${runs[$i]}"
+    case $? in
+      0) passed=$((passed + 1)) ;;
+      77) ;;
+      *) failed=$((failed + 1)) ;;
+    esac
+    cat "$outputs/${backends[$i]}"
+  done
+  [ "$failed" -eq 0 ] || exit 1
+  [ "$passed" -gt 0 ] || exit 77
+  exit 0
+fi
+
+work=$(mktemp -d)
+log=$work/game.log
+pid=""
+cleanup() {
+  [ -n "$pid" ] && kill -9 "$pid" 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+fail() { echo "no sound device, $backend: $*"; echo "--- what the game printed:"; cat "$log"; exit 1; }
+
+# The game's window of that size and title, if one shows.
+window_of() {
+  local id
+  for id in $(xdotool search --onlyvisible --pid "$pid" --name "^$2\$" 2>/dev/null); do
+    xdotool getwindowgeometry "$id" 2>/dev/null | grep -q "Geometry: $1\$" && echo "$id" && return 0
+  done
+  return 1
+}
+
+# No sound server, whatever this machine runs: a server named where none is (which also
+# stops one being started for the game) and a runtime folder without a server's socket.
+mkdir -m 700 "$work/runtime"
+export PULSE_SERVER=unix:$work/no-sound-server XDG_RUNTIME_DIR=$work/runtime
+export QT_MEDIA_BACKEND=$backend XDG_DATA_HOME=$work/share
+# Leaks inside Qt and the desktop libraries are not the game's; a use after free or
+# undefined behaviour still ends the run with a report.
+export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0
+"$game" >"$log" 2>&1 &
+pid=$!
+started=$SECONDS
+
+while [ $((SECONDS - started)) -lt 20 ]; do
+  kill -0 "$pid" 2>/dev/null || { wait "$pid"; fail "the game ended (status $?) within 20 s"; }
+  sleep 0.2
+done
+[ "$(grep -c "No audio output device was found" "$log")" -eq 1 ] ||
+  fail "the game did not say once that it found no audio output device"
+
+# The splash has long handed over to the new-game dialog; its New Game button starts a game.
+dialog=$(window_of 380x380 Tamsel) || fail "no new-game dialog after 20 s"
+xdotool mousemove --window "$dialog" 60 350 click 1
+deadline=$((SECONDS + 20))
+until window_of 360x236 Loan >/dev/null; do
+  [ "$SECONDS" -le "$deadline" ] || fail "a click on New Game brought up no loan notice"
+  kill -0 "$pid" 2>/dev/null || fail "the game ended after the click on New Game"
+  sleep 0.1
+done
+
+kill -TERM "$pid"
+wait_for_exit "$pid" 10 || fail "the game did not end within 10 s of being asked to"
+pid=""
+grep -Eq "ERROR: AddressSanitizer|runtime error:" "$log" && fail "a sanitizer report"
+[ "$status" -eq 0 ] || fail "the game ended with status $status"
+echo "no sound device, $backend: silent, alive after 20 s and answering a click"
