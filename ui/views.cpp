@@ -37,45 +37,62 @@
 #include "supplies/watering_view.h"
 
 namespace tamsel {
+namespace {
+
+template <class W, class V>
+ViewedWindow Viewed() {
+  return {typeid(W), [](ViewHost& host) { host.Register<W, V>(); },
+          [](WindowRegistry& windows) { windows.Show<W>(); },
+          [](const ViewHost& host) { return host.ViewOf<W>(); }};
+}
+
+}  // namespace
+
+const std::vector<ViewedWindow>& ViewedWindows() {
+  static const std::vector<ViewedWindow> windows{
+      Viewed<Blank, BlankView>(),
+      Viewed<FrmSplash, FrmSplashView>(),
+      Viewed<Loading, LoadingView>(),
+      Viewed<Advert, AdvertView>(),
+      Viewed<Main1, Main1View>(),
+      Viewed<Omsgbox, MessageBoxView>(),
+      Viewed<Imsgbox, MessageBoxView>(),
+      Viewed<Newgame, NewgameView>(),
+      Viewed<Blackblank, BlackblankView>(),
+      Viewed<Compost, CompostView>(),
+      Viewed<Seedstock, SeedstockView>(),
+      Viewed<Shopseeds, ShopView>(),
+      Viewed<Shopcompost, ShopView>(),
+      Viewed<Shopequipment, ShopView>(),
+      Viewed<Shoplights, ShopView>(),
+      Viewed<Stashharvest, StashharvestView>(),
+      Viewed<Breedinglab, BreedinglabView>(),
+      Viewed<Objectives, ObjectivesView>(),
+      Viewed<Payback, PaybackView>(),
+      Viewed<Strainsgrown, StrainsgrownView>(),
+      Viewed<Sellfriend, SellfriendView>(),
+      Viewed<Scientist, ScientistView>(),
+      Viewed<Dealer, DealerView>(),
+      Viewed<Market, MarketView>(),
+      Viewed<Greenback, GreenbackView>(),
+      Viewed<Watering, WateringView>(),
+      Viewed<Savingloading, SavingloadingView>(),
+      Viewed<Helpfiles, HelpfilesView>(),
+      Viewed<Cheats, CheatsView>(),
+      Viewed<Credits, CreditsView>(),
+      Viewed<Disclaimerform, DisclaimerformView>(),
+      Viewed<Banners, BannersView>(),
+      Viewed<Data, DataView>(),
+      Viewed<FrmPlayer, FrmPlayerView>(),
+  };
+  return windows;
+}
 
 void RegisterViews(ViewHost& host) {
   host.SetOwner<Blank>();
   host.SetMainWindow<Main1>();
   host.SetFirstWindow<Blackblank>();
-  host.Register<Blank, BlankView>();
-  host.Register<FrmSplash, FrmSplashView>();
-  host.Register<Loading, LoadingView>();
-  host.Register<Advert, AdvertView>();
-  host.Register<Main1, Main1View>();
-  host.Register<Omsgbox, MessageBoxView>();
-  host.Register<Imsgbox, MessageBoxView>();
-  host.Register<Newgame, NewgameView>();
-  host.Register<Blackblank, BlackblankView>();
-  host.Register<Compost, CompostView>();
-  host.Register<Seedstock, SeedstockView>();
-  host.Register<Shopseeds, ShopView>();
-  host.Register<Shopcompost, ShopView>();
-  host.Register<Shopequipment, ShopView>();
-  host.Register<Shoplights, ShopView>();
-  host.Register<Stashharvest, StashharvestView>();
-  host.Register<Breedinglab, BreedinglabView>();
-  host.Register<Objectives, ObjectivesView>();
-  host.Register<Payback, PaybackView>();
-  host.Register<Strainsgrown, StrainsgrownView>();
-  host.Register<Sellfriend, SellfriendView>();
-  host.Register<Scientist, ScientistView>();
-  host.Register<Dealer, DealerView>();
-  host.Register<Market, MarketView>();
-  host.Register<Greenback, GreenbackView>();
-  host.Register<Watering, WateringView>();
-  host.Register<Savingloading, SavingloadingView>();
-  host.Register<Helpfiles, HelpfilesView>();
-  host.Register<Cheats, CheatsView>();
-  host.Register<Credits, CreditsView>();
-  host.Register<Disclaimerform, DisclaimerformView>();
-  host.Register<Banners, BannersView>();
-  host.Register<Data, DataView>();
-  host.Register<FrmPlayer, FrmPlayerView>();
+  for (const ViewedWindow& window : ViewedWindows()) window.registerView(host);
 }
 
 }  // namespace tamsel

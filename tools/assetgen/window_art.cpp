@@ -244,10 +244,10 @@ QImage stash() {
   return image;
 }
 
-// A panel of leaf green behind the titles: white (the title held) and the
-// system's dark button text both read on it.
+// A panel of dark leaf green behind the levels and titles, which the window lays
+// over it in light colours.
 void titlePanel(QPainter& p, const QRect& box) {
-  framedPanel(p, box, palette::leaf, {palette::woodDark});
+  framedPanel(p, box, palette::leafDark, {palette::woodDark});
 }
 
 // The objectives window: the objectives on the left, the grower titles in three
@@ -262,10 +262,6 @@ QImage objectivesWindow() {
   caption(p, QRectF(352, 40, 190, 20), QStringLiteral("Grower Titles"), 12, palette::earth, true,
           Qt::AlignLeft | Qt::AlignVCenter);
   titlePanel(p, QRect(346, 62, 198, 212));
-  const char* levels[] = {"Level 1", "Level 2", "Level 3"};
-  for (int level = 0; level < 3; ++level)
-    caption(p, QRectF(352, 66 + level * 68, 186, 16), QString::fromLatin1(levels[level]), 11,
-            palette::cream, true, Qt::AlignLeft | Qt::AlignVCenter);
   p.drawImage(QPointF(364, 288), buttonPicture(QStringLiteral("Strains"), false));
   p.drawImage(QPointF(458, 288), buttonPicture(QStringLiteral("Close"), false));
   fanLeaf(p, QPointF(40, 322), 46, {palette::leaf, palette::vein, palette::leafDark});

@@ -1,7 +1,5 @@
 #include "economy/objectives_view.h"
 
-#include <QApplication>
-
 #include "platform/look.h"
 #include "supplies/hot_spot.h"
 
@@ -22,6 +20,7 @@ QRect ObjectivePlace(int line) { return QRect(22, 66 + line * 30, 310, 26); }
 QRect TitlePlace(int title) {
   return QRect(364, 84 + (title / 3) * 68 + (title % 3) * 16, 170, 16);
 }
+QRect LevelPlace(int level) { return QRect(352, 66 + level * 68, 186, 16); }
 
 void SetTextColour(QLabel& label, const QColor& colour) {
   QPalette colours = label.palette();
@@ -36,8 +35,7 @@ void SetBold(QLabel& label, bool bold) {
 }
 
 QColor ShownColour(TitleColour colour) {
-  return colour == TitleColour::White ? QColor(Qt::white)
-                                      : QApplication::palette().color(QPalette::ButtonText);
+  return colour == TitleColour::White ? QColor(Qt::white) : ToQColor(kPaleLeafText);
 }
 
 }  // namespace
@@ -52,6 +50,13 @@ ObjectivesView::ObjectivesView(Objectives& model, ViewHost& host) : model_(model
     obj_[line]->setObjectName(QString("obj%1").arg(line));
     obj_[line]->setGeometry(ObjectivePlace(line));
     SetTextColour(*obj_[line], kInk);
+  }
+  for (int level = 0; level < kTitleCount / 3; ++level) {
+    auto* caption = new QLabel(QString("Level %1").arg(level + 1), this);
+    caption->setObjectName(QString("level%1").arg(level + 1));
+    caption->setGeometry(LevelPlace(level));
+    SetTextColour(*caption, kCream);
+    SetBold(*caption, true);
   }
   for (int title = 0; title < kTitleCount; ++title) {
     title_[title] = new QLabel(kTitleNames[title], this);

@@ -48,7 +48,7 @@ NewgameView::NewgameView(Newgame& model, ViewHost& host) : model_(model), host_(
                 kCream.name() + "; background: " + kDeepGreen.name() +
                 "; }"
                 "QRadioButton::indicator:checked { background: " +
-                kLeafGreen.name() + "; }");
+                kLeafGreen.name() + "; }" + MenuStyle());
 
   auto* menu = new QMenuBar(this);
   menu->addMenu("File")->addAction("Exit", this,

@@ -56,4 +56,15 @@ QString WindowStyle() {
            ToQColor(kListFace).name());
 }
 
+QString MenuStyle() {
+  return QString(
+             "QMenu { background: %1; color: %2; border: 1px solid %3; }"
+             "QMenu::item { padding: 3px 24px 3px 24px; }"
+             "QMenu::item:selected { background: %4; }"
+             "QMenu::item:disabled { color: %5; }"
+             "QMenu::separator { height: 1px; background: %3; margin: 3px 6px; }")
+      .arg(kPanelGreen.name(), kCream.name(), kLeafGreen.darker(200).name(),
+           kLeafGreen.darker(180).name(), ToQColor(kDimCreamText).name());
+}
+
 }  // namespace tamsel

@@ -27,5 +27,7 @@ void ShowLabel(QLabel& widget, const Label& label);
 void ShowTextBox(QLineEdit& widget, const std::string& text);
 // The stylesheet that gives a window the game's colours.
 QString WindowStyle();
+// The stylesheet that gives a window's menus the game's colours.
+QString MenuStyle();
 
 }  // namespace tamsel

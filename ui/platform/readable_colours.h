@@ -18,6 +18,16 @@ inline constexpr Rgb kWoodFace{128, 84, 46};
 inline constexpr Rgb kLeafText{120, 190, 90};
 // The help topic list and the cheat box: cream on dark moss.
 inline constexpr Rgb kMossFace{43, 56, 33};
+// Leaf green made paler: the codes window's message on the moss, in bold typewriter
+// letters whose fine strokes read fainter than their colour; the grower titles not
+// held on their dark leaf panel, the title held being white.
+inline constexpr Rgb kPaleLeafText{150, 205, 120};
+inline constexpr Rgb kTitlePanelFace{30, 82, 30};
+
+// Disabled texts stay legible at 3 : 1: a menu item on the panels, an option on the
+// cream pictures.
+inline constexpr Rgb kDimCreamText{151, 147, 127};
+inline constexpr Rgb kDimInkText{110, 100, 76};
 
 // Message boxes: pale sage on the box's night-green face.
 inline constexpr Rgb kMessageBoxFace{10, 44, 4};

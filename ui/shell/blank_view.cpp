@@ -57,7 +57,8 @@ BlankView::BlankView(Blank& model, ViewHost& host)
   setAutoFillBackground(true);
   menu_->setStyleSheet(
       "QMenuBar { background: " + kPanelGreen.name() + "; color: " + kCream.name() +
-      "; } QMenuBar::item:selected { background: " + kLeafGreen.darker(180).name() + "; }");
+      "; } QMenuBar::item:selected { background: " + kLeafGreen.darker(180).name() + "; }" +
+      MenuStyle());
   BuildMenus();
 
   auto* face = new QWidget;

@@ -28,13 +28,13 @@ CheatsView::CheatsView(Cheats& model, ViewHost& host) : model_(model), host_(hos
   title->setFont(QFont("Arial", 12, QFont::Bold));
   title->setStyleSheet(QString("color: %1;").arg(kInk.name()));
   title->setGeometry(12, 8, 200, 24);
-  // The message keeps the box's dark green; its text is lightened to be read on it.
+  // The message keeps the box's dark green; its text is lightened and bold to be read on it.
   info_ = new QLabel(this);
   info_->setObjectName("info");
-  info_->setFont(QFont("Courier New", 9));
+  info_->setFont(QFont("Courier New", 9, QFont::Bold));
   info_->setWordWrap(true);
   info_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  info_->setStyleSheet(QString("color: %1;").arg(kLeafGreen.name()));
+  info_->setStyleSheet(QString("color: %1;").arg(ToQColor(kPaleLeafText).name()));
   info_->setGeometry(20, 42, 380, 84);
   cheatinput_ = new QLineEdit(this);
   cheatinput_->setObjectName("cheatinput");

@@ -44,7 +44,7 @@ CompostView::CompostView(Compost& model, ViewHost& host) : model_(model), host_(
   setStyleSheet(QString("QWidget { color: %1; font-family: Arial; font-size: 9pt; }"
                         "QLineEdit { background: white; border: 1px solid %2; padding: 1px 3px; }"
                         "QRadioButton:disabled, QCheckBox:disabled { color: %3; }")
-                    .arg(kInk.name(), QColor(72, 46, 26).name(), QColor(160, 150, 120).name()));
+                    .arg(kInk.name(), QColor(72, 46, 26).name(), ToQColor(kDimInkText).name()));
   ShownPicture(rect(), kFace);
 
   for (int place = 0; place < kCompostBagPlaces; ++place) {

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QLabel>
 #include <QTest>
 
@@ -10,6 +9,7 @@
 #include "../support/snapshot.h"
 #include "economy/strainsgrown.h"
 #include "mainwindow/step_rules.h"
+#include "platform/look.h"
 
 namespace tamsel {
 namespace {
@@ -34,11 +34,11 @@ class ObjectivesViewTest : public ::testing::Test {
 };
 
 TEST_F(ObjectivesViewTest, AFreshGameHoldsCluelessInWhite) {
-  const QColor buttonText = QApplication::palette().color(QPalette::ButtonText);
+  const QColor others = ToQColor(kPaleLeafText);
   EXPECT_EQ(Label("title0").text(), "Clueless");
   EXPECT_EQ(Label("title8").text(), "Ultimate Tamseler");
   EXPECT_EQ(TitleColour(0), QColor(Qt::white));
-  for (int title = 1; title < kTitleCount; ++title) EXPECT_EQ(TitleColour(title), buttonText);
+  for (int title = 1; title < kTitleCount; ++title) EXPECT_EQ(TitleColour(title), others);
   for (int line = 0; line < kObjectiveCount; ++line) {
     QLabel& obj = Label(QString("obj%1").arg(line));
     EXPECT_EQ(obj.text(), kObjectiveTexts[line]);

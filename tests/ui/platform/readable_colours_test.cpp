@@ -4,8 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
-
+#include "../support/contrast.h"
 #include "mainwindow/plant_readouts.h"
 #include "widgets/colour_value.h"
 #include "widgets/element_combo.h"
@@ -13,19 +12,8 @@
 namespace tamsel {
 namespace {
 
-double Linear(int channel) {
-  const double c = channel / 255.0;
-  return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-}
-
-double Luminance(Rgb colour) {
-  return 0.2126 * Linear(colour.red) + 0.7152 * Linear(colour.green) +
-         0.0722 * Linear(colour.blue);
-}
-
 double Contrast(Rgb a, Rgb b) {
-  const double la = Luminance(a), lb = Luminance(b);
-  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+  return testing::Contrast(qRgb(a.red, a.green, a.blue), qRgb(b.red, b.green, b.blue));
 }
 
 // The chooser's colours as the views place it, read back from the drawn control.
@@ -46,7 +34,9 @@ TEST(ReadableColours, EveryTextStandsOutFromItsFace) {
       {"plant page captions", kLeafText, kPanelFace},
       {"wooden buttons and tabs", kCreamText, kWoodFace},
       {"help topic list, cheat box", kCreamText, kMossFace},
-      {"cheat message", kLeafText, kMossFace},
+      {"cheat message", kPaleLeafText, kMossFace},
+      {"grower title held", {255, 255, 255}, kTitlePanelFace},
+      {"other grower titles", kPaleLeafText, kTitlePanelFace},
       {"message box", kMessageBoxText, kMessageBoxFace},
       {"notice announcement", kNoticeText, kNoticeFace},
       {"chooser face", ChooserColour(ComboColour::NormalColorText),
@@ -56,14 +46,18 @@ TEST(ReadableColours, EveryTextStandsOutFromItsFace) {
       {"chooser list, other rows", kChooserText, ChooserColour(ComboColour::ListColor)},
   };
   for (const Pair& pair : pairs)
-    EXPECT_GE(Contrast(pair.text, pair.face), 4.5)
+    EXPECT_GE(Contrast(pair.text, pair.face), testing::kTextContrast)
         << pair.where << ": " << Contrast(pair.text, pair.face) << " : 1";
+}
+
+TEST(ReadableColours, ADisabledMenuItemStaysLegible) {
+  EXPECT_GE(Contrast(kDimCreamText, kPanelFace), testing::kDimContrast);
 }
 
 TEST(ReadableColours, HealthBarFillStandsOutFromItsTroughAtEveryHealth) {
   for (const Rgb game : {kBarGreen, kBarFair, kBarPoor, kBarCritical}) {
     const Rgb shown = ShownBarFill(game);
-    EXPECT_GE(Contrast(shown, kBarBackground), 3.0)
+    EXPECT_GE(Contrast(shown, kBarBackground), testing::kDimContrast)
         << game.red << "," << game.green << "," << game.blue;
     // Brightened, not recoloured: the strongest channel stays the strongest.
     EXPECT_EQ(shown.green >= shown.red, game.green >= game.red);
