@@ -5,7 +5,9 @@
 #include <QImage>
 #include <QLabel>
 #include <QTest>
+#include <array>
 #include <set>
+#include <tuple>
 
 #include "../support/snapshot.h"
 #include "combo_pointer.h"
@@ -219,8 +221,12 @@ TEST(DrawnCombo, ListRowsShowTheirPicturesGreyedWhenDisabled) {
   testing::SaveSnapshotWithList(window, combo, "drawn_combo_pictures");
 }
 
-// All twenty looks in the four states, on the game's panel green.
-TEST(ComboFace, ContactSheet) {
+// All twenty looks in the four states, on the game's panel green: each state a look
+// draws shows as a face of its own. With TAMSEL_SNAPSHOTS set the sheet is saved too.
+TEST(ComboFace, EveryLookTellsItsStatesApart) {
+  // The states a look's design draws alike: it has no hot face, or no pressed one.
+  const std::set<std::tuple<std::int32_t, int, int>> alike{
+      {2, 0, 1}, {5, 0, 1}, {8, 0, 2}, {12, 1, 2}, {15, 0, 2}};
   constexpr int kCellWidth = kWidth + 12, kCellHeight = kHeight + 8, kLabel = 56;
   QImage sheet(kLabel + 4 * kCellWidth, 20 + 20 * kCellHeight, QImage::Format_RGB32);
   sheet.fill(kParentBack);
@@ -233,18 +239,23 @@ TEST(ComboFace, ContactSheet) {
     const int y = 20 + (look - 1) * kCellHeight;
     painter.setPen(kCream);
     painter.drawText(4, y + 15, QString("look %1").arg(look));
+    std::array<QImage, 4> faces;
     for (int column = 0; column < 4; ++column) {
       Colours s;
       s.combo.SetEnabled(kStates[column] != FaceState::Disabled);
-      painter.drawImage(kLabel + column * kCellWidth, y, Paint(s.combo, look, kStates[column]));
+      faces[column] = Paint(s.combo, look, kStates[column]);
+      painter.drawImage(kLabel + column * kCellWidth, y, faces[column]);
     }
+    for (int one = 0; one < 4; ++one)
+      for (int other = one + 1; other < 4; ++other)
+        EXPECT_EQ(faces[one] == faces[other], alike.contains({look, one, other}))
+            << "look " << look << ", " << names[one] << " and " << names[other];
   }
   painter.end();
   QLabel shown;
   shown.setPixmap(QPixmap::fromImage(sheet));
   shown.resize(sheet.size());
   testing::SaveSnapshot(shown, "combo_looks");
-  SUCCEED();
 }
 
 }  // namespace

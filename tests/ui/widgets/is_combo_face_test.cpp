@@ -5,9 +5,13 @@
 #include <QImage>
 #include <QLabel>
 #include <QTemporaryDir>
+#include <array>
 #include <functional>
+#include <vector>
 
 #include "../mainwindow/main_window_on_screen.h"
+#include "../support/contrast.h"
+#include "../support/drawn_texts.h"
 #include "../support/snapshot.h"
 #include "platform/look.h"
 #include "widgets/colour_maths.h"
@@ -113,8 +117,11 @@ TEST(IsComboFace, AFocusedControlPaintsHotInEveryLook) {
   }
 }
 
-// The four looks in their four states, on real controls with a picture and a text.
-TEST(IsComboFace, ContactSheet) {
+// The four looks in their four states, on real controls with a picture and a text:
+// each state shows as a face of its own, the text stands out 4.5 : 1 from what lies
+// under it and, disabled, is greyed in the classic system colours yet still there.
+// With TAMSEL_SNAPSHOTS set the sheet is saved too.
+TEST(IsComboFace, EveryLookTellsItsStatesApartAndShowsItsText) {
   QTemporaryDir data;
   const Folders folders{testing::GameAssets(), data.path().toStdString()};
   constexpr int kCellWidth = 140, kCellHeight = 30, kLabel = 56;
@@ -130,6 +137,8 @@ TEST(IsComboFace, ContactSheet) {
     const int y = 20 + look * kCellHeight;
     painter.setPen(kCream);
     painter.drawText(4, y + 15, QString("look %1").arg(look));
+    std::array<QImage, 4> faces;
+    std::array<double, 4> standOut{};
     for (int column = 0; column < 4; ++column) {
       DrawnISCombo combo(&window, folders, "Apple");
       combo.control().Resize(kWidth, kHeight);
@@ -137,15 +146,27 @@ TEST(IsComboFace, ContactSheet) {
       combo.control().SetStyle(look);
       kStates[column](combo.control());
       combo.Follow();
-      painter.drawImage(kLabel + column * kCellWidth, y, combo.grab().toImage());
+      faces[column] = combo.grab().toImage();
+      painter.drawImage(kLabel + column * kCellWidth, y, faces[column]);
+      const std::vector<testing::DrawnText> texts = testing::MeasureTexts(combo);
+      ASSERT_EQ(texts.size(), 1u) << "look " << look << " " << names[column];
+      EXPECT_EQ(texts[0].text, "Apple");
+      standOut[column] = texts[0].contrast;
     }
+    for (int column = 0; column < 3; ++column)
+      EXPECT_GE(standOut[column], testing::kTextContrast)
+          << "look " << look << " " << names[column];
+    EXPECT_LT(standOut[3], standOut[0]) << "look " << look << ": the disabled text is greyed";
+    for (int one = 0; one < 4; ++one)
+      for (int other = one + 1; other < 4; ++other)
+        EXPECT_NE(faces[one], faces[other])
+            << "look " << look << ", " << names[one] << " and " << names[other];
   }
   painter.end();
   QLabel shown;
   shown.setPixmap(QPixmap::fromImage(sheet));
   shown.resize(sheet.size());
   testing::SaveSnapshot(shown, "is_combo_looks");
-  SUCCEED();
 }
 
 }  // namespace
