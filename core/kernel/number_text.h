@@ -2,7 +2,6 @@
 // A number held as text, changed by an amount: the text is read as its leading
 // number and the result written back in its shortest decimal form.
 #include "kernel/elements.h"
-#include "kernel/number_text.h"
 #include "kernel/numbers.h"
 
 namespace tamsel {
