@@ -8,6 +8,7 @@
 #include <string>
 
 #include "game/game.h"
+#include "generated_assets.h"
 #include "platform/after_first_window.h"
 #include "platform/deferred_sound.h"
 #include "platform/media_library.h"
@@ -26,23 +27,25 @@
 
 namespace {
 
-// TAMSEL_ASSET_DIR wins; then the installed tree beside bin/; then the build tree.
+// TAMSEL_ASSET_DIR wins; then the data installed relative to the program; then the build
+// tree's. With neither there, the installed one is named as missing.
 std::filesystem::path AssetFolder() {
   if (const char* chosen = std::getenv("TAMSEL_ASSET_DIR"); chosen && *chosen) return chosen;
   const std::filesystem::path installed =
-      (tamsel::ToPath(QCoreApplication::applicationDirPath()) / ".." / "share" / "tamsel")
+      (tamsel::ToPath(QCoreApplication::applicationDirPath()) / TAMSEL_ASSETS_FROM_PROGRAM)
           .lexically_normal();
   std::error_code ignored;
   if (std::filesystem::is_directory(installed, ignored)) return installed;
-  return TAMSEL_BUILD_ASSET_DIR;
+  if (std::filesystem::is_directory(TAMSEL_BUILD_ASSET_DIR, ignored)) return TAMSEL_BUILD_ASSET_DIR;
+  return installed;
 }
 
-// A build of only some targets, or a damaged install, leaves the help pages blank
-// and the music silent; say so, and what to do.
+// A damaged install, or a build of only some targets, leaves pictures and help pages
+// blank and the music silent; the player is told once, with what is missing.
 void ReportMissingDataFiles(const tamsel::Folders& folders) {
-  for (const std::string& name : tamsel::MissingDataFiles(folders))
-    qWarning("Tamsel: %s is missing from the asset folder %s; build every target to make it.",
-             name.c_str(), folders.AssetFolder().c_str());
+  const std::string message = tamsel::MissingDataMessage(
+      folders, tamsel::MissingDataFiles(folders, tamsel::GeneratedAssetNames()));
+  if (!message.empty()) qWarning("Tamsel: %s", message.c_str());
 }
 
 // Tests fix the game's chance with TAMSEL_SEED; a player gets a fresh seed each run.
@@ -80,7 +83,6 @@ int main(int argc, char** argv) {
   tamsel::SeededRandom random = ChosenRandom();
   tamsel::Game game({sound, music, http, browser, systemMessage, clock}, random,
                     tamsel::Folders(AssetFolder(), tamsel::Folders::DefaultDataFolder()));
-  ReportMissingDataFiles(game.folders);
   game.files = &tamsel::SyncedDiskFiles();
 
   tamsel::ViewHost host(game);
@@ -95,9 +97,12 @@ int main(int argc, char** argv) {
   // What the first window does not need waits for it: the icon's picture loads the image
   // readers, and the media back-end is slow to start and may be missing.
   tamsel::AfterFirstWindowShown([&game, &media, &sound, &music, sinceStart] {
-    // The start-up check of the test scripts waits for this line.
+    const qint64 firstWindowMs = sinceStart.elapsed();
+    // Over a thousand files are looked for: the first window does not wait for them.
+    ReportMissingDataFiles(game.folders);
+    // The start-up check of the test scripts waits for this line, after the report.
     if (qEnvironmentVariableIsSet("TAMSEL_TRACE_STARTUP"))
-      qInfo("first window on screen after %lld ms", static_cast<long long>(sinceStart.elapsed()));
+      qInfo("first window on screen after %lld ms", static_cast<long long>(firstWindowMs));
     QApplication::setWindowIcon(QIcon(tamsel::ToQString(game.folders.Asset("tamsel.png"))));
     // Without a sound output no effect may play either; the check says whether there is one.
     music.CheckBackend(QCoreApplication::applicationFilePath(), [&media, &sound](auto backend) {

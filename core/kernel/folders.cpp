@@ -1,6 +1,7 @@
 #include "kernel/folders.h"
 
 #include <cstdlib>
+#include <string>
 #include <system_error>
 
 namespace tamsel {
@@ -13,14 +14,18 @@ std::filesystem::path Folders::DefaultDataFolder() {
   return base / ".local" / "share" / "tamsel";
 }
 
+// Joined as text and made a path once: appending part by part parses the path again each time.
 std::filesystem::path RelativeGamePath(std::string_view name) {
-  std::filesystem::path result;
+  std::string result;
   std::size_t start = 0;
   while (start <= name.size()) {
     std::size_t end = name.find_first_of("\\/", start);
     if (end == std::string_view::npos) end = name.size();
     const std::string_view part = name.substr(start, end - start);
-    if (!part.empty() && part != "." && part != "..") result /= std::string(part);
+    if (!part.empty() && part != "." && part != "..") {
+      if (!result.empty()) result += '/';
+      result += part;
+    }
     start = end + 1;
   }
   return result;

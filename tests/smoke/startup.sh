@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Starts the real game as a new player would (no display needed, an empty data
-# folder) and fails if it names a help topic or music track as missing, does not show
+# folder) and fails if it reports any of its files missing, does not show
 # its first window within 2 s, dies within the 3 s after that, or does not end
 # cleanly when asked to.
 set -u
@@ -22,8 +22,8 @@ for _ in $(seq 200); do
 done
 grep -q "first window on screen" "$log" || fail "no window on screen after 2 s"
 grep "first window on screen" "$log"
-# The game names every help topic and music track it cannot find, before its first window.
-grep -q "is missing from the asset folder" "$log" && fail "files the game reads are missing"
+# The game reports what it cannot find in one message, before the line waited for above.
+grep -q "^Tamsel: .* missing" "$log" && fail "files the game reads are missing"
 
 sleep 3
 kill -0 "$pid" 2>/dev/null || { wait "$pid"; fail "the game ended (status $?) within 3 s of its first window"; }

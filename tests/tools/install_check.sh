@@ -1,19 +1,27 @@
 #!/usr/bin/env bash
-# Installs the build the way the README says (stripped) into a scratch prefix and checks
-# the tree a desktop reads: the entry and the software-centre description pass their
-# validators, the icon theme holds every size, the programs carry no debug information,
-# and the whole stays under the given size (an unoptimised build is larger: none given).
+# Installs the build the way the README says (stripped) into a scratch prefix, moves the
+# prefix elsewhere and checks the tree a desktop reads: the entry and the software-centre
+# description pass their validators, the icon theme holds every size, the programs carry no
+# debug information, and the whole stays under the given size (an unoptimised build is
+# larger: none given). Then the moved game must find its data below <data dir> and its media
+# library, report nothing missing, and report two removed files in one message.
 set -u
-build=${1:?usage: install_check.sh <build dir> [most bytes]}
-most=${2:-}
-prefix=$(mktemp -d)
-trap 'rm -rf "$prefix"' EXIT
+build=${1:?usage: install_check.sh <build dir> <data dir below the prefix> [most bytes]}
+datadir=${2:?usage: install_check.sh <build dir> <data dir below the prefix> [most bytes]}
+most=${3:-}
+source "$(dirname "$0")/../smoke/wait_for_exit.sh"
+scratch=$(cd -P "$(mktemp -d)" && pwd)
+trap 'rm -rf "$scratch"' EXIT
 fail() { echo "install check: $*"; exit 1; }
 
+case $datadir in /*) fail "the data dir $datadir is not below the prefix" ;; esac
 for tool in desktop-file-validate appstreamcli; do
   command -v "$tool" >/dev/null || fail "$tool is missing (scripts/test installs it)"
 done
-cmake --install "$build" --prefix "$prefix" --strip >/dev/null || fail "cmake --install failed"
+cmake --install "$build" --prefix "$scratch/installed" --strip >/dev/null || fail "cmake --install failed"
+# The game finds its files relative to itself, so a moved install still works.
+mv "$scratch/installed" "$scratch/moved"
+prefix=$scratch/moved
 
 share=$prefix/share
 desktop-file-validate "$share/applications/org.tamsel.tamsel.desktop" || fail "the desktop entry"
@@ -29,4 +37,37 @@ done
 bytes=$(du -s --apparent-size --block-size=1 "$prefix" | cut -f1)
 echo "installed tree: $bytes bytes"
 [ -z "$most" ] || [ "$bytes" -lt "$most" ] || fail "the installed tree is $bytes bytes, not under $most"
+
+# start_game <log>: the installed game as a new player starts it, ended once its first
+# window is up; by then it has reported what it cannot find.
+start_game() {
+  local log=$1 pid
+  env -u TAMSEL_ASSET_DIR QT_QPA_PLATFORM=offscreen XDG_DATA_HOME="$scratch/player" \
+    TAMSEL_TRACE_STARTUP=1 "$prefix/bin/tamsel" >"$log" 2>&1 &
+  pid=$!
+  for _ in $(seq 200); do
+    grep -q "first window on screen" "$log" && break
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  kill -TERM "$pid" 2>/dev/null
+  wait_for_exit "$pid" 5 || kill -9 "$pid"
+  grep -q "first window on screen" "$log" || { cat "$log"; fail "the installed game showed no window"; }
+}
+
+data=$prefix/$datadir/tamsel
+start_game "$scratch/whole.log"
+grep "^Tamsel: .*missing" "$scratch/whole.log" && fail "the installed game misses files in $data"
+QT_QPA_PLATFORM=offscreen timeout 30 "$prefix/bin/tamsel" --check-media-backend >"$scratch/media.log" 2>&1
+grep "media library" "$scratch/media.log" && fail "the installed game does not load its media library"
+
+rm "$data/helpfiles/fan.rtf" "$data/skin/images.bmp" || fail "no data installed in $datadir/tamsel"
+start_game "$scratch/damaged.log"
+report=$(grep "^Tamsel: .*missing" "$scratch/damaged.log")
+[ "$(grep -c "^Tamsel: .*missing" "$scratch/damaged.log")" -eq 1 ] ||
+  { cat "$scratch/damaged.log"; fail "not one report of the missing files"; }
+echo "$report"
+[[ "$report" == "Tamsel: 2 files of the game are missing from $data: "* ]] || fail "the report names no count or folder"
+[[ "$report" == *helpfiles/fan.rtf* && "$report" == *skin/images.bmp* ]] || fail "the report names the wrong files"
+[[ "$report" != *\\* && "$report" != *build* ]] || fail "the report is not for a player"
 echo "install check passed"

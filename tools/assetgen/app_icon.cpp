@@ -34,7 +34,7 @@ QImage appIcon(int size) {
 void writeAppIcon(AssetOut& out) {
   out.picture(QStringLiteral("tamsel.png"), appIcon(256));
   for (const int size : iconSizes)
-    out.picture(QStringLiteral("icons/hicolor/%1x%1/apps/tamsel.png").arg(size), appIcon(size));
+    out.themeIcon(QStringLiteral("icons/hicolor/%1x%1/apps/tamsel.png").arg(size), appIcon(size));
 }
 
 }  // namespace tamsel::assetgen

@@ -33,8 +33,16 @@ bool AssetOut::prepare(const QString& path) {
 }
 
 void AssetOut::picture(const QString& gameName, const QImage& image, int maxColours) {
+  if (writePicture(gameName, image, maxColours)) gameNames_ << gameName;
+}
+
+void AssetOut::themeIcon(const QString& path, const QImage& image) {
+  writePicture(path, image, 256);
+}
+
+bool AssetOut::writePicture(const QString& gameName, const QImage& image, int maxColours) {
   const QString path = pathFor(gameName);
-  if (!prepare(path)) return;
+  if (!prepare(path)) return false;
   const QString suffix = QFileInfo(path).suffix().toLower();
   bool ok = false;
   if (suffix == u"bmp")
@@ -49,15 +57,18 @@ void AssetOut::picture(const QString& gameName, const QImage& image, int maxColo
     ++written_;
   else
     failures_ << path;
+  return ok;
 }
 
 void AssetOut::sound(const QString& gameName, const std::vector<float>& samples, int sampleRate) {
   const QString path = pathFor(gameName);
   if (!prepare(path)) return;
-  if (writeWav(path.toStdString(), samples, sampleRate))
+  if (writeWav(path.toStdString(), samples, sampleRate)) {
     ++written_;
-  else
+    gameNames_ << gameName;
+  } else {
     failures_ << path;
+  }
 }
 
 }  // namespace tamsel::assetgen

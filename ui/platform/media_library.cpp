@@ -9,7 +9,7 @@ MediaLibrary::MediaLibrary(QStringList folders) : folders_(std::move(folders)) {
 
 QStringList MediaLibrary::DefaultFolders() {
   const QString program = QCoreApplication::applicationDirPath();
-  return {program, program + "/../" TAMSEL_MEDIA_INSTALL_DIR};
+  return {program, program + "/" TAMSEL_MEDIA_FROM_PROGRAM};
 }
 
 const MediaModule* MediaLibrary::Module() {
