@@ -58,7 +58,8 @@ void ExpectMenusStandOut(QWidget& view, const std::string& kind) {
   for (QMenu* menu : view.findChildren<QMenu*>()) {
     menu->ensurePolished();
     menu->resize(menu->sizeHint());
-    const std::string look = "menu " + menu->title().remove('&').toStdString();
+    const std::string title = QString(menu->title()).remove('&').toStdString();
+    const std::string look = "menu " + (title.empty() ? Where(*menu) : title);
     testing::SaveSnapshot(*menu, QString::fromStdString("readable-" + kind + "-" + look));
     ExpectTextsStandOut(*menu, look.c_str());
   }

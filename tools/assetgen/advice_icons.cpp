@@ -62,10 +62,12 @@ void cross(QPainter& p) {
 
 void writeAdviceIcons(AssetOut& out) {
   out.picture(QStringLiteral("\\skin\\buttonsinfo.bmp"), adviceIcon(palette::leaf, updatingArrows));
-  out.picture(QStringLiteral("\\skin\\buttonsinfo1.bmp"),
-              adviceIcon(palette::sky, [](QPainter& p) { letter(p, QStringLiteral("i")); }));
-  out.picture(QStringLiteral("\\skin\\buttonsinfo2.bmp"),
-              adviceIcon(palette::amber, [](QPainter& p) { letter(p, QStringLiteral("!")); }));
+  out.picture(
+      QStringLiteral("\\skin\\buttonsinfo1.bmp"),
+      adviceIcon(palette::sky.darker(115), [](QPainter& p) { letter(p, QStringLiteral("i")); }));
+  out.picture(
+      QStringLiteral("\\skin\\buttonsinfo2.bmp"),
+      adviceIcon(palette::amber.darker(160), [](QPainter& p) { letter(p, QStringLiteral("!")); }));
   out.picture(QStringLiteral("\\skin\\buttonsinfo3.bmp"), adviceIcon(palette::leafDark, lightBulb));
   out.picture(QStringLiteral("\\skin\\buttonscross.bmp"), adviceIcon(palette::alarm, cross));
 }

@@ -101,10 +101,11 @@ void woodButton(QPainter& p, const QRectF& box, bool lit) {
   QPainterPath shape;
   shape.addRoundedRect(r, 5, 5);
   p.setClipPath(shape);
-  woodGrain(p, r, lit ? palette::woodLight : palette::wood,
+  // Dark enough, shine and all, for a cream caption to stand out 4.5 : 1.
+  woodGrain(p, r, lit ? palette::wood : palette::wood.darker(110),
             static_cast<int>(box.top() * 3 + box.left()));
   QLinearGradient shine(r.topLeft(), r.bottomLeft());
-  shine.setColorAt(0, QColor(255, 255, 255, lit ? 70 : 45));
+  shine.setColorAt(0, QColor(255, 255, 255, lit ? 30 : 15));
   shine.setColorAt(0.5, QColor(255, 255, 255, 0));
   shine.setColorAt(1, QColor(0, 0, 0, 60));
   p.fillRect(r, shine);

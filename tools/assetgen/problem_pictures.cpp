@@ -69,10 +69,10 @@ std::array<Problem, 7> problems() {
   return {{
       {"\\images\\heatstress.bmp", heat, thermometer},
       {"\\images\\nutrientburn.bmp", burn, flame},
-      {"\\images\\phfluctuation.bmp", ph, lettered(sky, "pH")},
+      {"\\images\\phfluctuation.bmp", ph, lettered(sky.darker(115), "pH")},
       {"\\images\\nitrogendef.bmp", nitrogen, lettered(QColor(90, 110, 180), "N")},
       {"\\images\\phosdef.bmp", phosphorus, lettered(purple, "P")},
-      {"\\images\\potdef.bmp", potassium, lettered(amber.darker(120), "K")},
+      {"\\images\\potdef.bmp", potassium, lettered(amber.darker(160), "K")},
       {"\\images\\magdef.bmp", magnesium, lettered(leafDark, "Mg")},
   }};
 }

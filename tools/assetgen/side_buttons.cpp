@@ -137,11 +137,11 @@ QImage imagesTab(bool inUse) {
   p.save();
   p.translate(12, 44);
   p.rotate(-90);
-  caption(p, QRectF(-44, -12, 88, 24), QStringLiteral("Images"), 11,
-          inUse ? palette::creamDark : palette::cream, true, Qt::AlignCenter);
+  caption(p, QRectF(-44, -12, 88, 24), QStringLiteral("Images"), 11, palette::cream, true,
+          Qt::AlignCenter);
   p.restore();
-  if (inUse)
-    p.fillRect(image.rect(), QColor(0, 0, 0, 110));  // tab dimmed while the climate panel is out
+  // The tab is dimmed while the climate panel is out, its caption still legible.
+  if (inUse) p.fillRect(image.rect(), QColor(0, 0, 0, 90));
   return image;
 }
 

@@ -295,7 +295,7 @@ QImage friendWindow() {
   p.drawChord(QRectF(head.x() - 18, head.y() - 21, 36, 26), 0, 180 * 16);  // hair
   p.setBrush(palette::leafLight);
   p.drawRect(QRectF(286, 98, 30, 16));  // the banknotes he holds out
-  caption(p, QRectF(286, 98, 30, 16), QStringLiteral("$"), 12, palette::leafDark);
+  caption(p, QRectF(286, 98, 30, 16), QStringLiteral("$"), 12, palette::night);
   p.drawImage(QPointF(304, 142), buttonPicture(QStringLiteral("Close"), false));
   return image;
 }
@@ -352,13 +352,15 @@ QImage breedingLab() {
   return image;
 }
 
-// A Pollinate button that cannot be pressed: the female is pollinated or gone.
+// A Pollinate button that cannot be pressed: the female is pollinated or gone. Its
+// wood is faded and its caption, in earth brown over the fading, stays legible.
 QImage pollinateOff() {
-  QImage image = buttonPicture(QStringLiteral("Pollinate"), false);
+  QImage image = buttonPicture(QString(), false);
   QPainter p;
   beginPainting(p, image);
   p.fillRect(image.rect(), QColor(palette::creamDark.red(), palette::creamDark.green(),
                                   palette::creamDark.blue(), 170));
+  caption(p, QRectF(QPointF(0, 0), shopButton), QStringLiteral("Pollinate"), 12, palette::earth);
   return image;
 }
 

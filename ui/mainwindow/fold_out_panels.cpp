@@ -11,6 +11,7 @@ namespace tamsel {
 namespace {
 
 const QColor kWood = ToQColor(kWoodFace);
+const QColor kWoodButton = ToQColor(kWoodButtonFace);
 const QColor kWoodDark(72, 46, 26);
 const QColor kPanelBack(27, 40, 23);
 const QColor kClay(176, 96, 52);
@@ -32,7 +33,7 @@ PanelPicture::Face TabFace(QString text) {
   return [text](QPainter& painter, QRect area) {
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QPen(kWoodDark, 1));
-    painter.setBrush(kWood);
+    painter.setBrush(kWoodButton);
     painter.drawRoundedRect(QRectF(area).adjusted(0.5, 0.5, -0.5, -0.5), 4, 4);
     painter.translate(area.center());
     painter.rotate(90);

@@ -12,8 +12,10 @@ inline constexpr Rgb kCreamText{232, 226, 196};
 inline constexpr Rgb kPanelFace{18, 52, 14};
 inline constexpr Rgb kDeepFace{8, 30, 6};
 inline constexpr Rgb kListFace{6, 23, 5};
-// Cream captions on the painted wooden buttons and tabs.
+// The wooden frames, and the darker wood of the buttons and tabs under their cream
+// captions, as the generated pictures draw them.
 inline constexpr Rgb kWoodFace{128, 84, 46};
+inline constexpr Rgb kWoodButtonFace{116, 76, 42};
 // Captions in leaf green on the plant pages.
 inline constexpr Rgb kLeafText{120, 190, 90};
 // The help topic list and the cheat box: cream on dark moss.

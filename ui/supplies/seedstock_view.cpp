@@ -14,6 +14,7 @@ namespace {
 constexpr int kWidth = 300, kHeight = 372;
 constexpr int kFirstRow = 62, kRowStep = 26;
 const QColor kWood = ToQColor(kWoodFace);
+const QColor kWoodButton = ToQColor(kWoodButtonFace);
 const QColor kWoodDark(72, 46, 26);
 
 // Buy, Germinate and Close side by side under the rows.
@@ -126,8 +127,8 @@ void SeedstockView::paintEvent(QPaintEvent*) {
   for (int place = 0; place < 3; ++place) {
     const bool down = pressed[place]->visible;
     const QRect button = ButtonPlace(place);
-    painter.fillRect(button, down ? kWoodDark : kWood);
-    painter.setPen(down ? kWood : kWoodDark);
+    painter.fillRect(button, down ? kWoodDark : kWoodButton);
+    painter.setPen(down ? kWoodButton : kWoodDark);
     painter.drawRect(button.adjusted(0, 0, -1, -1));
     painter.setPen(kCream);
     painter.drawText(button.translated(0, down ? 1 : 0), Qt::AlignCenter, captions[place]);

@@ -32,7 +32,7 @@ TEST(ReadableColours, EveryTextStandsOutFromItsFace) {
       {"button and tab text", kCreamText, kDeepFace},
       {"list text", kCreamText, kListFace},
       {"plant page captions", kLeafText, kPanelFace},
-      {"wooden buttons and tabs", kCreamText, kWoodFace},
+      {"wooden buttons and tabs", kCreamText, kWoodButtonFace},
       {"help topic list, cheat box", kCreamText, kMossFace},
       {"cheat message", kPaleLeafText, kMossFace},
       {"grower title held", {255, 255, 255}, kTitlePanelFace},
