@@ -3,8 +3,8 @@
 # with a silent output), waits until the music player's first track is playing, then leaves
 # through File > Exit (a click on File, then E) and checks that the exit advert ends the game
 # with status 0 and the news cache was written.
-# Skipped (status 77) where Xvfb, xdotool or PulseAudio is missing: without a sound output
-# the game plays no music.
+# Fails on a sanitizer report. Skipped (status 77) where Xvfb, xdotool or PulseAudio is
+# missing: without a sound output the game plays no music.
 set -u
 game=${1:?usage: music_exit.sh <tamsel binary>}
 source "$(dirname "$0")/wait_for_exit.sh"
@@ -40,6 +40,9 @@ for _ in $(seq 100); do [ -S "$work/pulse/native" ] && break; sleep 0.05; done
 [ -S "$work/pulse/native" ] || { echo "PulseAudio did not start"; cat "$work/pulse.log"; exit 1; }
 export PULSE_SERVER=unix:$work/pulse/native
 
+# Leaks inside Qt and the desktop libraries are not the game's, and would fail the media
+# check's child; a use after free or undefined behaviour still ends the run with a report.
+export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0
 QT_QPA_PLATFORM=xcb XDG_DATA_HOME=$work/share TAMSEL_TRACE_STARTUP=1 "$game" >"$log" 2>&1 &
 pid=$!
 
@@ -61,6 +64,7 @@ sleep 0.5
 xdotool key e
 wait_for_exit "$pid" 15 || fail "the game still runs 15 s after File > Exit"
 pid=""
+grep -Eq "ERROR: AddressSanitizer|runtime error:" "$log" && fail "a sanitizer report"
 [ "$status" -eq 0 ] || fail "the game ended with status $status"
 grep -q . "$work/share/tamsel/liveupdate.txt" || fail "File > Exit wrote no news cache"
 echo "music and exit check passed"
