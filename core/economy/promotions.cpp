@@ -8,7 +8,6 @@
 #include "kernel/numbers.h"
 #include "mainwindow/advice_line.h"
 #include "mainwindow/message_boxes.h"
-#include "mainwindow/omsgbox.h"
 #include "mainwindow/step_rules.h"
 #include "shell/greenback.h"
 #include "shell/sound_effects.h"
@@ -46,13 +45,11 @@ constexpr std::array<Promotion, kTitleCount> kPromotions{{
     {"", "You have been promoted to Ultimate Tamseler."},
 }};
 
-// From Learning up, the ordinary box comes up first with whatever it last said.
 void Congratulate(Game& game, int title) {
   if (title == kTopTitle) {
     game.windows.Show<Greenback>();
     return;
   }
-  if (title >= 2) game.windows.Show<Omsgbox>();
   ShowImportantMessage(game, kPromotions[title].message);
 }
 

@@ -1,5 +1,7 @@
 #include "mainwindow/message_boxes.h"
 
+#include <utility>
+
 #include "economy/dealer.h"
 #include "economy/market.h"
 #include "economy/payback.h"
@@ -14,7 +16,9 @@ namespace tamsel {
 
 void ShowOrdinaryMessage(Game& game, std::string text) {
   game.windows.Show<Omsgbox>();
-  game.windows.Get<Omsgbox>().otext.caption = std::move(text);
+  Omsgbox& box = game.windows.Get<Omsgbox>();
+  box.otext.caption = std::move(text);
+  if (game.windows.IsShowing<Imsgbox>()) box.WaitForImportant();
 }
 
 void ShowImportantMessage(Game& game, std::string text) {
@@ -25,7 +29,7 @@ void ShowImportantMessage(Game& game, std::string text) {
 }
 
 void Omsgbox::Form_Load() {
-  if (game_.windows.IsShowing<Imsgbox>()) Hide();
+  if (game_.windows.IsShowing<Imsgbox>()) WaitForImportant();
   // The top promotion's picture stays in front of a new box.
   if (game_.windows.IsShowing<Greenback>()) {
     Hide();
@@ -37,19 +41,37 @@ void Omsgbox::Form_Click() {
   if (otext.caption.get() == "You have not entered an amount to pay back.")
     game_.windows.Show<Payback>();
   Hide();
+  waiting_ = false;
 }
 
 void Omsgbox::Form_LostFocus() { KeepDialogFocus(game_); }
+
+void Omsgbox::WaitForImportant() {
+  Hide();
+  waiting_ = true;
+}
+
+void Omsgbox::ReturnAfterImportant() {
+  if (!std::exchange(waiting_, false)) return;
+  Show();
+  game_.windows.Focus<Omsgbox>();
+}
 
 void Imsgbox::Form_Load() {
   game_.windows.Discard<Market>();
   game_.windows.Hide<Payback>();
   game_.windows.Discard<Watering>();
   game_.windows.Discard<Dealer>();
-  game_.windows.Hide<Omsgbox>();
+  // What the ordinary box says is not lost: it comes back after this one.
+  if (game_.windows.IsShowing<Omsgbox>()) game_.windows.Get<Omsgbox>().WaitForImportant();
 }
 
-void Imsgbox::Form_Click() { game_.windows.Discard<Imsgbox>(); }
+// Only the player's dismissal brings back an ordinary box that waited: the exit,
+// which discards this box too, leaves it hidden.
+void Imsgbox::Form_Click() {
+  game_.windows.Discard<Imsgbox>();
+  if (Omsgbox* ordinary = game_.windows.Find<Omsgbox>()) ordinary->ReturnAfterImportant();
+}
 
 void Imsgbox::Form_LostFocus() { KeepDialogFocus(game_); }
 

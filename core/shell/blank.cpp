@@ -12,7 +12,6 @@
 #include "mainwindow/main1.h"
 #include "mainwindow/message_boxes.h"
 #include "mainwindow/newgame.h"
-#include "mainwindow/omsgbox.h"
 #include "savegames/savingloading.h"
 #include "shell/banners.h"
 #include "shell/cheats.h"
@@ -68,7 +67,6 @@ void Blank::new_Click() {
 // The new-game dialog opens the saved-games window for loading only; from here
 // the player may save as well.
 void Blank::open_Click() {
-  game_.windows.Show<Omsgbox>();
   game_.windows.Get<Savingloading>().save.enabled = true;
   ShowMainWindow();
   ShowInFront<Savingloading>();

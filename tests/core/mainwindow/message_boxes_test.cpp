@@ -124,15 +124,43 @@ TEST_F(MessageBoxTest, TheOrdinaryBoxGivesWayOnlyToCertainWindows) {
   }
 }
 
-TEST_F(MessageBoxTest, AnOrdinaryMessageShownOverTheImportantBoxDisappears) {
-  ShowImportantMessage(t.game, "Saved game 'A' has been loaded.");
-  ShowOrdinaryMessage(t.game, "Your Haze needs watering.");
-  // The important box takes the focus back; the ordinary box, losing it, hides.
-  important().Form_LostFocus();
-  EXPECT_EQ(windows.TakeFocusRequest(), windows.Find<Imsgbox>());
-  ordinary().Form_LostFocus();
+// An ordinary message that meets the important box waits behind it unseen, and
+// comes up once the player dismisses the important box; only that click brings it.
+TEST_F(MessageBoxTest, AnOrdinaryMessageWaitsForTheImportantBoxToBeDismissed) {
+  const struct {
+    const char* order;
+    bool importantFirst;
+  } cases[] = {{"ordinary message after the important one", true},
+               {"ordinary box already up when the important one comes", false}};
+  for (const auto& c : cases) {
+    testing::TestGame fresh;
+    WindowRegistry& w = fresh.game.windows;
+    if (c.importantFirst) ShowImportantMessage(fresh.game, "Saved game 'A' has been loaded.");
+    ShowOrdinaryMessage(fresh.game, "Your Haze needs watering.");
+    if (!c.importantFirst) ShowImportantMessage(fresh.game, "Saved game 'A' has been loaded.");
+    EXPECT_FALSE(w.IsShowing<Omsgbox>()) << c.order;
+    EXPECT_TRUE(w.IsShowing<Imsgbox>()) << c.order;
+    w.Get<Imsgbox>().Form_LostFocus();  // the important box keeps the focus
+    EXPECT_EQ(w.TakeFocusRequest(), w.Find<Imsgbox>()) << c.order;
+
+    w.Get<Imsgbox>().Form_Click();
+    EXPECT_TRUE(w.IsShowing<Omsgbox>()) << c.order;
+    EXPECT_EQ(w.Get<Omsgbox>().otext.caption.get(), "Your Haze needs watering.") << c.order;
+    EXPECT_EQ(w.TakeFocusRequest(), w.Find<Omsgbox>()) << c.order;
+  }
+}
+
+TEST_F(MessageBoxTest, ADismissedOrdinaryBoxNeverReturnsByItself) {
+  ShowOrdinaryMessage(t.game, "This strain is not yet available.");
+  ordinary().Form_Click();
+  ShowImportantMessage(t.game, "Promoted!");
+  important().Form_Click();
   EXPECT_FALSE(windows.IsShowing<Omsgbox>());
-  EXPECT_TRUE(windows.IsShowing<Imsgbox>());
+  // Nor does one that waited, when the important box goes without the player's click.
+  ShowImportantMessage(t.game, "Promoted!");
+  ShowOrdinaryMessage(t.game, "wait");
+  windows.Discard<Imsgbox>();
+  EXPECT_FALSE(windows.IsShowing<Omsgbox>());
 }
 
 TEST(MessageBoxStep, OnlyTheOrdinaryBoxRefusesTheStep) {
@@ -142,9 +170,12 @@ TEST(MessageBoxStep, OnlyTheOrdinaryBoxRefusesTheStep) {
   ShowImportantMessage(t.game, "Promoted!");
   windows.Get<Main1>().add12time_Click();
   EXPECT_EQ(windows.Get<Data>().time.get(), "12");
-  ShowOrdinaryMessage(t.game, "wait");
+  ShowOrdinaryMessage(t.game, "wait");  // waits behind the important box
   windows.Get<Main1>().add12time_Click();
-  EXPECT_EQ(windows.Get<Data>().time.get(), "12");
+  EXPECT_EQ(windows.Get<Data>().time.get(), "24");
+  windows.Get<Imsgbox>().Form_Click();
+  windows.Get<Main1>().add12time_Click();
+  EXPECT_EQ(windows.Get<Data>().time.get(), "24");
 }
 
 }  // namespace

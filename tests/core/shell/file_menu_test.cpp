@@ -13,6 +13,7 @@
 #include "economy/sellfriend.h"
 #include "economy/strainsgrown.h"
 #include "fake_ports.h"
+#include "mainwindow/message_boxes.h"
 #include "mainwindow/omsgbox.h"
 #include "savegames/savingloading.h"
 #include "shell/advert.h"
@@ -130,15 +131,17 @@ TEST_F(FileMenuTest, NewGameKeepsTheNewsAndTheScientistAndDropsTheGame) {
   EXPECT_EQ(t.desktop.music.state, MusicState::Playing) << "the music plays on";
 }
 
+// A message the player has dismissed does not come back with the window.
 TEST_F(FileMenuTest, OpenAndSaveBothShowTheSavedGamesWindowWithSavingEnabled) {
   for (const char* item : {"open", "save"}) {
     t.game.windows.Discard<Savingloading>();
-    t.game.windows.Discard<Omsgbox>();
+    ShowOrdinaryMessage(t.game, "This strain is not yet available.");
+    t.game.windows.Get<Omsgbox>().Form_Click();
     t.game.windows.Get<Savingloading>().save.enabled = false;  // as the new-game dialog leaves it
     Click(item);
     EXPECT_TRUE(t.game.windows.IsShowing<Savingloading>()) << item;
     EXPECT_TRUE(t.game.windows.Get<Savingloading>().save.enabled) << item;
-    EXPECT_TRUE(t.game.windows.IsShowing<Omsgbox>()) << item;
+    EXPECT_FALSE(t.game.windows.IsShowing<Omsgbox>()) << item;
     EXPECT_TRUE(t.game.windows.IsShowing<Main1>()) << item;
   }
 }
