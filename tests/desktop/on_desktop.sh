@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Runs a command on a virtual X display with a real window manager (openbox), so that
-# activation, focus and stacking happen as on a player's desktop. The display, the
-# manager and anything the command left running are stopped afterwards.
+# activation, focus and stacking happen as on a player's desktop. With
+# TAMSEL_DESKTOP_WM=none the display has no window manager at all, as on a bare X
+# server, where the program alone moves the keyboard focus. The display, the manager
+# and anything the command left running are stopped afterwards.
 # Usage: on_desktop.sh <command> [arguments...]; exits with the command's status,
 # or 77 (skipped) where Xvfb or openbox is missing.
 set -u
@@ -26,6 +28,14 @@ for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
 [ -s "$work/display" ] || { echo "Xvfb did not start"; exit 1; }
 export DISPLAY=:$(cat "$work/display")
 
+export QT_QPA_PLATFORM=xcb
+# In a sanitizer build, what the desktop's libraries keep for good is not our leak.
+export LSAN_OPTIONS="suppressions=$(dirname "$0")/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+if [ "${TAMSEL_DESKTOP_WM:-openbox}" = none ]; then
+  "$@"
+  exit
+fi
+
 # A configuration of our own, so the player's or the system's does not change the test.
 mkdir -p "$work/config/openbox"
 printf '%s\n' '<?xml version="1.0"?>' \
@@ -40,8 +50,4 @@ for _ in $(seq 100); do
 done
 xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" ||
   { echo "openbox did not start"; cat "$work/wm.log"; exit 1; }
-
-export QT_QPA_PLATFORM=xcb
-# In a sanitizer build, what the desktop's libraries keep for good is not our leak.
-export LSAN_OPTIONS="suppressions=$(dirname "$0")/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 "$@"

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Plays the real game on a virtual desktop with a window manager, as a new player would:
+# Plays the real game on a virtual desktop with a window manager (or, with
+# TAMSEL_DESKTOP_WM=none, on a bare X display), as a new player would:
 # the splash, a new game from the dialog, the loan notice, the codes window, a save,
 # File > New Game and a second game, File > Open Game and the load, a click on the load
 # message, then File > Exit through the advert. Passes when the game ends with status 0
@@ -102,10 +103,16 @@ gone() {
 click() {
   xdotool mousemove $((wx + $1)) $((wy + $2)) sleep 0.1 click 1 sleep 0.2
 }
-# Brings the window found last to the front and gives it the keyboard.
+# Brings the window found last to the front and gives it the keyboard: through the
+# window manager, or on a bare display as a player does, with a click on a place of
+# the window where nothing reacts (x y in its own coordinates).
 activate() {
-  xdotool windowactivate --sync "$win" 2>/dev/null || xdotool windowfocus --sync "$win"
-  sleep 0.2
+  if [ "${TAMSEL_DESKTOP_WM:-}" = none ]; then
+    click "$1" "$2"
+  else
+    xdotool windowactivate --sync "$win" 2>/dev/null || xdotool windowfocus --sync "$win"
+    sleep 0.2
+  fi
 }
 # A menu of the backdrop by its underlined letter, then an entry by its own.
 menu() {
@@ -132,7 +139,7 @@ step "splash"
 click 10 10
 await "$NEWGAME" Tamsel
 step "new-game dialog"
-activate
+activate 190 300
 # Keys go to the control that has the focus, not the one under the pointer.
 xdotool mousemove 0 1023
 # From the first option: the level (Intermediate by the arrow), the budget, the name, and
@@ -146,7 +153,7 @@ click 303 210
 gone "$LOAN" Loan
 
 await "$MAIN"
-activate
+activate 400 585
 menu v c
 await "$CODES" Codes
 step "codes window"
@@ -169,11 +176,11 @@ click 357 240
 gone "$SAVES"
 
 await "$MAIN"
-activate
+activate 400 585
 menu f n
 await "$NEWGAME" Tamsel
 step "new-game dialog again"
-activate
+activate 190 300
 xdotool key Tab Tab Tab Tab space
 await "$LOAN" Loan
 step "second game started"
@@ -181,7 +188,7 @@ click 303 210
 gone "$LOAN" Loan
 
 await "$MAIN"
-activate
+activate 400 585
 menu f o
 await "$SAVES"
 step "saved-games window for the load"
@@ -203,7 +210,7 @@ gone "$SAVES"
 
 await "$MAIN"
 step "loaded game"
-activate
+activate 400 585
 menu f e
 step "exit advert"
 wait_for_exit "$pid" 30 || fail "the game still runs 30 s after File > Exit"

@@ -1,6 +1,8 @@
 #include "platform/view_host.h"
 
 #include <QEvent>
+#include <QGuiApplication>
+#include <QWindow>
 #include <algorithm>
 #include <utility>
 #include <vector>
@@ -25,6 +27,15 @@ class RetiredViewFilter final : public QObject {
 
 }  // namespace
 
+ViewHost::ViewHost(Game& game) : game_(game) {
+  // The order in which windows came forward decides which one takes the keyboard over.
+  QObject::connect(qGuiApp, &QGuiApplication::focusWindowChanged, &activations_,
+                   [this](QWindow* window) {
+                     for (auto& [kind, shown] : views_)
+                       if (window && shown.view->windowHandle() == window) CameForward(shown);
+                   });
+}
+
 void ViewHost::Dispatch(const QWidget& from, const std::function<void()>& handler) {
   // While the views are brought in step with the models, what they report is their
   // own echo (a list refilled, an activation moved by a show or hide), not input.
@@ -45,7 +56,7 @@ void ViewHost::Run(const std::function<void()>& handler) {
     game_.windows.CollectDiscarded();
   }
   Refresh();
-  GiveRequestedFocus();
+  MoveKeyboard();
 }
 
 // The entry of the view that `from` belongs to, if that view is still current.
@@ -56,15 +67,40 @@ const ViewHost::Shown* ViewHost::ShownFor(const QWidget& from) const {
   return nullptr;
 }
 
-// A window that asked for the focus gets it once its view is up to date.
-void ViewHost::GiveRequestedFocus() {
+// Which window takes the keyboard once the views are up to date: the one the game
+// asked for; else a message, offer or notice that came up, which left without it
+// would sink behind the next window clicked; else a window that opened; else, when
+// the window holding the keyboard went, the one that came forward last before it.
+// A window manager does much the same, but without one the keyboard would stay
+// with the desktop and typing would reach no window at all.
+void ViewHost::MoveKeyboard() {
+  View* next = RequestedFocus();
+  if (!next) next = frontCameUp_;
+  if (!next) next = opened_;
+  if (!next && focusLost_) next = LatestForward();
+  frontCameUp_ = nullptr;
+  opened_ = nullptr;
+  focusLost_ = false;
+  if (next) next->activateWindow();
+}
+
+// The view of the window that asked for the focus, raised, if it shows.
+View* ViewHost::RequestedFocus() {
   Window* window = game_.windows.TakeFocusRequest();
-  if (!window) return;
+  if (!window) return nullptr;
   const auto shown = views_.find(typeid(*window));
-  if (shown == views_.end() || !shown->second.view->isVisible()) return;
+  if (shown == views_.end() || !shown->second.view->isVisible()) return nullptr;
   shown->second.view->raise();
   Restack();  // a message over it stays over it
-  shown->second.view->activateWindow();
+  return shown->second.view.get();
+}
+
+View* ViewHost::LatestForward() const {
+  const Shown* latest = nullptr;
+  for (const auto& [kind, shown] : views_)
+    if (shown.view->isVisible() && (!latest || shown.cameForward > latest->cameForward))
+      latest = &shown;
+  return latest ? latest->view.get() : nullptr;
 }
 
 void ViewHost::Refresh() {
@@ -78,7 +114,7 @@ void ViewHost::Refresh() {
     if (const auto model = live.find(kind); model != live.end()) Update(kind, *model->second);
   for (const auto& [kind, model] : live)
     if (std::ranges::find(owners, kind) == std::end(owners)) Update(kind, *model);
-  if (std::exchange(restack_, false)) Restack();
+  if (std::exchange(restack_, false)) frontCameUp_ = Restack();
   if (outermost) refreshing_ = false;
 }
 
@@ -95,6 +131,9 @@ void ViewHost::RetireStale() {
     entry = views_.erase(entry);
   }
   for (auto& view : retired) {
+    if (view->isActiveWindow()) focusLost_ = true;
+    if (view.get() == opened_) opened_ = nullptr;
+    if (view.get() == frontCameUp_) frontCameUp_ = nullptr;
     // The view may be the one whose input is being handled right now.
     View* gone = view.release();
     gone->installEventFilter(new RetiredViewFilter(gone));
@@ -113,27 +152,41 @@ void ViewHost::Update(std::type_index kind, Window& model) {
   Shown& entry = shown->second;
   View& view = *entry.view;
   if (!model.Visible()) {
-    if (!view.isVisible()) return;
-    // The frame's corner: the window comes back where the player left it.
-    entry.lastPlace = view.frameGeometry().topLeft();
-    view.hide();
+    if (view.isVisible()) Hide(entry);
     return;
   }
   view.Refresh();
-  if (view.TakeFrontRequest() && view.isVisible()) restack_ = true;
+  if (view.TakeFrontRequest() && view.isVisible()) {
+    CameForward(entry);
+    restack_ = true;
+  }
   if (view.isVisible()) return;
   Open(kind, entry);
   view.show();
+  CameForward(entry);
+  opened_ = &view;
   if (view.FrontRank() > 0) restack_ = true;
 }
 
-// Messages, offers and notices over every other window, the strongest on top.
-void ViewHost::Restack() {
-  std::vector<View*> front;
+void ViewHost::Hide(Shown& entry) {
+  View& view = *entry.view;
+  if (view.isActiveWindow()) focusLost_ = true;
+  // The frame's corner: the window comes back where the player left it.
+  entry.lastPlace = view.frameGeometry().topLeft();
+  view.hide();
+}
+
+// Messages, offers and notices over every other window, the strongest on top and,
+// of equally strong ones, the one that came forward last; returns the one on top.
+View* ViewHost::Restack() {
+  std::vector<const Shown*> front;
   for (const auto& [kind, shown] : views_)
-    if (shown.view->FrontRank() > 0 && shown.view->isVisible()) front.push_back(shown.view.get());
-  std::ranges::stable_sort(front, {}, &View::FrontRank);
-  for (View* view : front) view->raise();
+    if (shown.view->FrontRank() > 0 && shown.view->isVisible()) front.push_back(&shown);
+  std::ranges::sort(front, {}, [](const Shown* shown) {
+    return std::pair(shown->view->FrontRank(), shown->cameForward);
+  });
+  for (const Shown* shown : front) shown->view->raise();
+  return front.empty() ? nullptr : front.back()->view.get();
 }
 
 // A window about to open is kept in front of its owner and placed: where it was

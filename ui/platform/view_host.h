@@ -15,7 +15,7 @@ namespace tamsel {
 
 class ViewHost {
  public:
-  explicit ViewHost(Game& game) : game_(game) {}
+  explicit ViewHost(Game& game);
   ViewHost(const ViewHost&) = delete;
   ViewHost& operator=(const ViewHost&) = delete;
 
@@ -69,15 +69,20 @@ class ViewHost {
     std::uint64_t serial;  // the creation of the model this view was made for
     std::unique_ptr<View> view;
     std::optional<QPoint> lastPlace;  // where its frame was when it last hid
+    std::uint64_t cameForward = 0;    // when it last opened, was activated or spoke anew
   };
   using Models = std::unordered_map<std::type_index, Window*>;
 
   const Shown* ShownFor(const QWidget& from) const;
   void RetireStale();
-  void GiveRequestedFocus();
+  void MoveKeyboard();
+  View* RequestedFocus();
+  View* LatestForward() const;
+  void Hide(Shown& entry);
   void Update(std::type_index kind, Window& model);
   void Open(std::type_index kind, Shown& entry);
-  void Restack();
+  View* Restack();
+  void CameForward(Shown& entry) { entry.cameForward = ++forwardCount_; }
   View* OwnerFor(std::type_index kind) const;
   View* VisibleView(std::type_index kind) const;
 
@@ -85,6 +90,12 @@ class ViewHost {
   int depth_ = 0;
   bool refreshing_ = false;
   bool restack_ = false;
+  // What happened since the keyboard was last handed on.
+  View* frontCameUp_ = nullptr;  // the front window on top, after one came up
+  View* opened_ = nullptr;       // the window opened last
+  bool focusLost_ = false;       // the window holding the keyboard went
+  std::uint64_t forwardCount_ = 0;
+  QObject activations_;  // keeps the host's watch on the desktop's focus
   std::type_index owner_ = typeid(void);
   std::type_index main_ = typeid(void);
   std::type_index first_ = typeid(void);

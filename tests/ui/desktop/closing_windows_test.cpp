@@ -148,8 +148,8 @@ class ClosingWindows : public testing::DesktopWindows,
         break;
       case Way::CloseRequest:
         // On a desktop the window manager makes the request, as for its title bar's
-        // cross or Alt+F4.
-        if (testing::OnDesktop())
+        // cross or Alt+F4; without one, the program's own close stands in for it.
+        if (testing::UnderWindowManager())
           QProcess::execute("wmctrl", {"-i", "-c", QString::number(view.winId())});
         else
           view.close();

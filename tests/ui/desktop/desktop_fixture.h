@@ -3,10 +3,11 @@
 // which window is active, which is on top.
 #include <gtest/gtest.h>
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTest>
+#include <algorithm>
 #include <string>
 
 #include "../mainwindow/main_window_on_screen.h"
@@ -17,16 +18,40 @@ namespace tamsel::testing {
 
 inline bool OnDesktop() { return QGuiApplication::platformName() == "xcb"; }
 
-// The client windows the window manager stacks, bottom first.
-inline QList<WId> StackingOrder() {
+// Whether a window manager runs on the display: it has claimed the root window.
+inline bool UnderWindowManager() {
+  if (!OnDesktop()) return false;
   QProcess xprop;
-  xprop.start("xprop", {"-root", "_NET_CLIENT_LIST_STACKING"});
+  xprop.start("xprop", {"-root", "_NET_SUPPORTING_WM_CHECK"});
   xprop.waitForFinished(5000);
-  QList<WId> order;
-  const QString listed = QString::fromLatin1(xprop.readAllStandardOutput());
+  return xprop.readAllStandardOutput().contains("window id");
+}
+
+inline QList<WId> WindowIds(const char* program, const QStringList& arguments) {
+  QProcess tool;
+  tool.start(program, arguments);
+  tool.waitForFinished(5000);
+  QList<WId> ids;
+  const QString listed = QString::fromLatin1(tool.readAllStandardOutput());
   for (const auto& id : QRegularExpression("0x[0-9a-f]+").globalMatch(listed))
-    order.append(id.captured().toULongLong(nullptr, 16));
-  return order;
+    ids.append(id.captured().toULongLong(nullptr, 16));
+  return ids;
+}
+
+// The game's windows on screen, bottom first: as the window manager stacks them,
+// or, on a display without one, as the X server does.
+inline QList<WId> StackingOrder() {
+  QList<WId> order = WindowIds("xprop", {"-root", "_NET_CLIENT_LIST_STACKING"});
+  if (order.isEmpty()) {
+    // The root's children, top first (the root's own ids listed too are not ours).
+    order = WindowIds("xwininfo", {"-root", "-children"});
+    std::reverse(order.begin(), order.end());
+  }
+  QList<WId> shown;
+  for (const WId id : order)
+    for (const QWidget* widget : QApplication::topLevelWidgets())
+      if (widget->isVisible() && widget->internalWinId() == id) shown.append(id);
+  return shown;
 }
 
 class DesktopWindows : public ::testing::Test {
@@ -38,6 +63,10 @@ class DesktopWindows : public ::testing::Test {
       screen.main1().cash.caption = "100.00";
       ShowAdvice(screen.t.game, "Updating...");
     });
+    // The windows the game opened are up before a test adds its own: a window the
+    // manager maps late would otherwise come up over them.
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(screen.view));
+    Settle();
   }
   WindowRegistry& windows() { return screen.t.game.windows; }
   template <class W>
@@ -67,7 +96,10 @@ class DesktopWindows : public ::testing::Test {
     if (!OnDesktop()) return;
     const QList<WId> order = StackingOrder();
     ASSERT_FALSE(order.isEmpty());
-    EXPECT_EQ(order.last(), view.winId()) << "the window manager stacks it on top";
+    QString top;
+    for (const QWidget* widget : QApplication::topLevelWidgets())
+      if (widget->internalWinId() == order.last()) top = typeid(*widget).name();
+    EXPECT_EQ(order.last(), view.winId()) << "on top: " << top.toStdString();
   }
   // "+ 12:00" is not refused: the step turns day into night or back. A hint the
   // game put up meanwhile is in front, and a click clears it first.

@@ -13,11 +13,14 @@
 #include "economy/dealer.h"
 #include "economy/market.h"
 #include "economy/objectives.h"
+#include "harvest/breedinglab.h"
 #include "harvest/stash.h"
 #include "harvest/stashharvest.h"
 #include "mainwindow/imsgbox.h"
 #include "mainwindow/message_boxes.h"
 #include "savegames/savingloading.h"
+#include "shell/advert.h"
+#include "shell/file_menu.h"
 #include "supplies/shopseeds.h"
 
 namespace tamsel {
@@ -108,7 +111,9 @@ TEST_F(DesktopWindows, TheBoxOfASaleFromTheStashComesUpInFrontOfEveryWindow) {
   ExpectTheStepRuns();
 }
 
-TEST_F(DesktopWindows, TheImportantBoxStaysOverTheOrdinaryOneWhicheverSpeaksLast) {
+// Two boxes are never up together: an ordinary message waits behind the important
+// box, unseen, and comes up in front once the player has clicked the important one.
+TEST_F(DesktopWindows, TheOrdinaryBoxWaitsUntilTheImportantOneIsClickedAway) {
   screen.host.Run([this] {
     ShowImportantMessage(screen.t.game, "Saved game 'Alpha' has been loaded.");
     ShowOrdinaryMessage(screen.t.game, "You currently have no plants growing.");
@@ -119,8 +124,40 @@ TEST_F(DesktopWindows, TheImportantBoxStaysOverTheOrdinaryOneWhicheverSpeaksLast
   screen.host.Run([this] { ShowOrdinaryMessage(screen.t.game, "Game saved as 'Alpha'."); });
   Settle();
   ExpectOnTop(*important);
+  View* ordinary = ViewOf<Omsgbox>();
+  EXPECT_FALSE(ordinary && ordinary->isVisible()) << "no box hides behind another";
   Click(important);
+  ASSERT_TRUE(windows().IsShowing<Omsgbox>());
+  EXPECT_EQ(windows().Get<Omsgbox>().otext.caption.get(), "Game saved as 'Alpha'.");
   ExpectTheStepRuns();
+}
+
+// The window under a box, clicked, comes forward as a desktop brings it: the box
+// takes the focus back and stays in front. Dismissed, it stays away, the exit included.
+TEST_F(DesktopWindows, AMessageCannotSinkBehindTheWindowClickedUnderIt) {
+  screen.host.Run([this] { ShowBreedingLab(screen.t.game); });
+  ActiveView<Breedinglab>();
+  Click(screen.PartOf<Breedinglab>("setname"));
+  ASSERT_EQ(windows().Get<Omsgbox>().otext.caption.get(), "This strain is not yet available.");
+  View* box = ActiveView<Omsgbox>();
+  ASSERT_NE(box, nullptr);
+  View* lab = ViewOf<Breedinglab>();
+  lab->raise();
+  lab->activateWindow();
+  Settle();
+  EXPECT_TRUE(windows().IsShowing<Omsgbox>());
+  ActiveView<Omsgbox>();
+  ExpectOnTop(*box);
+
+  Click(box);
+  EXPECT_FALSE(windows().IsShowing<Omsgbox>());
+  screen.host.Run([this] {
+    screen.t.desktop.random.Push(0.25);  // the advert's picture
+    LeaveThroughAdvert(screen.t.game);
+  });
+  ActiveView<Advert>();
+  EXPECT_FALSE(box->isVisible());
+  ExpectOnTop(*ViewOf<Advert>());
 }
 
 TEST_F(DesktopWindows, AWindowShownAgainComesBackWhereItWas) {
