@@ -95,12 +95,14 @@ class ViewHost {
   View* opened_ = nullptr;       // the window opened last
   bool focusLost_ = false;       // the window holding the keyboard went
   std::uint64_t forwardCount_ = 0;
-  QObject activations_;  // keeps the host's watch on the desktop's focus
   std::type_index owner_ = typeid(void);
   std::type_index main_ = typeid(void);
   std::type_index first_ = typeid(void);
   std::unordered_map<std::type_index, std::function<std::unique_ptr<View>(Window&)>> factories_;
   std::unordered_map<std::type_index, Shown> views_;
+  // Keeps the host's watch on the desktop's focus; declared last, so the watch ends
+  // before the views go, whose deletion moves the focus.
+  QObject activations_;
 };
 
 }  // namespace tamsel
