@@ -114,6 +114,19 @@ activate() {
     sleep 0.2
   fi
 }
+# The game's window on top of all, in decimal: the window manager's stacking, or on a
+# bare display the X server's, whose list of the root's children starts at the top.
+topmost() {
+  local shown id
+  shown=" $(xdotool search --onlyvisible --class tamsel 2>/dev/null | tr '\n' ' ') "
+  local stacked
+  stacked=$(xprop -root _NET_CLIENT_LIST_STACKING 2>/dev/null | grep -o '0x[0-9a-f]*' | tac)
+  [ -n "$stacked" ] || stacked=$(xwininfo -root -children | grep -o '^ *0x[0-9a-f]*')
+  for id in $stacked; do
+    id=$((id))
+    [[ "$shown" == *" $id "* ]] && { echo "$id"; return; }
+  done
+}
 # A menu of the backdrop by its underlined letter, then an entry by its own.
 menu() {
   xdotool key "alt+$1"
@@ -123,7 +136,8 @@ menu() {
 }
 
 # The game's sizes: the dialogs and windows keep the sizes they were drawn at.
-readonly NEWGAME=380x380 MAIN=800x600 LOAN=360x236 CODES=420x220 SAVES=420x270 MESSAGE=320x138
+readonly NEWGAME=380x380 MAIN=800x600 LOAN=360x236 CODES=420x220 SAVES=420x270 MESSAGE=320x138 \
+  LAB=640x430 ADVERT=450x311
 
 export XDG_DATA_HOME=$work/share TAMSEL_SEED=37 TAMSEL_TRACE_STARTUP=1
 # Leaks inside Qt and the desktop libraries are not the game's; a use after free or
@@ -194,8 +208,8 @@ await "$SAVES"
 step "saved-games window for the load"
 click 100 107
 click 357 164
-# The load message comes with the ordinary box's "no plants growing" over it; a click
-# on each box in front, the load message among them, until none is left.
+# The load message comes first, and the ordinary box's "no plants growing" after it; a
+# click on each box in front until none is left.
 await "$MESSAGE"
 for box in 1 2 3; do
   step "message box $box after the load"
@@ -211,8 +225,27 @@ gone "$SAVES"
 await "$MAIN"
 step "loaded game"
 activate 400 585
+# A refusal in the breeding lab puts up a box; a click on the lab beside it cannot sink
+# the box behind the lab. Clicked away, the box stays away, over the exit advert too.
+menu v b
+await "$LAB" "Breeding Lab"
+click 487 262
+await "$MESSAGE"
+read -r box _ <<<"$(find_window "$MESSAGE")"
+await "$LAB" "Breeding Lab"
+click 560 400
+sleep 0.5
+step "a click on the lab beside the box"
+[ "$(topmost)" = "$box" ] || fail "the message box sank behind the breeding lab"
+await "$MESSAGE"
+click 160 69
+gone "$MESSAGE"
+await "$MAIN"
+activate 400 585
 menu f e
 step "exit advert"
+await "$ADVERT"
+find_window "$MESSAGE" >/dev/null && fail "a dismissed message box came back over the exit advert"
 wait_for_exit "$pid" 30 || fail "the game still runs 30 s after File > Exit"
 pid=""
 grep -Eq "ERROR: AddressSanitizer|runtime error:|LeakSanitizer" "$log" && fail "a sanitizer report"
