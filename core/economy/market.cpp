@@ -104,7 +104,10 @@ void EndMarketNews(Game& game) {
   game.windows.Discard<Market>();
 }
 
-void Market::Form_Click() { game_.windows.Discard<Market>(); }
+void Market::Form_Click() {
+  game_.windows.Discard<Market>();
+  ReturnWaitingMessages(game_);
+}
 
 void Market::Form_LostFocus() { KeepDialogFocus(game_); }
 

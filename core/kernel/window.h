@@ -24,8 +24,24 @@ class Window {
   virtual void Form_Unload() {}
 
   bool Visible() const { return visible_; }
-  void Show() { visible_ = true; }
-  void Hide() { visible_ = false; }
+  void Show() {
+    visible_ = true;
+    waiting_ = false;
+    shownIn_ = events_ ? *events_ : 0;
+  }
+  void Hide() {
+    visible_ = false;
+    waiting_ = false;
+  }
+  // Hidden behind a stronger message until the player dismisses that one.
+  void Wait() {
+    Hide();
+    waiting_ = true;
+  }
+  bool Waiting() const { return waiting_; }
+  // The input event in which the window was last shown, or given something new
+  // to say, which shows it again.
+  std::uint64_t ShownIn() const { return shownIn_; }
 
   // Tells this creation of a window apart from earlier ones of the same kind.
   std::uint64_t Serial() const { return serial_; }
@@ -40,6 +56,9 @@ class Window {
  private:
   friend class WindowRegistry;
   bool visible_ = false;
+  bool waiting_ = false;
+  std::uint64_t shownIn_ = 0;
+  const std::uint64_t* events_ = nullptr;  // the registry's count of input events
   std::uint64_t serial_ = 0;
   std::vector<WindowTimer*> timers_;
 };

@@ -6,6 +6,7 @@ namespace tamsel {
 
 void WindowRegistry::Adopt(std::size_t kind, std::unique_ptr<Window> window) {
   window->serial_ = ++created_;
+  window->events_ = &event_;
   for (WindowTimer* timer : window->timers_) timer->Attach(clock_);
   if (kind >= live_.size()) live_.resize(kind + 1);
   live_[kind] = std::move(window);

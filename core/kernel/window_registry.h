@@ -67,6 +67,10 @@ class WindowRegistry {
   }
   Window* TakeFocusRequest() { return std::exchange(focusRequest_, nullptr); }
 
+  // A new input event begins: what shows from now on was raised by it.
+  void BeginEvent() { ++event_; }
+  std::uint64_t CurrentEvent() const { return event_; }
+
   // Frees discarded windows. A handler may discard its own window, so they are
   // kept until the event that discarded them has finished.
   void CollectDiscarded() { discarded_.clear(); }
@@ -92,6 +96,7 @@ class WindowRegistry {
   Game& game_;
   TimerClock& clock_;
   std::uint64_t created_ = 0;
+  std::uint64_t event_ = 0;
   Window* focusRequest_ = nullptr;
   std::vector<std::unique_ptr<Window>> live_;
   std::vector<std::unique_ptr<Window>> discarded_;

@@ -42,11 +42,9 @@ void Main1::Form_GotFocus() {
   // reads like no game at all, and must go on.
   if (!game_.gameStarted) ShowNewGameDialog();
   if (game_.windows.IsShowing<Seedstock>()) game_.windows.Hide<Seedstock>();
-  // A loaded game moves on by one step once the player is back here.
-  if (callplus12.get() == 1) {
-    callplus12 = 0;
-    add12time_Click();
-  }
+  // A loaded game moves on by one step once the player is back here; the step
+  // takes the request, so a refused one is still owed.
+  if (callplus12.get() == 1) add12time_Click();
 }
 
 // Nothing has been played yet: the main window waits behind the new-game dialog.

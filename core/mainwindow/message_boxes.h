@@ -13,4 +13,8 @@ inline constexpr int kMessageBoxOpacity = 220;
 void ShowOrdinaryMessage(Game& game, std::string text);
 void ShowImportantMessage(Game& game, std::string text);
 
+// A game that replaces another takes none of its messages, offers or notices with
+// it, shown or waiting.
+void DiscardMessages(Game& game);
+
 }  // namespace tamsel

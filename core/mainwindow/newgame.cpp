@@ -16,6 +16,7 @@
 #include "mainwindow/advice_line.h"
 #include "mainwindow/level.h"
 #include "mainwindow/main1.h"
+#include "mainwindow/message_boxes.h"
 #include "savegames/savingloading.h"
 #include "shell/blank.h"
 #include "shell/cheats.h"
@@ -133,14 +134,13 @@ void Newgame::newgameb_Click() {
   budgetwarning.visible = false;
   const std::string budget = TypedBudget(growbudget.get())->GroupedTwoDecimals();
   WindowRegistry& windows = game_.windows;
+  DiscardMessages(game_);
   windows.Get<Loading>().whatdoing[1].caption = "Loading new game...";
   windows.Show<Loading>();
 
   windows.Discard<Blank, Breedinglab, Cheats, Compost, Level, Main1>();
   SetProgress(game_, 20);
   windows.Discard<Seedstock, Stashharvest, Watering, Data, Compost, Strainsgrown>();
-  // The scientist starts afresh with each game; the friend's offer may outlive it.
-  windows.Discard<Scientist>();
   // Nothing of a lost game's loan may carry over into the next.
   windows.Discard<Payback>();
   SetProgress(game_, 40);

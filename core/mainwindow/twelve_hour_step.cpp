@@ -65,6 +65,8 @@ void Main1::add12time_Click() {
     game_.windows.Focus<Omsgbox>();
     return;
   }
+  // The step a load asked for, if it is still to come, is this one.
+  callplus12 = 0;
   Data& data = game_.windows.Get<Data>();
   if (data.AMPM.get() == "Day")
     data.AMPM = "Night";

@@ -86,6 +86,7 @@ void PrepareLoanForPayments(Payback& payback) {
 
 void ResetGame(Game& game, const std::string& title) {
   WindowRegistry& windows = game.windows;
+  DiscardMessages(game);
   windows.Discard<Blank>();
   windows.Show<Blank>();
   ShowProgress(game, title);

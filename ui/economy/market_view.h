@@ -13,7 +13,6 @@ class MarketView final : public View {
  public:
   MarketView(Market& model, ViewHost& host);
   void Refresh() override;
-  int FrontRank() const override { return 1; }
 
  protected:
   void CloseRequested() override { host_.Dispatch(*this, [this] { model_.Form_Click(); }); }

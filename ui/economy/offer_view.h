@@ -34,7 +34,6 @@ class OfferView : public View {
   OfferView(ViewHost& host, const OfferLayout& layout, const Label& text, const Button& accept,
             Handlers handlers);
   void Refresh() override;
-  int FrontRank() const override { return 1; }
 
  protected:
   void CloseRequested() override { host_.Dispatch(*this, handlers_.close); }

@@ -17,7 +17,6 @@ class PaybackView final : public View {
  public:
   PaybackView(Payback& model, ViewHost& host);
   void Refresh() override;
-  int FrontRank() const override { return 1; }
 
  protected:
   // The window never takes the focus itself: an element out of sight holds it.

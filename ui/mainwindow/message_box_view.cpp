@@ -4,7 +4,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "mainwindow/imsgbox.h"
 #include "mainwindow/message_boxes.h"
 #include "platform/look.h"
 
@@ -39,10 +38,6 @@ void MessageBoxView::Refresh() {
   if (text == text_->text()) return;
   text_->setText(text);
   ComeToFront();  // a new message comes up in front like a new box
-}
-
-int MessageBoxView::FrontRank() const {
-  return dynamic_cast<const Imsgbox*>(&model_) ? 3 : 2;
 }
 
 void MessageBoxView::paintEvent(QPaintEvent*) {

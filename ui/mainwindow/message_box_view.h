@@ -13,8 +13,6 @@ class MessageBoxView final : public View {
   MessageBoxView(MessageWindow& model, ViewHost& host);
   void Refresh() override;
   Placement placement() const override { return Placement::OverFrontWindow; }
-  // The important box stands over the ordinary one and every offer.
-  int FrontRank() const override;
 
  protected:
   void CloseRequested() override { host_.Dispatch(*this, [this] { model_.Form_Click(); }); }

@@ -18,9 +18,6 @@ class View : public QWidget {
   using QWidget::QWidget;
   virtual void Refresh() = 0;
   virtual Placement placement() const { return Placement::OverOwner; }
-  // Messages, offers and notices come up in front of every game window, the
-  // stronger over the weaker: 0 for the other windows.
-  virtual int FrontRank() const { return 0; }
   // Whether the window asked to come up in front again since the host last looked.
   bool TakeFrontRequest() { return std::exchange(frontRequested_, false); }
 

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "mainwindow/dialog_focus.h"
 #include "platform/placement.h"
 
 namespace tamsel {
@@ -45,6 +46,7 @@ void ViewHost::Dispatch(const QWidget& from, const std::function<void()>& handle
 }
 
 void ViewHost::Run(const std::function<void()>& handler) {
+  if (depth_ == 0) game_.windows.BeginEvent();
   ++depth_;
   handler();
   --depth_;
@@ -67,15 +69,16 @@ const ViewHost::Shown* ViewHost::ShownFor(const QWidget& from) const {
   return nullptr;
 }
 
-// Which window takes the keyboard once the views are up to date: the one the game
-// asked for; else a message, offer or notice that came up, which left without it
-// would sink behind the next window clicked; else a window that opened; else, when
-// the window holding the keyboard went, the one that came forward last before it.
-// A window manager does much the same, but without one the keyboard would stay
-// with the desktop and typing would reach no window at all.
+// Which window takes the keyboard once the views are up to date: a message, offer
+// or notice that came up, which left without it would sink behind the next window
+// clicked, unless the game asked for a stronger one; else the window the game asked
+// for; else a window that opened; else, when the window holding the keyboard went,
+// the one that came forward last before it. A window manager does much the same,
+// but without one the keyboard would stay with the desktop and typing would reach
+// no window at all.
 void ViewHost::MoveKeyboard() {
   View* next = RequestedFocus();
-  if (!next) next = frontCameUp_;
+  if (frontCameUp_ && (!next || RankOf(next) < RankOf(frontCameUp_))) next = frontCameUp_;
   if (!next) next = opened_;
   if (!next && focusLost_) next = LatestForward();
   frontCameUp_ = nullptr;
@@ -91,8 +94,15 @@ View* ViewHost::RequestedFocus() {
   const auto shown = views_.find(typeid(*window));
   if (shown == views_.end() || !shown->second.view->isVisible()) return nullptr;
   shown->second.view->raise();
-  Restack();  // a message over it stays over it
+  // A message over it stays over it, and one that came up now still takes the keyboard.
+  if (View* top = Restack(); top && frontCameUp_) frontCameUp_ = top;
   return shown->second.view.get();
+}
+
+int ViewHost::RankOf(const View* view) const {
+  for (const auto& [kind, shown] : views_)
+    if (shown.view.get() == view) return shown.rank;
+  return 0;
 }
 
 View* ViewHost::LatestForward() const {
@@ -147,7 +157,9 @@ void ViewHost::Update(std::type_index kind, Window& model) {
   if (shown == views_.end()) {
     const auto factory = factories_.find(kind);
     if (!model.Visible() || factory == factories_.end()) return;
-    shown = views_.emplace(kind, Shown{model.Serial(), factory->second(model), std::nullopt}).first;
+    shown = views_.emplace(kind, Shown{model.Serial(), FrontRank(model), factory->second(model),
+                                       std::nullopt})
+                .first;
   }
   Shown& entry = shown->second;
   View& view = *entry.view;
@@ -165,7 +177,7 @@ void ViewHost::Update(std::type_index kind, Window& model) {
   view.show();
   CameForward(entry);
   opened_ = &view;
-  if (view.FrontRank() > 0) restack_ = true;
+  if (entry.rank > 0) restack_ = true;
 }
 
 void ViewHost::Hide(Shown& entry) {
@@ -181,10 +193,9 @@ void ViewHost::Hide(Shown& entry) {
 View* ViewHost::Restack() {
   std::vector<const Shown*> front;
   for (const auto& [kind, shown] : views_)
-    if (shown.view->FrontRank() > 0 && shown.view->isVisible()) front.push_back(&shown);
-  std::ranges::sort(front, {}, [](const Shown* shown) {
-    return std::pair(shown->view->FrontRank(), shown->cameForward);
-  });
+    if (shown.rank > 0 && shown.view->isVisible()) front.push_back(&shown);
+  std::ranges::sort(front, {},
+                    [](const Shown* shown) { return std::pair(shown->rank, shown->cameForward); });
   for (const Shown* shown : front) shown->view->raise();
   return front.empty() ? nullptr : front.back()->view.get();
 }

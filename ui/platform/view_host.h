@@ -67,6 +67,7 @@ class ViewHost {
  private:
   struct Shown {
     std::uint64_t serial;  // the creation of the model this view was made for
+    int rank;              // how far in front it stands: see FrontRank
     std::unique_ptr<View> view;
     std::optional<QPoint> lastPlace;  // where its frame was when it last hid
     std::uint64_t cameForward = 0;    // when it last opened, was activated or spoke anew
@@ -77,6 +78,7 @@ class ViewHost {
   void RetireStale();
   void MoveKeyboard();
   View* RequestedFocus();
+  int RankOf(const View* view) const;
   View* LatestForward() const;
   void Hide(Shown& entry);
   void Update(std::type_index kind, Window& model);

@@ -88,6 +88,8 @@ TEST_F(PromotionsTest, ACountThatJumpsPastATitleSkipsItForGood) {
   EXPECT_EQ(Advice(), "You have been promoted to Average Grower.");
   EXPECT_EQ(t.game.windows.Get<Omsgbox>().otext.caption.get(), "Earlier news.");
   ExpectHeld(3);
+  t.game.windows.Get<Imsgbox>().Form_Click();
+  EXPECT_FALSE(t.game.windows.IsShowing<Omsgbox>()) << "the dismissed box came back";
 
   Achieve({ObjectiveId::BreedOwnStrain});
   EvaluateObjectives(t.game);

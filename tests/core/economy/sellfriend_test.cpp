@@ -182,18 +182,20 @@ TEST_F(SellfriendTest, TheHarvestNoticeHidesAcceptUntilTheNextOfferAndCloseDisca
   EXPECT_EQ(Row(0), "Haze 10 5.70");
 }
 
-TEST_F(SellfriendTest, TheOfferOutlivesStepsAndANewGame) {
+// The offer stays open across steps, but a new game takes none of the old one's
+// offers with it.
+TEST_F(SellfriendTest, TheOfferOutlivesStepsButNotANewGame) {
   Hold(0, "Haze", "10", "5.70");
   Offer(0.0, 0.3);
   const std::string text = friendWindow().otext.caption.get();
   main1().add12time_Click();  // no plants: the step itself draws nothing
-  EXPECT_TRUE(t.game.windows.IsShowing<Sellfriend>());
+  ASSERT_TRUE(t.game.windows.IsShowing<Sellfriend>());
+  EXPECT_EQ(friendWindow().otext.caption.get(), text);
   t.game.windows.Get<Omsgbox>().Form_Click();
   t.PushSteadyDrift();
   for (int draw = 0; draw < 2 * kStockStrainCount; ++draw) t.desktop.random.Push(0.5);
   t.game.windows.Get<Newgame>().newgameb_Click();
-  ASSERT_TRUE(t.game.windows.IsShowing<Sellfriend>());
-  EXPECT_EQ(friendWindow().otext.caption.get(), text);
+  EXPECT_EQ(t.game.windows.Find<Sellfriend>(), nullptr);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "economy/sellfriend.h"
 #include "economy/strainsgrown.h"
 #include "harvest_fixture.h"
+#include "mainwindow/imsgbox.h"
 #include "mainwindow/level.h"
 #include "mainwindow/step_rules.h"
 
@@ -96,6 +97,34 @@ TEST_F(CompleteHarvestsTest, WithNoRoomInTheStashAFriendBuysTheHarvest) {
     EXPECT_EQ(main1().pname[0].caption.get(), kNoStrainLoaded);
     EXPECT_EQ(stash().femname[0].caption.get(), "Empty");
     EXPECT_FALSE(stash().Visible());
+  }
+}
+
+// The friend's notice and a promotion in the same step: the notice waits behind
+// the important box and comes up once the player clicks that away.
+TEST_F(CompleteHarvestsTest, TheFriendsNoticeWaitsForThePromotionBox) {
+  const struct {
+    bool deficient;  // a grow with a deficiency earns one objective, a clean one two
+    const char* promotion;
+  } cases[] = {{true, "Newbie Grower"}, {false, "Learning Grower"}};
+  for (const auto& c : cases) {
+    Restart();
+    data().gametype = "full";
+    data().caldef[0] = c.deficient ? 1 : 0;
+    FillStash();
+    Female(0, "Afghan", "15.00");
+    CompleteHarvests(game());
+    WindowRegistry& windows = game().windows;
+    ASSERT_TRUE(windows.IsShowing<Imsgbox>()) << c.promotion;
+    EXPECT_NE(windows.Get<Imsgbox>().otext.caption.get().find(c.promotion), std::string::npos)
+        << windows.Get<Imsgbox>().otext.caption.get();
+    EXPECT_FALSE(windows.IsShowing<Sellfriend>()) << c.promotion;
+    windows.TakeFocusRequest();
+
+    windows.Get<Imsgbox>().Form_Click();
+    ASSERT_TRUE(windows.IsShowing<Sellfriend>()) << c.promotion;
+    EXPECT_EQ(windows.Get<Sellfriend>().otext.caption.get().rfind("You do not have any more", 0), 0u);
+    EXPECT_EQ(windows.TakeFocusRequest(), windows.Find<Sellfriend>()) << c.promotion;
   }
 }
 

@@ -7,6 +7,7 @@
 #include "economy/payback.h"
 #include "economy/scientist.h"
 #include "fake_ports.h"
+#include "mainwindow/dialog_focus.h"
 #include "mainwindow/imsgbox.h"
 #include "mainwindow/main1.h"
 #include "mainwindow/omsgbox.h"
@@ -161,6 +162,53 @@ TEST_F(MessageBoxTest, ADismissedOrdinaryBoxNeverReturnsByItself) {
   ShowOrdinaryMessage(t.game, "wait");
   windows.Discard<Imsgbox>();
   EXPECT_FALSE(windows.IsShowing<Omsgbox>());
+}
+
+// What gives way to a stronger window raised in the same event waits behind it and
+// comes back once the player dismisses that one; what the player saw in an earlier
+// event only hides.
+TEST_F(MessageBoxTest, OnlyWhatCameInTheSameEventWaits) {
+  using Raise = void (*)(Game&);
+  using Dismiss = void (*)(Game&);
+  const Raise ordinary = [](Game& g) { ShowOrdinaryMessage(g, "Your Haze needs watering."); };
+  const Raise important = [](Game& g) { ShowImportantMessage(g, "Promoted!"); };
+  const Raise scientist = [](Game& g) { g.windows.Show<Scientist>(); };
+  const Raise market = [](Game& g) { g.windows.Show<Market>(); };
+  const Dismiss clickImportant = [](Game& g) { g.windows.Get<Imsgbox>().Form_Click(); };
+  const Dismiss clickOrdinary = [](Game& g) { g.windows.Get<Omsgbox>().Form_Click(); };
+  const Dismiss closeNotice = [](Game& g) { g.windows.Get<Market>().Form_Click(); };
+  const struct {
+    const char* name;
+    Raise weaker, stronger;
+    Dismiss dismiss;
+    bool sameEvent;
+    bool (*weakerShowing)(const WindowRegistry&);
+  } cases[] = {
+      {"ordinary, then important", ordinary, important, clickImportant, true,
+       [](const WindowRegistry& w) { return w.IsShowing<Omsgbox>(); }},
+      {"ordinary seen, important later", ordinary, important, clickImportant, false,
+       [](const WindowRegistry& w) { return w.IsShowing<Omsgbox>(); }},
+      {"scientist, then ordinary", scientist, ordinary, clickOrdinary, true,
+       [](const WindowRegistry& w) { return w.IsShowing<Scientist>(); }},
+      {"scientist seen, ordinary later", scientist, ordinary, clickOrdinary, false,
+       [](const WindowRegistry& w) { return w.IsShowing<Scientist>(); }},
+      {"scientist, then market notice", scientist, market, closeNotice, true,
+       [](const WindowRegistry& w) { return w.IsShowing<Scientist>(); }},
+  };
+  for (const auto& c : cases) {
+    testing::TestGame fresh;
+    Game& g = fresh.game;
+    g.windows.BeginEvent();
+    c.weaker(g);
+    if (!c.sameEvent) g.windows.BeginEvent();
+    c.stronger(g);
+    KeepDialogFocus(g);  // the weaker one loses the focus
+    EXPECT_FALSE(c.weakerShowing(g.windows)) << c.name;
+
+    g.windows.BeginEvent();
+    c.dismiss(g);
+    EXPECT_EQ(c.weakerShowing(g.windows), c.sameEvent) << c.name;
+  }
 }
 
 TEST(MessageBoxStep, OnlyTheOrdinaryBoxRefusesTheStep) {

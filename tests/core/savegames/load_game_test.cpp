@@ -95,6 +95,37 @@ TEST_F(LoadTest, ALoadHandsTheSavedGameToTheMainWindow) {
   EXPECT_EQ(Of<Data>().time.get(), "504");
 }
 
+// What a load moves on or rebuilds on purpose, by line.
+const std::map<int, const char*> kRebuiltLines{
+    {11, "the title, taken over after the first save"},
+    {77, "the clock, 12 hours on"},
+    {251, "the stash total, added up from the rows"},
+    {252, "the first lamp distance, back at 0"},
+    {257, "the first page's header, now the slot's age"},
+    {281, "the first slot's day label, from the clock"},
+    {282, "the second slot's day label, from the clock"},
+    {326, "the first title, no longer the one held"},
+    {408, "the first page's caption, now the slot's age"},
+    {411, "the first page's header on page 2"},
+    {414, "the first page's header on page 3"},
+    {417, "the first page's header, now the slot's age"}};
+
+// Every line of a game saved, loaded and saved again is the same, but for
+// rebuilt ones; returns the numbers of the lines that differ.
+std::vector<int> ExpectLoadedAsSaved(const std::vector<std::string>& saved,
+                                     const std::vector<std::string>& again) {
+  std::vector<int> differ;
+  EXPECT_EQ(again.size(), saved.size());
+  for (std::size_t line = 0; line < std::min(saved.size(), again.size()); ++line) {
+    const int number = static_cast<int>(line) + 1;
+    if (again[line] == saved[line]) continue;
+    differ.push_back(number);
+    EXPECT_TRUE(kRebuiltLines.contains(number))
+        << "line " << number << ": saved " << saved[line] << ", loaded " << again[line];
+  }
+  return differ;
+}
+
 // Saving a loaded game again gives back the file it came from, except what the
 // load moves on or rebuilds on purpose.
 TEST_F(LoadTest, SaveLoadSaveKeepsEveryLineButTheRebuiltOnes) {
@@ -102,27 +133,38 @@ TEST_F(LoadTest, SaveLoadSaveKeepsEveryLineButTheRebuiltOnes) {
   const std::vector<std::string> before = PlainLines(file("Alpha.txt"));
   Load("Alpha");
   window().save_Click();
-  const std::vector<std::string> after = PlainLines(file("Alpha.txt"));
-  ASSERT_EQ(after.size(), before.size());
-  const std::map<int, const char*> rebuilt{{11, "the title, taken over after the first save"},
-                                           {77, "the clock, 12 hours on"},
-                                           {251, "the stash total, added up from the rows"},
-                                           {252, "the first lamp distance, back at 0"},
-                                           {257, "the first page's header, now the slot's age"},
-                                           {281, "the first slot's day label, from the clock"},
-                                           {282, "the second slot's day label, from the clock"},
-                                           {326, "the first title, no longer the one held"},
-                                           {408, "the first page's caption, now the slot's age"},
-                                           {411, "the first page's header on page 2"},
-                                           {414, "the first page's header on page 3"},
-                                           {417, "the first page's header, now the slot's age"}};
-  for (std::size_t line = 0; line < before.size(); ++line) {
-    const int number = static_cast<int>(line) + 1;
-    if (rebuilt.contains(number))
-      EXPECT_NE(after[line], before[line]) << "line " << number << ": " << rebuilt.at(number);
-    else
-      EXPECT_EQ(after[line], before[line]) << "line " << number;
-  }
+  const std::vector<int> differ = ExpectLoadedAsSaved(before, PlainLines(file("Alpha.txt")));
+  EXPECT_EQ(differ.size(), kRebuiltLines.size());
+}
+
+// The step the load asked for is owed once: pressing "+ 12:00" before the main
+// window's focus pays it, and a box left up changes nothing of what is saved.
+TEST_F(LoadTest, AGameSavedWithTheLoadsBoxUpLoadsBackAsSaved) {
+  SetUpFixedGame(t.game);
+  SaveAs("CON");
+  Load("CON");
+  Of<Main1>().add12time_Click();
+  const std::string hours = Of<Data>().time.get();
+  Of<Main1>().Form_GotFocus();
+  EXPECT_EQ(Of<Data>().time.get(), hours) << "the owed step ran twice";
+  window().save_Click();
+  const std::vector<std::string> saved = PlainLines(file("CON.txt"));
+  Load("CON");
+  window().save_Click();
+  ExpectLoadedAsSaved(saved, PlainLines(file("CON.txt")));
+}
+
+// A load takes none of the replaced game's boxes with it, so nothing old comes back
+// once its own box is clicked away, and the step it asked for runs.
+TEST_F(LoadTest, NoOldBoxComesBackAfterTheLoadsBox) {
+  SaveAlphaWith({});
+  ASSERT_TRUE(t.game.windows.IsShowing<Omsgbox>());  // "Game saved as 'Alpha'."
+  Load("Alpha");
+  Of<Imsgbox>().Form_Click();
+  EXPECT_FALSE(t.game.windows.IsShowing<Omsgbox>());
+  EXPECT_EQ(Of<Data>().time.get(), "492");
+  Of<Main1>().Form_GotFocus();
+  EXPECT_EQ(Of<Data>().time.get(), "504");
 }
 
 TEST_F(LoadTest, TheRebuildersDeriveWhatTheFileDoesNotHold) {
