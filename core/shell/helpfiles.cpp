@@ -62,6 +62,22 @@ std::string SelectedText(const ListBox& list) {
   return list.ListIndex >= 0 ? list.items[list.ListIndex] : std::string();
 }
 
+// What the pane says in place of a topic whose file is gone or reads as nothing,
+// in the topics' own look: the caption as the title over the text.
+StyledDocument MissingTopic(std::string_view caption, std::string_view file) {
+  TextStyle title;
+  title.bold = true;
+  title.halfPoints = 28;
+  TextStyle body;
+  body.halfPoints = 18;
+  const std::string text = "This help topic is missing: its file helpfiles/" + std::string(file) +
+                           " could not be read. Reinstalling the game brings it back.";
+  StyledDocument notice;
+  notice.paragraphs.push_back({{{std::string(caption), title}}});
+  notice.paragraphs.push_back({{{text, body}}});
+  return notice;
+}
+
 }  // namespace
 
 std::string_view HelpTopicFile(std::string_view caption) {
@@ -100,6 +116,7 @@ void Helpfiles::topiclist2_Click(int row) {
   const std::string_view file = HelpTopicFile(SelectedText(topiclist2));
   if (file.empty()) return;
   thetext = ReadRtfFile(game_.folders.Asset(std::string(kHelpFolder) + std::string(file)));
+  if (thetext.empty()) thetext = MissingTopic(SelectedText(topiclist2), file);
 }
 
 void Helpfiles::Image1_Click() { game_.windows.Discard<Helpfiles>(); }

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "fake_ports.h"
@@ -60,11 +63,26 @@ TEST_F(HelpWindow, AnotherSectionKeepsTheTopicOnView) {
   EXPECT_EQ(help().thetext, fan);
 }
 
-TEST_F(HelpWindow, AMissingFileLeavesAnEmptyPage) {
-  t.game.folders = Folders("/nonexistent/assets", t.desktop.data);
-  Choose("Equipment", "Fan");
-  EXPECT_TRUE(help().thetextVisible);
-  EXPECT_TRUE(help().thetext.empty());
+// A topic whose file is gone, or reads as nothing, says so and how to get it back.
+TEST_F(HelpWindow, AMissingOrEmptyTopicFileSaysHowToGetItBack) {
+  const std::filesystem::path assets =
+      std::filesystem::temp_directory_path() / "tamsel_helpfiles_missing_test";
+  std::filesystem::remove_all(assets);
+  std::filesystem::create_directories(assets / "helpfiles");
+  std::ofstream(assets / "helpfiles" / "humidity.rtf");  // empty
+  t.game.folders = Folders(assets, t.desktop.data);
+  for (const auto& [section, topic, file] :
+       {std::tuple{"Equipment", "Fan", "fan.rtf"},
+        std::tuple{"Plant problems", "Humidity", "humidity.rtf"}}) {
+    Choose(section, topic);
+    EXPECT_TRUE(help().thetextVisible);
+    ASSERT_EQ(help().thetext.paragraphs.size(), 2u) << topic;
+    EXPECT_EQ(help().thetext.paragraphs[0].runs.at(0).text, topic);
+    const std::string& notice = help().thetext.paragraphs[1].runs.at(0).text;
+    EXPECT_NE(notice.find("missing"), std::string::npos) << notice;
+    EXPECT_NE(notice.find(std::string("helpfiles/") + file), std::string::npos) << notice;
+    EXPECT_NE(notice.find("Reinstalling"), std::string::npos) << notice;
+  }
 }
 
 TEST_F(HelpWindow, TheCloseButtonDiscardsIt) {
