@@ -1,17 +1,22 @@
 // Every window of the game as it opens over a game under way: each text it draws
 // stands out from what lies under it by 4.5 : 1, a disabled one by 3 : 1, and each
-// bar's fill from its trough by 3 : 1. The windows come from the list the views are
-// registered from and the texts from the views' own rendering, so a new window, label
-// or colour is measured without a word here. Captions drawn into the generated pictures
-// are pixels of the picture to a view, and are not told apart from it here.
+// bar's fill from its trough by 3 : 1; a menu bar's titles are measured enabled and
+// disabled. The windows come from the list the views are registered from and the texts
+// from the views' own rendering, so a new window, label or colour is measured without a
+// word here. Captions drawn into the generated pictures are pixels of the picture to a
+// view; the generator measures those as it draws them.
 #include <cxxabi.h>
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QProgressBar>
+#include <algorithm>
 #include <memory>
+#include <ostream>
+#include <vector>
 
 #include "mainwindow/main_window_on_screen.h"
 #include "support/contrast.h"
@@ -36,21 +41,30 @@ std::string KindName(const ViewedWindow& window) {
   return full.substr(full.rfind(':') + 1);
 }
 
+}  // namespace
+
+// A failing case names its window rather than printing its bytes.
+void PrintTo(const ViewedWindow& window, std::ostream* out) { *out << KindName(window); }
+
+namespace {
+
 std::string Where(const QWidget& widget) {
   const QString name =
       widget.objectName().isEmpty() ? widget.metaObject()->className() : widget.objectName();
   return name.toStdString();
 }
 
-// Each text of `widget` against the least its state allows.
-void ExpectTextsStandOut(QWidget& widget, const char* look) {
-  for (const testing::DrawnText& text : testing::MeasureTexts(widget)) {
+// Each text of `widget` against the least its state allows; the texts measured.
+std::vector<testing::DrawnText> ExpectTextsStandOut(QWidget& widget, const char* look) {
+  std::vector<testing::DrawnText> texts = testing::MeasureTexts(widget);
+  for (const testing::DrawnText& text : texts) {
     const double least = text.disabled ? kDimContrast : kTextContrast;
     EXPECT_GE(text.contrast, least)
         << look << ", \"" << text.text.toStdString() << "\" in "
         << (text.by ? Where(*text.by) : "?") << " at (" << text.place.x() << ", " << text.place.y()
         << "): " << text.contrast << " : 1";
   }
+  return texts;
 }
 
 // The menus of the menu bar, opened one by one as the player opens them.
@@ -62,6 +76,42 @@ void ExpectMenusStandOut(QWidget& view, const std::string& kind) {
     const std::string look = "menu " + (title.empty() ? Where(*menu) : title);
     testing::SaveSnapshot(*menu, QString::fromStdString("readable-" + kind + "-" + look));
     ExpectTextsStandOut(*menu, look.c_str());
+  }
+}
+
+// How far each title of `bar` stands out, by its weakest piece of text; 0 for a title
+// with nothing measured.
+std::vector<double> TitleContrasts(const QMenuBar& bar,
+                                   const std::vector<testing::DrawnText>& texts) {
+  std::vector<double> weakest;
+  for (const QAction* title : bar.actions()) {
+    double least = 0;
+    for (const testing::DrawnText& text : texts)
+      if (bar.actionAt(text.place.center()) == title)
+        least = least == 0 ? text.contrast : std::min(least, text.contrast);
+    weakest.push_back(least);
+  }
+  return weakest;
+}
+
+// The titles of each menu bar, enabled and then all disabled as the game over leaves
+// them: a disabled title stays legible, and looks fainter than when it opens.
+void ExpectMenuTitlesStandOut(QWidget& view, const std::string& kind) {
+  for (QMenuBar* bar : view.findChildren<QMenuBar*>()) {
+    std::vector<double> looks[2];
+    for (const bool enabled : {true, false}) {
+      for (QAction* title : bar->actions()) title->setEnabled(enabled);
+      const std::string look = enabled ? "menu bar" : "menu bar disabled";
+      testing::SaveSnapshot(*bar, QString::fromStdString("readable-" + kind + "-" + look));
+      looks[enabled ? 0 : 1] = TitleContrasts(*bar, ExpectTextsStandOut(*bar, look.c_str()));
+    }
+    const auto& [opening, closed] = looks;
+    for (std::size_t i = 0; i < opening.size(); ++i) {
+      const std::string title =
+          bar->actions()[static_cast<qsizetype>(i)]->text().remove(u'&').toStdString();
+      EXPECT_GT(opening[i], 0) << title << " is not measured";
+      EXPECT_LT(closed[i], opening[i]) << title << " looks the same disabled";
+    }
   }
 }
 
@@ -115,6 +165,7 @@ TEST_P(ReadableWindow, EveryTextAndBarStandsOut) {
     if (CanBeDisabled(*control)) control->setEnabled(false);
   ExpectTextsStandOut(view, "disabled");
   ExpectMenusStandOut(view, KindName(GetParam()));
+  ExpectMenuTitlesStandOut(view, KindName(GetParam()));
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryWindow, ReadableWindow, ::testing::ValuesIn(ViewedWindows()),

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "caption_check.h"
 #include "palette_bmp.h"
 #include "wav_writer.h"
 
@@ -28,7 +29,7 @@ QString AssetOut::pathFor(const QString& gameName) const {
 
 bool AssetOut::prepare(const QString& path) {
   if (QDir().mkpath(QFileInfo(path).absolutePath())) return true;
-  failures_ << path;
+  failures_ << QStringLiteral("could not write ") + path;
   return false;
 }
 
@@ -41,6 +42,7 @@ void AssetOut::themeIcon(const QString& path, const QImage& image) {
 }
 
 bool AssetOut::writePicture(const QString& gameName, const QImage& image, int maxColours) {
+  failures_ << takeShortCaptions(gameName);
   const QString path = pathFor(gameName);
   if (!prepare(path)) return false;
   const QString suffix = QFileInfo(path).suffix().toLower();
@@ -56,7 +58,7 @@ bool AssetOut::writePicture(const QString& gameName, const QImage& image, int ma
   if (ok)
     ++written_;
   else
-    failures_ << path;
+    failures_ << QStringLiteral("could not write ") + path;
   return ok;
 }
 
@@ -67,7 +69,7 @@ void AssetOut::sound(const QString& gameName, const std::vector<float>& samples,
     ++written_;
     gameNames_ << gameName;
   } else {
-    failures_ << path;
+    failures_ << QStringLiteral("could not write ") + path;
   }
 }
 

@@ -23,6 +23,7 @@ class AssetOut {
   void themeIcon(const QString& path, const QImage& image);
 
   int written() const { return written_; }
+  // What went wrong, one line each: a file not written, a caption that does not stand out.
   const QStringList& failures() const { return failures_; }
   // The game names of the pictures and sounds written, which the game checks for at start.
   const QStringList& gameNames() const { return gameNames_; }

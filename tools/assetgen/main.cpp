@@ -37,8 +37,8 @@ int main(int argc, char** argv) {
   }
   tamsel::assetgen::AssetOut out(QString::fromLocal8Bit(argv[1]));
   for (auto family : tamsel::assetgen::families) family(out);
-  for (const QString& failed : out.failures())
-    std::fprintf(stderr, "tamsel_assetgen: could not write %s\n", qPrintable(failed));
+  for (const QString& failure : out.failures())
+    std::fprintf(stderr, "tamsel_assetgen: %s\n", qPrintable(failure));
   const QString namesSource = QString::fromLocal8Bit(argv[2]);
   if (!writeNameSource(namesSource, out.gameNames())) {
     std::fprintf(stderr, "tamsel_assetgen: could not write %s\n", qPrintable(namesSource));

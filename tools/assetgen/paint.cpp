@@ -7,6 +7,8 @@
 #include <numbers>
 #include <random>
 
+#include "caption_check.h"
+#include "kernel/contrast.h"
 #include "palette.h"
 
 namespace tamsel::assetgen {
@@ -31,12 +33,18 @@ QFont uiFont(qreal pixelSize, bool bold) {
 }
 
 void caption(QPainter& p, const QRectF& box, const QString& text, qreal pixelSize,
-             const QColor& colour, bool bold, int flags) {
+             const QColor& colour, bool bold, int flags, Legibility legibility) {
+  if (text.isEmpty()) return;
+  auto* picture =
+      p.device()->devType() == QInternal::Image ? static_cast<QImage*>(p.device()) : nullptr;
+  const QImage before = picture ? picture->copy() : QImage();
   p.save();
   p.setFont(uiFont(pixelSize, bold));
   p.setPen(colour);
   p.drawText(box, flags, text);
   p.restore();
+  checkCaption(text, before, picture ? *picture : QImage(),
+               legibility == Legibility::full ? kTextContrast : kDimContrast);
 }
 
 void framedPanel(QPainter& p, const QRect& box, const QColor& face,

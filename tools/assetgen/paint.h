@@ -15,9 +15,14 @@ QImage canvas(int width, int height, const QColor& fill);
 void beginPainting(QPainter& painter, QImage& image);
 
 QFont uiFont(qreal pixelSize, bool bold = false);
+// How far a caption must stand out from what it is drawn over: 4.5 : 1, or 3 : 1 on the
+// dimmed picture of something the player cannot use just now.
+enum class Legibility { full, dimmed };
+// Draws a caption into the painter's picture and measures it there; one that falls short
+// fails the picture (caption_check.h).
 void caption(QPainter& p, const QRectF& box, const QString& text, qreal pixelSize,
-             const QColor& colour, bool bold = true,
-             int flags = Qt::AlignCenter | Qt::TextWordWrap);
+             const QColor& colour, bool bold = true, int flags = Qt::AlignCenter | Qt::TextWordWrap,
+             Legibility legibility = Legibility::full);
 
 // One-pixel lines drawn from the outside in, then the face inside them.
 void framedPanel(QPainter& p, const QRect& box, const QColor& face,

@@ -134,14 +134,15 @@ QImage imagesTab(bool inUse) {
   QPainter p;
   beginPainting(p, image);
   woodButton(p, QRectF(0, 0, 24, 88), false);
-  p.save();
+  // The tab is dimmed while the climate panel is out, wood and caption darkened by the
+  // same factor, its caption still legible.
+  const int darkening = inUse ? 155 : 100;
+  if (inUse) p.fillRect(image.rect(), QColor(0, 0, 0, 255 - 255 * 100 / darkening));
   p.translate(12, 44);
   p.rotate(-90);
-  caption(p, QRectF(-44, -12, 88, 24), QStringLiteral("Images"), 11, palette::cream, true,
-          Qt::AlignCenter);
-  p.restore();
-  // The tab is dimmed while the climate panel is out, its caption still legible.
-  if (inUse) p.fillRect(image.rect(), QColor(0, 0, 0, 90));
+  caption(p, QRectF(-44, -12, 88, 24), QStringLiteral("Images"), 11,
+          palette::cream.darker(darkening), true, Qt::AlignCenter,
+          inUse ? Legibility::dimmed : Legibility::full);
   return image;
 }
 
@@ -156,24 +157,30 @@ QImage stepButton(bool lit) {
   return image;
 }
 
+QImage buttonStrip() {
+  QImage strip =
+      canvas(buttonWidth, buttonHeight * static_cast<int>(buttons.size()), palette::forest);
+  QPainter p;
+  beginPainting(p, strip);
+  for (std::size_t i = 0; i < buttons.size(); ++i)
+    drawButton(p, buttons[i], QPointF(0, buttonHeight * static_cast<qreal>(i)), false);
+  return strip;
+}
+
+QImage hoverButton(const SideButton& button) {
+  QImage hover = canvas(buttonWidth, buttonHeight, palette::forest);
+  QPainter p;
+  beginPainting(p, hover);
+  drawButton(p, button, QPointF(0, 0), true);
+  return hover;
+}
+
 }  // namespace
 
 void writeSideButtons(AssetOut& out) {
-  QImage strip =
-      canvas(buttonWidth, buttonHeight * static_cast<int>(buttons.size()), palette::forest);
-  QPainter stripPainter;
-  beginPainting(stripPainter, strip);
-  for (std::size_t i = 0; i < buttons.size(); ++i) {
-    drawButton(stripPainter, buttons[i], QPointF(0, buttonHeight * static_cast<qreal>(i)), false);
-    QImage hover = canvas(buttonWidth, buttonHeight, palette::forest);
-    QPainter p;
-    beginPainting(p, hover);
-    drawButton(p, buttons[i], QPointF(0, 0), true);
-    p.end();
-    out.picture(QString::fromLatin1(buttons[i].hoverFile), hover);
-  }
-  stripPainter.end();
-  out.picture(QStringLiteral("\\art\\sidebuttons.bmp"), strip);
+  out.picture(QStringLiteral("\\art\\sidebuttons.bmp"), buttonStrip());
+  for (const SideButton& button : buttons)
+    out.picture(QString::fromLatin1(button.hoverFile), hoverButton(button));
   // Shown over a button once its highlight ends: clear, so the strip shows through.
   out.picture(QStringLiteral("/skin/transbox.gif"),
               canvas(buttonWidth, buttonHeight, Qt::transparent));

@@ -360,7 +360,8 @@ QImage pollinateOff() {
   beginPainting(p, image);
   p.fillRect(image.rect(), QColor(palette::creamDark.red(), palette::creamDark.green(),
                                   palette::creamDark.blue(), 170));
-  caption(p, QRectF(QPointF(0, 0), shopButton), QStringLiteral("Pollinate"), 12, palette::earth);
+  caption(p, QRectF(QPointF(0, 0), shopButton), QStringLiteral("Pollinate"), 12, palette::earth,
+          true, Qt::AlignCenter | Qt::TextWordWrap, Legibility::dimmed);
   return image;
 }
 

@@ -62,7 +62,8 @@ QString MenuStyle() {
              "QMenu::item { padding: 3px 24px 3px 24px; }"
              "QMenu::item:selected { background: %4; }"
              "QMenu::item:disabled { color: %5; }"
-             "QMenu::separator { height: 1px; background: %3; margin: 3px 6px; }")
+             "QMenu::separator { height: 1px; background: %3; margin: 3px 6px; }"
+             "QMenuBar::item:disabled { color: %5; }")
       .arg(kPanelGreen.name(), kCream.name(), kLeafGreen.darker(200).name(),
            kLeafGreen.darker(180).name(), ToQColor(kDimCreamText).name());
 }

@@ -27,7 +27,8 @@ void ShowLabel(QLabel& widget, const Label& label);
 void ShowTextBox(QLineEdit& widget, const std::string& text);
 // The stylesheet that gives a window the game's colours.
 QString WindowStyle();
-// The stylesheet that gives a window's menus the game's colours.
+// The stylesheet that gives a window's menus and its menu bar's titles the game's
+// colours, a disabled entry or title greyed yet legible.
 QString MenuStyle();
 
 }  // namespace tamsel

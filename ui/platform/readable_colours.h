@@ -26,8 +26,8 @@ inline constexpr Rgb kMossFace{43, 56, 33};
 inline constexpr Rgb kPaleLeafText{150, 205, 120};
 inline constexpr Rgb kTitlePanelFace{30, 82, 30};
 
-// Disabled texts stay legible at 3 : 1: a menu item on the panels, an option on the
-// cream pictures.
+// Disabled texts stay legible at 3 : 1: a menu item or a menu bar title on the panels,
+// an option on the cream pictures.
 inline constexpr Rgb kDimCreamText{151, 147, 127};
 inline constexpr Rgb kDimInkText{110, 100, 76};
 

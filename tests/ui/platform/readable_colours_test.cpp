@@ -4,17 +4,13 @@
 
 #include <gtest/gtest.h>
 
-#include "../support/contrast.h"
+#include "kernel/contrast.h"
 #include "mainwindow/plant_readouts.h"
 #include "widgets/colour_value.h"
 #include "widgets/element_combo.h"
 
 namespace tamsel {
 namespace {
-
-double Contrast(Rgb a, Rgb b) {
-  return testing::Contrast(qRgb(a.red, a.green, a.blue), qRgb(b.red, b.green, b.blue));
-}
 
 // The chooser's colours as the views place it, read back from the drawn control.
 Rgb ChooserColour(ComboColour which) {
@@ -46,27 +42,22 @@ TEST(ReadableColours, EveryTextStandsOutFromItsFace) {
       {"chooser list, other rows", kChooserText, ChooserColour(ComboColour::ListColor)},
   };
   for (const Pair& pair : pairs)
-    EXPECT_GE(Contrast(pair.text, pair.face), testing::kTextContrast)
-        << pair.where << ": " << Contrast(pair.text, pair.face) << " : 1";
+    EXPECT_GE(ContrastRatio(pair.text, pair.face), kTextContrast)
+        << pair.where << ": " << ContrastRatio(pair.text, pair.face) << " : 1";
 }
 
 TEST(ReadableColours, ADisabledMenuItemStaysLegible) {
-  EXPECT_GE(Contrast(kDimCreamText, kPanelFace), testing::kDimContrast);
+  EXPECT_GE(ContrastRatio(kDimCreamText, kPanelFace), kDimContrast);
 }
 
 TEST(ReadableColours, HealthBarFillStandsOutFromItsTroughAtEveryHealth) {
   for (const Rgb game : {kBarGreen, kBarFair, kBarPoor, kBarCritical}) {
     const Rgb shown = ShownBarFill(game);
-    EXPECT_GE(Contrast(shown, kBarBackground), testing::kDimContrast)
+    EXPECT_GE(ContrastRatio(shown, kBarBackground), kDimContrast)
         << game.red << "," << game.green << "," << game.blue;
     // Brightened, not recoloured: the strongest channel stays the strongest.
     EXPECT_EQ(shown.green >= shown.red, game.green >= game.red);
   }
-}
-
-TEST(ReadableColours, TheRatioIsTheWcagOne) {
-  EXPECT_NEAR(Contrast({0, 0, 0}, {255, 255, 255}), 21.0, 1e-9);
-  EXPECT_NEAR(Contrast({119, 119, 119}, {255, 255, 255}), 4.48, 0.005);  // just short of AA
 }
 
 }  // namespace

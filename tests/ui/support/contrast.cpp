@@ -1,26 +1,9 @@
 #include "contrast.h"
 
-#include <algorithm>
-#include <cmath>
-
 namespace tamsel::testing {
-namespace {
-
-double Linear(int channel) {
-  const double c = channel / 255.0;
-  return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-}
-
-double Luminance(QRgb colour) {
-  return 0.2126 * Linear(qRed(colour)) + 0.7152 * Linear(qGreen(colour)) +
-         0.0722 * Linear(qBlue(colour));
-}
-
-}  // namespace
 
 double Contrast(QRgb a, QRgb b) {
-  const double la = Luminance(a), lb = Luminance(b);
-  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+  return ContrastRatio({qRed(a), qGreen(a), qBlue(a)}, {qRed(b), qGreen(b), qBlue(b)});
 }
 
 }  // namespace tamsel::testing

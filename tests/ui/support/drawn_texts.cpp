@@ -3,12 +3,13 @@
 #include <QAction>
 #include <QFontMetricsF>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPainterPath>
-#include <algorithm>
 #include <array>
 #include <functional>
+#include <utility>
 
 #include "contrast.h"
 
@@ -192,20 +193,25 @@ class SplitDevice final : public QImage {
   TextSplitter& splitter_;
 };
 
+// The entry of a menu, or the title of a menu bar, at a point of it.
+const QAction* ActionAt(const QWidget& widget, QPoint at) {
+  if (const auto* menu = qobject_cast<const QMenu*>(&widget)) return menu->actionAt(at);
+  if (const auto* bar = qobject_cast<const QMenuBar*>(&widget)) return bar->actionAt(at);
+  return nullptr;
+}
+
+// Menu entries and menu bar titles are disabled one by one, their widget staying enabled.
 bool DrawnDisabled(const TextItem& item, const QWidget& rendered) {
   if (!item.by) return !rendered.isEnabled();
-  if (const auto* menu = qobject_cast<const QMenu*>(item.by)) {
-    const QAction* action = menu->actionAt(item.by->mapFrom(&rendered, item.place.center()));
-    if (action) return !action->isEnabled();
-  }
+  if (const QAction* action = ActionAt(*item.by, item.by->mapFrom(&rendered, item.place.center())))
+    return !action->isEnabled();
   return !item.by->isEnabled();
 }
 
-// How far a text stands out in the picture the player sees: the contrast its strongest
-// tenth of pixels reach against the same pixels without the texts. A thin font whose
-// strokes never reach their colour reads fainter than its colour, and measures so. 1
-// for a text that is there but cannot be seen, 0 for one that left no pixel at all.
-double StandOut(const QImage& shown, const TextSplitter& splitter, const QRect& place) {
+// How far a text stands out in the picture the player sees, against the same pixels
+// without the texts. 1 for a text that is there but cannot be seen, 0 for one that left
+// no pixel at all.
+double Measure(const QImage& shown, const TextSplitter& splitter, const QRect& place) {
   const QImage& bare = splitter.image(TextSplitter::kBare);
   const QImage& probe = splitter.image(TextSplitter::kProbe);
   std::vector<double> contrasts;
@@ -218,9 +224,7 @@ double StandOut(const QImage& shown, const TextSplitter& splitter, const QRect& 
       covered = covered || probe.pixel(x, y) != under;
     }
   if (contrasts.empty()) return covered ? 1 : 0;
-  const auto tenth = contrasts.begin() + static_cast<std::ptrdiff_t>(contrasts.size() * 9 / 10);
-  std::ranges::nth_element(contrasts, tenth);
-  return *tenth;
+  return StandOut(std::move(contrasts));
 }
 
 }  // namespace
@@ -232,7 +236,7 @@ std::vector<DrawnText> MeasureTexts(QWidget& widget) {
   widget.render(&device);
   std::vector<DrawnText> measured;
   for (const TextItem& item : splitter.texts()) {
-    const double contrast = StandOut(shown, splitter, item.place);
+    const double contrast = Measure(shown, splitter, item.place);
     if (contrast > 0)
       measured.push_back({item.text, item.place, item.by, DrawnDisabled(item, widget), contrast});
   }
