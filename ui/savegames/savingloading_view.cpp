@@ -1,5 +1,6 @@
 #include "savegames/savingloading_view.h"
 
+#include <QShowEvent>
 
 #include "platform/look.h"
 
@@ -110,6 +111,18 @@ void SavingloadingView::Refresh() {
   ShowTextBox(*newgamet_, model_.newgamet.get());
   ShowList();
   save_->setEnabled(model_.save.enabled);
+}
+
+// Opened for saving, the title box holds the keyboard, so a title typed at once is not
+// lost; opened for loading only, the list of saved games does. Coming back from the
+// desktop (un-minimised) leaves the keyboard where the player had it.
+void SavingloadingView::showEvent(QShowEvent* event) {
+  View::showEvent(event);
+  if (event->spontaneous()) return;
+  if (model_.save.enabled)
+    newgamet_->setFocus();
+  else
+    gamelist_->setFocus();
 }
 
 void SavingloadingView::CloseRequested() {

@@ -22,6 +22,7 @@ class SavingloadingView final : public View {
  protected:
   // Closing from the title bar is the cross.
   void CloseRequested() override;
+  void showEvent(QShowEvent* event) override;
 
  private:
   void AddBoxes();

@@ -1,6 +1,9 @@
 #include "shell/helpfiles_view.h"
 
+#include <QKeyEvent>
 #include <QLabel>
+#include <functional>
+#include <utility>
 
 #include "platform/click_label.h"
 #include "platform/look.h"
@@ -27,6 +30,33 @@ void ShowItems(QListWidget& widget, const ListBox& list) {
   }
   if (widget.currentRow() != list.ListIndex) widget.setCurrentRow(list.ListIndex);
 }
+
+// A list the keyboard chooses from as the mouse does: a key that moves the current
+// row (the arrows, Home, End, a letter), or Return, Enter or Space on it, chooses that row.
+class KeyedList final : public QListWidget {
+ public:
+  KeyedList(QWidget* parent, std::function<void(int)> choose)
+      : QListWidget(parent), choose_(std::move(choose)) {}
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override {
+    const int before = currentRow();
+    if (IsChoice(*event)) {
+      if (before >= 0) choose_(before);
+      return;
+    }
+    QListWidget::keyPressEvent(event);
+    if (currentRow() != before && currentRow() >= 0) choose_(currentRow());
+  }
+
+ private:
+  static bool IsChoice(const QKeyEvent& event) {
+    return event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter ||
+           event.key() == Qt::Key_Space;
+  }
+
+  std::function<void(int)> choose_;
+};
 
 }  // namespace
 
@@ -60,21 +90,24 @@ HelpfilesView::HelpfilesView(Helpfiles& model, ViewHost& host)
   close_ = new PictureLabel(close);
   close_->setGeometry(0, 0, kClose.width(), kClose.height());
   close_->setAttribute(Qt::WA_TransparentForMouseEvents);
+  // The sections take the keyboard when the window comes up.
+  topiclist_->setFocus();
 }
 
 QListWidget* HelpfilesView::AddList(const char* name, const QRect& place,
                                     void (Helpfiles::*click)(int)) {
-  auto* list = new QListWidget(this);
+  const auto choose = [this, click](int row) {
+    host_.Dispatch(*this, [this, click, row] { (model_.*click)(row); });
+  };
+  auto* list = new KeyedList(this, choose);
   list->setObjectName(name);
   list->setGeometry(place);
   list->setFont(QFont("Verdana", 9));
   list->setStyleSheet(QString("QListWidget { background: %1; color: %2; border: 1px solid %3; }"
                               "QListWidget::item:selected { background: %3; color: white; }")
                           .arg(kListGreen.name(), kCream.name(), kLeafGreen.darker(160).name()));
-  connect(list, &QListWidget::itemClicked, this, [this, list, click](QListWidgetItem* item) {
-    const int row = list->row(item);
-    host_.Dispatch(*this, [this, click, row] { (model_.*click)(row); });
-  });
+  connect(list, &QListWidget::itemClicked, this,
+          [list, choose](QListWidgetItem* item) { choose(list->row(item)); });
   return list;
 }
 

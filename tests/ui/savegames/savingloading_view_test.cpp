@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTest>
+#include <string>
 
 #include "../mainwindow/main_window_on_screen.h"
 #include "../support/snapshot.h"
@@ -35,6 +36,18 @@ class SavingloadingViewTest : public ::testing::Test {
   void Click(const char* name) {
     QTest::mouseClick(&Find(name), Qt::LeftButton, {}, QPoint(10, 10));
   }
+  // Keys as the desktop delivers them: to whichever part of the window holds the keyboard.
+  void Type(const std::string& text) {
+    for (const char key : text) QTest::keyClick(view()->windowHandle(), key);
+  }
+  // Closed, then opened again for saving or for loading only.
+  void Reopen(bool saving) {
+    screen.host.Run([this] { window().Hide(); });
+    screen.host.Run([this, saving] {
+      window().save.enabled = saving;
+      window().Show();
+    });
+  }
 
   testing::MainWindowOnScreen screen;
 };
@@ -50,6 +63,28 @@ TEST_F(SavingloadingViewTest, TypingATitleAndSavingListsTheGame) {
   EXPECT_EQ(Find<QListWidget>("gamelist").item(0)->text(), "Alpha");
   QTest::keyClicks(&Find<QLineEdit>("newgamet"), "Beta");
   testing::SaveSnapshot(*view(), "savingloading-after-save");
+}
+
+// Opened for saving, the title box holds the keyboard, each time the window opens.
+TEST_F(SavingloadingViewTest, ATitleTypedAsTheWindowOpensLandsInTheTitleBox) {
+  Type("Al pha1");
+  EXPECT_EQ(window().newgamet.get(), "Alpha");
+  QTest::mouseClick(Find<QListWidget>("gamelist").viewport(), Qt::LeftButton);
+  Click("close");  // empties the box
+  Reopen(true);
+  Type("Beta");
+  EXPECT_EQ(window().newgamet.get(), "Beta");
+}
+
+// Opened for loading only, the list holds the keyboard and the arrows choose a game.
+TEST_F(SavingloadingViewTest, OpenedForLoadingTheArrowsChooseASavedGame) {
+  Type("Alpha");
+  Click("save");
+  Reopen(false);
+  Type("x");
+  EXPECT_EQ(window().newgamet.get(), "");
+  QTest::keyClick(view()->windowHandle(), Qt::Key_Down);
+  EXPECT_EQ(window().gamelist.ListIndex, 0);
 }
 
 TEST_F(SavingloadingViewTest, LoadingTheChosenGameHandsOverToTheMainWindow) {

@@ -5,6 +5,7 @@
 #include <QListWidget>
 #include <QTest>
 #include <QTextBrowser>
+#include <utility>
 
 #include "../mainwindow/main_window_on_screen.h"
 #include "../support/snapshot.h"
@@ -31,6 +32,10 @@ class HelpfilesViewTest : public ::testing::Test {
     QTest::mouseClick(widget.viewport(), Qt::LeftButton, {},
                       widget.visualItemRect(found.front()).center());
   }
+
+  // A key as the desktop delivers it: to whichever part of the window holds the keyboard.
+  void Press(Qt::Key key) { QTest::keyClick(view().windowHandle(), key); }
+  QString Topic() { return Find<QTextBrowser>("thetext").toPlainText().section(u'\n', 0, 0); }
 
   testing::MainWindowOnScreen screen;
 };
@@ -63,6 +68,41 @@ TEST_F(HelpfilesViewTest, EveryEquipmentTopicShowsItsText) {
     EXPECT_GT(lines[1].size(), 20) << topic;
   }
   testing::SaveSnapshot(view(), "helpfiles-ph-tester");
+}
+
+// The sections hold the keyboard when the window opens; the arrows choose a section and,
+// once Tab has moved on to the topics, a topic, as a click does; so do Return, Enter and
+// Space on the row the keyboard is on.
+TEST_F(HelpfilesViewTest, TheKeyboardChoosesSectionsAndTopicsAsClicksDo) {
+  for (const Qt::Key choose : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
+    screen.host.Run([this] {
+      screen.t.game.windows.Discard<Helpfiles>();
+      screen.t.game.windows.Show<Helpfiles>();
+    });
+    for (int row = 0; row < 3; ++row) Press(Qt::Key_Down);
+    EXPECT_EQ(Find<QListWidget>("topiclist").currentItem()->text(), "Equipment");
+    ASSERT_EQ(Find<QListWidget>("topiclist2").count(), 4);
+    Press(Qt::Key_Tab);
+    EXPECT_FALSE(Find<QTextBrowser>("thetext").isVisible());
+    Press(choose);
+    EXPECT_TRUE(Find<QTextBrowser>("thetext").isVisible());
+    EXPECT_EQ(Topic(), "Fan") << choose;
+  }
+  for (const auto& [key, topic] : {std::pair{Qt::Key_Down, "Humidifier"},
+                                   std::pair{Qt::Key_End, "pH tester"},
+                                   std::pair{Qt::Key_Up, "Mini heater"}}) {
+    Press(key);
+    EXPECT_EQ(Topic(), topic) << key;
+  }
+}
+
+// After a click on a topic, the arrows go on from it.
+TEST_F(HelpfilesViewTest, AfterAClickTheArrowsShowTheNextTopic) {
+  ClickRow("topiclist", "Plant problems");
+  ClickRow("topiclist2", "Heat stress");
+  Press(Qt::Key_Down);
+  EXPECT_EQ(Topic(), "Humidity");
+  EXPECT_EQ(screen.t.game.windows.Get<Helpfiles>().topiclist2.ListIndex, 1);
 }
 
 TEST_F(HelpfilesViewTest, TheClosePictureDiscardsTheWindow) {
