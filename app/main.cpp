@@ -27,16 +27,17 @@
 
 namespace {
 
-// TAMSEL_ASSET_DIR wins; then the data installed relative to the program; then the build
-// tree's. With neither there, the installed one is named as missing.
+// TAMSEL_ASSET_DIR wins; then the data installed relative to the program; then, only
+// when the program runs from its build tree, the tree's own. With neither there, the
+// installed one is named as missing: an installed game never reads a build tree.
 std::filesystem::path AssetFolder() {
   if (const char* chosen = std::getenv("TAMSEL_ASSET_DIR"); chosen && *chosen) return chosen;
-  const std::filesystem::path installed =
-      (tamsel::ToPath(QCoreApplication::applicationDirPath()) / TAMSEL_ASSETS_FROM_PROGRAM)
-          .lexically_normal();
+  const std::filesystem::path program = tamsel::ToPath(QCoreApplication::applicationDirPath());
+  const std::filesystem::path installed = (program / TAMSEL_ASSETS_FROM_PROGRAM).lexically_normal();
   std::error_code ignored;
   if (std::filesystem::is_directory(installed, ignored)) return installed;
-  if (std::filesystem::is_directory(TAMSEL_BUILD_ASSET_DIR, ignored)) return TAMSEL_BUILD_ASSET_DIR;
+  if (std::filesystem::is_regular_file(program / TAMSEL_BUILD_CACHE_FROM_PROGRAM, ignored))
+    return (program / TAMSEL_BUILD_ASSETS_FROM_PROGRAM).lexically_normal();
   return installed;
 }
 

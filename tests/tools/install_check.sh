@@ -2,9 +2,10 @@
 # Installs the build the way the README says (stripped) into a scratch prefix, moves the
 # prefix elsewhere and checks the tree a desktop reads: the entry and the software-centre
 # description pass their validators, the icon theme holds every size, the programs carry no
-# debug information, and the whole stays under the given size (an unoptimised build is
-# larger: none given). Then the moved game must find its data below <data dir> and its media
-# library, report nothing missing, and report two removed files in one message.
+# debug information nor the build folder's path, and the whole stays under the given size (an
+# unoptimised build is larger: none given). Then the moved game must find its data below
+# <data dir> and its media library, report nothing missing, report two removed files in one
+# message, and report its whole data folder gone.
 set -u
 build=${1:?usage: install_check.sh <build dir> <data dir below the prefix> [most bytes]}
 datadir=${2:?usage: install_check.sh <build dir> <data dir below the prefix> [most bytes]}
@@ -24,15 +25,22 @@ mv "$scratch/installed" "$scratch/moved"
 prefix=$scratch/moved
 
 share=$prefix/share
-desktop-file-validate "$share/applications/org.tamsel.tamsel.desktop" || fail "the desktop entry"
+entry=$share/applications/org.tamsel.tamsel.desktop
+desktop-file-validate "$entry" || fail "the desktop entry"
+# The game's windows are of the X class "Tamsel" (its application name): a dock ties
+# them to the entry by it.
+grep -qx "StartupWMClass=Tamsel" "$entry" || fail "the desktop entry names no StartupWMClass=Tamsel"
 appstreamcli validate --no-net "$share/metainfo/org.tamsel.tamsel.metainfo.xml" ||
   fail "the metainfo file"
 for size in 16 22 32 48 64 128 256; do
   [ -s "$share/icons/hicolor/${size}x${size}/apps/tamsel.png" ] || fail "no ${size} px icon"
 done
 [ -x "$prefix/bin/tamsel" ] || fail "no game in bin/"
+# A path of the machine that built the game means nothing on the player's.
+built=$(cd -P "$build" && pwd)
 for program in "$prefix/bin/tamsel" "$prefix"/lib/tamsel/*.so; do
   readelf -S "$program" | grep -q '\.debug_' && fail "$program keeps its debug information"
+  strings "$program" | grep -F "$built" && fail "$program holds the build folder's path $built"
 done
 bytes=$(du -s --apparent-size --block-size=1 "$prefix" | cut -f1)
 echo "installed tree: $bytes bytes"
@@ -70,4 +78,10 @@ echo "$report"
 [[ "$report" == "Tamsel: 2 files of the game are missing from $data: "* ]] || fail "the report names no count or folder"
 [[ "$report" == *helpfiles/fan.rtf* && "$report" == *skin/images.bmp* ]] || fail "the report names the wrong files"
 [[ "$report" != *\\* && "$report" != *build* ]] || fail "the report is not for a player"
+
+# With its data gone the game says so; it never falls back on the build tree it came from.
+rm -rf "$data"
+start_game "$scratch/gone.log"
+grep -q "^Tamsel: the game's data folder $data is missing" "$scratch/gone.log" ||
+  { cat "$scratch/gone.log"; fail "the game without its data did not say so"; }
 echo "install check passed"
