@@ -99,18 +99,30 @@ View* ViewHost::RequestedFocus() {
   return shown->second.view.get();
 }
 
+// Whether the keyboard is, or is about to be, with the view: the desktop tells of an
+// activation late, so the window that came forward last counts as holding it too.
+bool ViewHost::HoldsKeyboard(const View& view) const {
+  return view.isActiveWindow() || LatestForward() == &view;
+}
+
 int ViewHost::RankOf(const View* view) const {
   for (const auto& [kind, shown] : views_)
     if (shown.view.get() == view) return shown.rank;
   return 0;
 }
 
+// The window the player was in: the one that came forward last, but the backdrop or
+// the first window, which the menu bar's use activates, only when nothing else shows.
 View* ViewHost::LatestForward() const {
-  const Shown* latest = nullptr;
-  for (const auto& [kind, shown] : views_)
-    if (shown.view->isVisible() && (!latest || shown.cameForward > latest->cameForward))
-      latest = &shown;
-  return latest ? latest->view.get() : nullptr;
+  const auto order = [this](std::type_index kind, const Shown& shown) {
+    return std::pair(kind != owner_ && kind != first_, shown.cameForward);
+  };
+  const std::pair<const std::type_index, Shown>* latest = nullptr;
+  for (const auto& entry : views_)
+    if (entry.second.view->isVisible() &&
+        (!latest || order(entry.first, entry.second) > order(latest->first, latest->second)))
+      latest = &entry;
+  return latest ? latest->second.view.get() : nullptr;
 }
 
 void ViewHost::Refresh() {
@@ -137,11 +149,11 @@ void ViewHost::RetireStale() {
       ++entry;
       continue;
     }
+    if (HoldsKeyboard(*entry->second.view)) focusLost_ = true;
     retired.push_back(std::move(entry->second.view));
     entry = views_.erase(entry);
   }
   for (auto& view : retired) {
-    if (view->isActiveWindow()) focusLost_ = true;
     if (view.get() == opened_) opened_ = nullptr;
     if (view.get() == frontCameUp_) frontCameUp_ = nullptr;
     // The view may be the one whose input is being handled right now.
@@ -182,7 +194,7 @@ void ViewHost::Update(std::type_index kind, Window& model) {
 
 void ViewHost::Hide(Shown& entry) {
   View& view = *entry.view;
-  if (view.isActiveWindow()) focusLost_ = true;
+  if (HoldsKeyboard(view)) focusLost_ = true;
   // The frame's corner: the window comes back where the player left it.
   entry.lastPlace = view.frameGeometry().topLeft();
   view.hide();

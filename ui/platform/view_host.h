@@ -79,6 +79,7 @@ class ViewHost {
   void MoveKeyboard();
   View* RequestedFocus();
   int RankOf(const View* view) const;
+  bool HoldsKeyboard(const View& view) const;
   View* LatestForward() const;
   void Hide(Shown& entry);
   void Update(std::type_index kind, Window& model);
