@@ -14,6 +14,8 @@
 #include "economy/market.h"
 #include "economy/objectives.h"
 #include "economy/scientist.h"
+#include "economy/sellfriend.h"
+#include "harvest/stash.h"
 #include "harvest/stashharvest.h"
 #include "mainwindow/imsgbox.h"
 #include "mainwindow/step_rules.h"
@@ -109,6 +111,32 @@ TEST_P(BoxWithWindowTest, TheStrongestBoxIsOnTopWithTheKeyboard) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Events, BoxWithWindowTest, ::testing::ValuesIn(kCases));
+
+// The harvest the friend bought for want of a stash row, in the step that
+// promotes: the promotion is in front, and the friend's notice comes up after it.
+TEST_F(DesktopWindows, TheFriendsNoticeComesUpOnceThePromotionBoxIsClickedAway) {
+  screen.host.Run([this] {
+    Stashharvest& stash = windows().Get<Stashharvest>();
+    for (int row = 0; row < kStashRows; ++row) {
+      stash.strain[row] = "Bred " + std::to_string(row);
+      stash.sweight[row].caption = "10";
+    }
+    RipeFemale(screen.t.game);
+  });
+  screen.host.Run([this] { CompleteHarvests(screen.t.game); });
+  ASSERT_TRUE(windows().IsShowing<Imsgbox>());
+  ASSERT_FALSE(windows().IsShowing<Sellfriend>());
+  View* promotion = ActiveView<Imsgbox>();
+  ASSERT_NE(promotion, nullptr);
+  ExpectOnTop(*promotion);
+  Click(promotion);
+  ASSERT_TRUE(windows().IsShowing<Sellfriend>());
+  View* notice = ActiveView<Sellfriend>();
+  ASSERT_NE(notice, nullptr);
+  ExpectOnTop(*notice);
+  EXPECT_EQ(windows().Get<Sellfriend>().otext.caption.get().rfind("You do not have any more", 0),
+            0u);
+}
 
 }  // namespace
 }  // namespace tamsel
