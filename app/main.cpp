@@ -10,8 +10,7 @@
 #include "game/game.h"
 #include "generated_assets.h"
 #include "platform/after_first_window.h"
-#include "platform/deferred_sound.h"
-#include "platform/media_library.h"
+#include "platform/media_child.h"
 #include "platform/qt_browser.h"
 #include "platform/qt_http.h"
 #include "platform/qt_music.h"
@@ -66,6 +65,8 @@ int main(int argc, char** argv) {
   sinceStart.start();
   if (argc == 2 && std::strcmp(argv[1], tamsel::QtMusic::kProbeArgument) == 0)
     return tamsel::QtMusic::RunProbe(argc, argv);
+  if (argc == 2 && std::strcmp(argv[1], tamsel::MediaChild::kArgument) == 0)
+    return tamsel::MediaChild::Run(argc, argv);
   // The menus stay inside the game's windows; asking the desktop for a global menu bar
   // would also hold up the first dialog.
   QApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
@@ -74,15 +75,15 @@ int main(int argc, char** argv) {
   QGuiApplication::setDesktopFileName("org.tamsel.tamsel");
   tamsel::QuitOnTerminationSignals();
 
-  tamsel::MediaLibrary media;
-  tamsel::DeferredSound sound;
+  // Sound effects and music play in a child process the game can drop.
+  tamsel::MediaChild media;
   tamsel::QtMusic music(media);
   tamsel::QtHttp http;
   tamsel::QtBrowser browser;
   tamsel::QtSystemMessage systemMessage;
   tamsel::QtTimerClock clock;
   tamsel::SeededRandom random = ChosenRandom();
-  tamsel::Game game({sound, music, http, browser, systemMessage, clock}, random,
+  tamsel::Game game({media, music, http, browser, systemMessage, clock}, random,
                     tamsel::Folders(AssetFolder(), tamsel::Folders::DefaultDataFolder()));
   game.files = &tamsel::SyncedDiskFiles();
 
@@ -97,7 +98,7 @@ int main(int argc, char** argv) {
   host.Run([&] { game.windows.Show<tamsel::Blackblank>(); });
   // What the first window does not need waits for it: the icon's picture loads the image
   // readers, and the media back-end is slow to start and may be missing.
-  tamsel::AfterFirstWindowShown([&game, &media, &sound, &music, sinceStart] {
+  tamsel::AfterFirstWindowShown([&game, &music, sinceStart] {
     const qint64 firstWindowMs = sinceStart.elapsed();
     // Over a thousand files are looked for: the first window does not wait for them.
     ReportMissingDataFiles(game.folders);
@@ -106,9 +107,7 @@ int main(int argc, char** argv) {
       qInfo("first window on screen after %lld ms", static_cast<long long>(firstWindowMs));
     QApplication::setWindowIcon(QIcon(tamsel::ToQString(game.folders.Asset("tamsel.png"))));
     // Without a sound output no effect may play either; the check says whether there is one.
-    music.CheckBackend(QCoreApplication::applicationFilePath(), [&media, &sound](auto backend) {
-      if (backend != tamsel::QtMusic::Backend::NoAudioOutput) sound.Attach(media.CreateSound());
-    });
+    music.CheckBackend(QCoreApplication::applicationFilePath());
   });
   return QApplication::exec();
 }

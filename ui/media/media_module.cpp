@@ -9,7 +9,7 @@
 namespace {
 
 tamsel::SoundPort* CreateSound() { return new tamsel::QtSound; }
-tamsel::MusicPort* CreateMusicPlayer() { return new tamsel::QtMediaPlayer; }
+tamsel::TrackPlayer* CreateMusicPlayer() { return new tamsel::QtMediaPlayer; }
 // The players and sound effects play into the default output; none there means none at all.
 bool HasAudioOutput() { return !QMediaDevices::defaultAudioOutput().isNull(); }
 void CreateTrialPlayer() { tamsel::QtMediaPlayer trial; }

@@ -6,9 +6,16 @@
 
 namespace tamsel {
 
+// A music player that also says how far into its track it is: a track that plays but gets
+// no further has lost its sound output.
+class TrackPlayer : public MusicPort {
+ public:
+  virtual long long PositionMs() const = 0;
+};
+
 struct MediaModule {
   SoundPort* (*createSound)();
-  MusicPort* (*createMusicPlayer)();
+  TrackPlayer* (*createMusicPlayer)();
   // False where the desktop offers no sound output (no sound server, no device): some media
   // back-ends crash playing a track into none, so nothing may play there.
   bool (*hasAudioOutput)();

@@ -2,12 +2,12 @@
 #include <QAudioOutput>
 #include <QMediaPlayer>
 
-#include "kernel/ports.h"
+#include "media/media_module.h"
 
 namespace tamsel {
 
 // One music track at a time through Qt Multimedia.
-class QtMediaPlayer final : public MusicPort {
+class QtMediaPlayer final : public TrackPlayer {
  public:
   QtMediaPlayer();
 
@@ -18,6 +18,7 @@ class QtMediaPlayer final : public MusicPort {
   MusicState State() const override;
   int Volume() const override { return volume_; }
   void SetVolume(int hundredthsOfDecibel) override;
+  long long PositionMs() const override { return player_.position(); }
 
  private:
   int volume_ = kFullVolume;

@@ -36,9 +36,9 @@ std::unique_ptr<SoundPort> MediaLibrary::CreateSound() {
   return std::unique_ptr<SoundPort>(module ? module->createSound() : nullptr);
 }
 
-std::unique_ptr<MusicPort> MediaLibrary::CreateMusicPlayer() {
+std::unique_ptr<TrackPlayer> MediaLibrary::CreateMusicPlayer() {
   const MediaModule* module = Module();
-  return std::unique_ptr<MusicPort>(module ? module->createMusicPlayer() : nullptr);
+  return std::unique_ptr<TrackPlayer>(module ? module->createMusicPlayer() : nullptr);
 }
 
 MediaTrial MediaLibrary::TryBackend() {

@@ -4,6 +4,9 @@
 #include <QTimer>
 #include <algorithm>
 
+#include "platform/child_process.h"
+#include "platform/media_library.h"
+
 namespace tamsel {
 
 namespace {
@@ -15,10 +18,16 @@ QtMusic::Backend BackendFound(QProcess::ExitStatus status, int code) {
   if (status != QProcess::NormalExit) return QtMusic::Backend::Missing;
   if (code == static_cast<int>(MediaTrial::Works)) return QtMusic::Backend::Ready;
   if (code == static_cast<int>(MediaTrial::NoAudioOutput)) return QtMusic::Backend::NoAudioOutput;
+  if (code == static_cast<int>(MediaTrial::NoLibrary)) return QtMusic::Backend::NoLibrary;
   return QtMusic::Backend::Missing;
 }
 
 }  // namespace
+
+QtMusic::~QtMusic() {
+  QObject::disconnect(&probe_, nullptr, nullptr, nullptr);
+  EndChild(probe_);
+}
 
 int QtMusic::RunProbe(int argc, char** argv) {
   QCoreApplication app(argc, argv);
@@ -29,6 +38,7 @@ int QtMusic::RunProbe(int argc, char** argv) {
 void QtMusic::CheckBackend(const QString& program, std::function<void(Backend)> whenChecked) {
   if (backend_ != Backend::Unchecked) return;
   backend_ = Backend::Checking;
+  program_ = program;
   whenChecked_ = std::move(whenChecked);
   QObject::connect(&probe_, &QProcess::finished, [this](int code, QProcess::ExitStatus status) {
     OnCheckDone(BackendFound(status, code));
@@ -39,7 +49,7 @@ void QtMusic::CheckBackend(const QString& program, std::function<void(Backend)> 
   });
   probe_.setStandardOutputFile(QProcess::nullDevice());
   probe_.setStandardErrorFile(QProcess::nullDevice());
-  probe_.start(program, {QString::fromLatin1(kProbeArgument)});
+  StartChild(probe_, program, QString::fromLatin1(kProbeArgument));
   // A back-end that hangs counts as missing.
   QTimer::singleShot(kProbeMilliseconds, &probe_, [this] {
     if (probe_.state() != QProcess::NotRunning) probe_.kill();
@@ -49,18 +59,23 @@ void QtMusic::CheckBackend(const QString& program, std::function<void(Backend)> 
 void QtMusic::OnCheckDone(Backend found) {
   if (backend_ != Backend::Checking) return;
   backend_ = found;
-  if (found == Backend::Ready)
-    CreatePlayer();
-  else if (found == Backend::NoAudioOutput)
+  if (found == Backend::Ready) {
+    StartPlayer();
+  } else if (found == Backend::NoAudioOutput) {
     qInfo("No audio output device was found: the game runs without music and sound effects.");
-  else
+  } else if (found == Backend::NoLibrary) {
+    qInfo("No media library was found: the game runs without sound.");
+  } else {
     qInfo("No working media back-end was found: the game runs without music.");
+    // The sound effects may still play.
+    media_.Start(program_);
+  }
   if (whenChecked_) whenChecked_(found);
 }
 
-void QtMusic::CreatePlayer() {
-  player_ = media_.CreateMusicPlayer();
-  if (!player_) return;
+void QtMusic::StartPlayer() {
+  media_.Start(program_);
+  player_ = &media_;
   player_->SetVolume(volume_);
   // A track asked for meanwhile starts now, or waits paused; a stopped one stays quiet.
   if (source_ && wanted_ != MusicState::Stopped) player_->Open(*source_);

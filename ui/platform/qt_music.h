@@ -2,27 +2,28 @@
 #include <QProcess>
 #include <filesystem>
 #include <functional>
-#include <memory>
 #include <optional>
 
 #include "kernel/ports.h"
-#include "platform/media_library.h"
+#include "platform/media_child.h"
 
 namespace tamsel {
 
-// Music through the media library. Some media back-ends crash while a player is
-// being created when their plugins are missing, others once a track plays where the
-// desktop has no sound output; so the player is only created once a child process
-// has found an output, created one and lived. Until then the port keeps what it was
-// asked; without a working back-end or an output the game simply has no music.
+// Music through the media child. Some media back-ends crash while a player is being
+// created when their plugins are missing, others once a track plays where the desktop
+// has no sound output; so a child process first finds an output, creates a player and
+// lives, and only then does the media child play. Until then the port keeps what it
+// was asked; without a working back-end or an output the game simply has no music.
 class QtMusic final : public MusicPort {
  public:
-  enum class Backend { Unchecked, Checking, Ready, NoAudioOutput, Missing };
+  enum class Backend { Unchecked, Checking, Ready, NoAudioOutput, NoLibrary, Missing };
 
-  explicit QtMusic(MediaLibrary& media) : media_(media) {}
+  explicit QtMusic(MediaChild& media) : media_(media) {}
+  ~QtMusic() override;
 
-  // Starts the check in the background; `program` is run with kProbeArgument.
-  // `whenChecked` hears the outcome once, after the player, if any, exists.
+  // Starts the check in the background; `program` is run with kProbeArgument, and then
+  // as the media child, which also plays the sound effects wherever there is an output.
+  // `whenChecked` hears the outcome once, after the media child, if any, has started.
   void CheckBackend(const QString& program, std::function<void(Backend)> whenChecked = {});
   Backend backend() const { return backend_; }
 
@@ -42,10 +43,11 @@ class QtMusic final : public MusicPort {
 
  private:
   void OnCheckDone(Backend found);
-  void CreatePlayer();
+  void StartPlayer();
 
-  MediaLibrary& media_;
+  MediaChild& media_;
   Backend backend_ = Backend::Unchecked;
+  QString program_;
   QProcess probe_;
   std::function<void(Backend)> whenChecked_;
   // Asked for before the player existed.
@@ -54,7 +56,7 @@ class QtMusic final : public MusicPort {
   // Some way below full volume, so the music sits behind the game's sounds and
   // every level of the player's volume is heard.
   int volume_ = -600;
-  std::unique_ptr<MusicPort> player_;
+  MusicPort* player_ = nullptr;
 };
 
 }  // namespace tamsel

@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/deferred_sound.h"
-
 namespace tamsel {
 namespace {
 
@@ -12,10 +10,6 @@ TEST(MediaLibrary, WhereItIsMissingTheGamePlaysOnInSilence) {
   EXPECT_FALSE(media.CreateSound());
   EXPECT_FALSE(media.CreateMusicPlayer());
   EXPECT_EQ(media.TryBackend(), MediaTrial::NoLibrary);
-  DeferredSound sound;
-  sound.PlayWav("/nonexistent/12.wav");  // before the library: nothing
-  sound.Attach(media.CreateSound());
-  sound.PlayWav("/nonexistent/12.wav");  // without it: nothing either
 }
 
 TEST(MediaLibrary, TheBuiltLibraryLoadsFromTheProgramFolder) {

@@ -1,0 +1,131 @@
+#!/usr/bin/env bash
+# Starts the real game with a sound server of its own (PulseAudio with a silent output),
+# under each of Qt's media back-ends, each on a virtual desktop of its own with openbox,
+# all at once. Once the music plays, the sound server is killed. Passes when the game says
+# once that the sound output was lost (and not dozens of times a second), still answers a
+# click 30 s after the server went (New Game in the new-game dialog brings up the loan
+# notice), ends with status 0 on Ctrl+Q, leaves none of its child processes behind and
+# printed no sanitizer report. Skipped (status 77) where Xvfb, openbox, xdotool or
+# PulseAudio is missing, or Qt has no working media back-end here.
+# Usage: sound_server_lost.sh <tamsel binary>
+set -u
+game=${1:?usage: sound_server_lost.sh <tamsel binary>}
+backend=${2:-}
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/wait_for_exit.sh"
+command -v xdotool >/dev/null && command -v pulseaudio >/dev/null ||
+  { echo "no xdotool or pulseaudio here"; exit 77; }
+
+# Most of the time is spent waiting, so the back-ends wait side by side; each run comes
+# back here with its back-end as the second argument.
+if [ -z "$backend" ]; then
+  outputs=$(mktemp -d)
+  trap 'rm -rf "$outputs"' EXIT
+  backends=(ffmpeg gstreamer)
+  runs=()
+  for backend in "${backends[@]}"; do
+    "$here/../desktop/on_desktop.sh" "$0" "$game" "$backend" >"$outputs/$backend" 2>&1 &
+    runs+=($!)
+  done
+  passed=0 failed=0
+  for i in "${!backends[@]}"; do
+    wait "${runs[$i]}"
+    case $? in
+      0) passed=$((passed + 1)) ;;
+      77) ;;
+      *) failed=$((failed + 1)) ;;
+    esac
+    cat "$outputs/${backends[$i]}"
+  done
+  [ "$failed" -eq 0 ] || exit 1
+  [ "$passed" -gt 0 ] || exit 77
+  exit 0
+fi
+
+work=$(mktemp -d)
+log=$work/game.log
+pid=""
+pulse=""
+children=""
+cleanup() {
+  [ -n "$pid" ] && kill -9 "$pid" 2>/dev/null
+  [ -n "$pulse" ] && kill -9 "$pulse" 2>/dev/null
+  for child in $children; do kill -9 "$child" 2>/dev/null; done
+  rm -rf "$work"
+}
+trap cleanup EXIT
+fail() { echo "sound server lost, $backend: $*"; echo "--- what the game printed:"; cat "$log"; exit 1; }
+
+# The game's window of that size and title, if one shows.
+window_of() {
+  local id
+  for id in $(xdotool search --onlyvisible --pid "$pid" --name "^$2\$" 2>/dev/null); do
+    xdotool getwindowgeometry "$id" 2>/dev/null | grep -q "Geometry: $1\$" && echo "$id" && return 0
+  done
+  return 1
+}
+
+# The sound server answers on a socket of the test's own only, so nothing else hears of it.
+mkdir -m 700 "$work/pulse"
+HOME=$work/pulse XDG_RUNTIME_DIR=$work/pulse pulseaudio -n --daemonize=no --exit-idle-time=-1 \
+  -L module-null-sink -L "module-native-protocol-unix socket=$work/pulse/native auth-anonymous=1" \
+  >"$work/pulse.log" 2>&1 &
+pulse=$!
+for _ in $(seq 100); do [ -S "$work/pulse/native" ] && break; sleep 0.05; done
+[ -S "$work/pulse/native" ] || { echo "PulseAudio did not start"; cat "$work/pulse.log"; exit 1; }
+export PULSE_SERVER=unix:$work/pulse/native XDG_RUNTIME_DIR=$work/pulse
+export QT_MEDIA_BACKEND=$backend XDG_DATA_HOME=$work/share
+# Leaks inside Qt and the desktop libraries are not the game's; a use after free or
+# undefined behaviour still ends the run with a report.
+export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0
+TAMSEL_TRACE_STARTUP=1 "$game" >"$log" 2>&1 &
+pid=$!
+
+# The media back-end is checked in a child process first, which may take a while.
+for _ in $(seq 300); do
+  grep -q "music playing: track1.wma" "$log" && break
+  grep -q "No working media back-end" "$log" && { echo "no $backend media back-end here"; exit 77; }
+  kill -0 "$pid" 2>/dev/null || fail "the game ended before its music started"
+  sleep 0.1
+done
+grep -q "music playing: track1.wma" "$log" || fail "track 1 did not start within 30 s"
+children=$(pgrep -P "$pid")
+
+# The server crashes while the track plays.
+kill -9 "$pulse"
+wait "$pulse" 2>/dev/null
+pulse=""
+lost=$SECONDS
+while [ $((SECONDS - lost)) -lt 30 ]; do
+  kill -0 "$pid" 2>/dev/null || { wait "$pid"; fail "the game ended (status $?) after the server went"; }
+  sleep 0.2
+done
+told=$(grep -c "The sound output was lost" "$log")
+[ "$told" -eq 1 ] || fail "the game said $told times that the sound output was lost, not once"
+flood=$(grep -c "pa_stream_begin_write" "$log")
+[ "$flood" -eq 0 ] || fail "the back-end's complaint reached the game's output $flood times"
+
+# The splash has long handed over to the new-game dialog; its New Game button starts a game.
+dialog=$(window_of 380x380 Tamsel) || fail "no new-game dialog 30 s after the server went"
+xdotool mousemove --window "$dialog" 60 350 click 1
+deadline=$((SECONDS + 20))
+until window_of 360x236 Loan >/dev/null; do
+  [ "$SECONDS" -le "$deadline" ] || fail "a click on New Game brought up no loan notice"
+  kill -0 "$pid" 2>/dev/null || fail "the game ended after the click on New Game"
+  sleep 0.1
+done
+
+# Ctrl+Q is File > Exit from any of the game's windows; the exit advert ends the game.
+xdotool key ctrl+q
+wait_for_exit "$pid" 15 || fail "the game still runs 15 s after Ctrl+Q"
+pid=""
+grep -Eq "ERROR: AddressSanitizer|runtime error:" "$log" && fail "a sanitizer report"
+[ "$status" -eq 0 ] || fail "the game ended with status $status"
+deadline=$((SECONDS + 5))
+for child in $children; do
+  while kill -0 "$child" 2>/dev/null; do
+    [ "$SECONDS" -le "$deadline" ] || fail "the game's child process $child outlived it"
+    sleep 0.1
+  done
+done
+echo "sound server lost, $backend: told once, answering a click after 30 s, ended by Ctrl+Q"
