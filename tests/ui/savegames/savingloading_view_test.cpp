@@ -36,9 +36,15 @@ class SavingloadingViewTest : public ::testing::Test {
   void Click(const char* name) {
     QTest::mouseClick(&Find(name), Qt::LeftButton, {}, QPoint(10, 10));
   }
-  // Keys as the desktop delivers them: to whichever part of the window holds the keyboard.
+  // Keys as the desktop delivers them: to whichever part of the window holds the keyboard,
+  // once the desktop has given the window the keyboard.
   void Type(const std::string& text) {
+    EXPECT_TRUE(QTest::qWaitForWindowActive(view(), 30000));
     for (const char key : text) QTest::keyClick(view()->windowHandle(), key);
+  }
+  void Press(Qt::Key key) {
+    EXPECT_TRUE(QTest::qWaitForWindowActive(view(), 30000));
+    QTest::keyClick(view()->windowHandle(), key);
   }
   // Closed, then opened again for saving or for loading only.
   void Reopen(bool saving) {
@@ -83,7 +89,7 @@ TEST_F(SavingloadingViewTest, OpenedForLoadingTheArrowsChooseASavedGame) {
   Reopen(false);
   Type("x");
   EXPECT_EQ(window().newgamet.get(), "");
-  QTest::keyClick(view()->windowHandle(), Qt::Key_Down);
+  Press(Qt::Key_Down);
   EXPECT_EQ(window().gamelist.ListIndex, 0);
 }
 

@@ -33,8 +33,12 @@ class HelpfilesViewTest : public ::testing::Test {
                       widget.visualItemRect(found.front()).center());
   }
 
-  // A key as the desktop delivers it: to whichever part of the window holds the keyboard.
-  void Press(Qt::Key key) { QTest::keyClick(view().windowHandle(), key); }
+  // A key as the desktop delivers it: to whichever part of the window holds the keyboard,
+  // once the desktop has given the window the keyboard.
+  void Press(Qt::Key key) {
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&view(), 30000));
+    QTest::keyClick(view().windowHandle(), key);
+  }
   QString Topic() { return Find<QTextBrowser>("thetext").toPlainText().section(u'\n', 0, 0); }
 
   testing::MainWindowOnScreen screen;
@@ -79,7 +83,9 @@ TEST_F(HelpfilesViewTest, TheKeyboardChoosesSectionsAndTopicsAsClicksDo) {
       screen.t.game.windows.Discard<Helpfiles>();
       screen.t.game.windows.Show<Helpfiles>();
     });
-    for (int row = 0; row < 3; ++row) Press(Qt::Key_Down);
+    // Home first: a desktop puts the highlight on the first row as the list takes the
+    // keyboard, offscreen there is none until a key moves it.
+    for (const Qt::Key key : {Qt::Key_Home, Qt::Key_Down, Qt::Key_Down}) Press(key);
     EXPECT_EQ(Find<QListWidget>("topiclist").currentItem()->text(), "Equipment");
     ASSERT_EQ(Find<QListWidget>("topiclist2").count(), 4);
     Press(Qt::Key_Tab);
