@@ -4,6 +4,9 @@
 # TAMSEL_DESKTOP_WM=none the display has no window manager at all, as on a bare X
 # server, where the program alone moves the keyboard focus. The display, the manager
 # and anything the command left running are stopped afterwards.
+# In a sanitizer build the reports are written to files and judged once the command
+# has ended (sanitizer_verdict.sh): a report fails the run, LeakSanitizer's tracer dying
+# at the exit of a run whose tests all passed does not.
 # Usage: on_desktop.sh <command> [arguments...]; exits with the command's status,
 # or 77 (skipped) where Xvfb or openbox is missing.
 set -u
@@ -24,15 +27,21 @@ trap cleanup EXIT
 
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
 xvfb=$!
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
+for _ in $(seq 600); do [ -s "$work/display" ] && break; sleep 0.05; done
 [ -s "$work/display" ] || { echo "Xvfb did not start"; exit 1; }
 export DISPLAY=:$(cat "$work/display")
 
 export QT_QPA_PLATFORM=xcb
 # In a sanitizer build, what the desktop's libraries keep for good is not our leak.
-export LSAN_OPTIONS="suppressions=$(dirname "$0")/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+here=$(cd "$(dirname "$0")" && pwd)
+export LSAN_OPTIONS="suppressions=$here/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+export ASAN_OPTIONS="log_path=$work/sanitizer${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
+run() {
+  GTEST_OUTPUT=xml:$work/tests.xml "$@"
+  "$here/sanitizer_verdict.sh" $? "$work/sanitizer" "$work/tests.xml"
+}
 if [ "${TAMSEL_DESKTOP_WM:-openbox}" = none ]; then
-  "$@"
+  run "$@"
   exit
 fi
 
@@ -44,10 +53,10 @@ printf '%s\n' '<?xml version="1.0"?>' \
 XDG_CONFIG_HOME=$work/config openbox --sm-disable >"$work/wm.log" 2>&1 &
 wm=$!
 # The manager is up once it has claimed the root window.
-for _ in $(seq 100); do
+for _ in $(seq 600); do
   xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break
   sleep 0.05
 done
 xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" ||
   { echo "openbox did not start"; cat "$work/wm.log"; exit 1; }
-"$@"
+run "$@"

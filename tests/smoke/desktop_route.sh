@@ -77,9 +77,10 @@ find_window() {
   done < <(game_windows)
   return 1
 }
-# Waits up to 20 s (a sanitized game is slow) for that window, and sets win, wx and wy to it.
+# Waits up to 30 s (a sanitized game on a busy machine is slow) for that window, and sets
+# win, wx and wy to it.
 await() {
-  local found deadline=$((SECONDS + 20))
+  local found deadline=$((SECONDS + 30))
   while [ "$SECONDS" -le "$deadline" ]; do
     kill -0 "$pid" 2>/dev/null || fail "the game ended while waiting for a ${2:-} window of $1"
     if found=$(find_window "$@"); then
@@ -90,18 +91,29 @@ await() {
   done
   fail "no ${2:-game} window of $1 came up; on screen: $(game_windows | tr '\n' ';')"
 }
-# Waits up to 10 s until that window shows no more.
-gone() {
-  local deadline=$((SECONDS + 10))
-  while [ "$SECONDS" -le "$deadline" ]; do
-    find_window "$@" >/dev/null || return 0
+# Waits up to 30 s until the command succeeds, or fails the route saying what it waited for.
+await_that() {
+  local what=$1 deadline=$((SECONDS + 30))
+  shift
+  until "$@"; do
+    [ "$SECONDS" -le "$deadline" ] || fail "$what"
     sleep 0.05
   done
-  fail "the ${2:-game} window of $1 did not go away"
 }
-# A click at a place inside the window found last, in its own coordinates.
+not() { ! "$@"; }
+shows() { find_window "$@" >/dev/null; }
+shows_id() { xdotool search --onlyvisible --class tamsel 2>/dev/null | grep -qx "$1"; }
+focused() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]; }
+# Waits until that window shows no more.
+gone() { await_that "the ${2:-game} window of $1 did not go away" not shows "$@"; }
+# Waits until the window of that id shows no more.
+gone_id() { await_that "the window $1 did not go away" not shows_id "$1"; }
+# Waits until the window found last has the keyboard, so that what is typed reaches it.
+has_keyboard() { await_that "the window $win did not get the keyboard" focused "$win"; }
+# A click at a place inside the window found last, in its own coordinates. What it
+# brings about, the route waits for.
 click() {
-  xdotool mousemove $((wx + $1)) $((wy + $2)) sleep 0.1 click 1 sleep 0.2
+  xdotool mousemove $((wx + $1)) $((wy + $2)) click 1
 }
 # Brings the window found last to the front and gives it the keyboard: through the
 # window manager, or on a bare display as a player does, with a click on a place of
@@ -111,8 +123,8 @@ activate() {
     click "$1" "$2"
   else
     xdotool windowactivate --sync "$win" 2>/dev/null || xdotool windowfocus --sync "$win"
-    sleep 0.2
   fi
+  has_keyboard
 }
 # The game's window on top of all, in decimal: the window manager's stacking, or on a
 # bare display the X server's, whose list of the root's children starts at the top.
@@ -127,12 +139,16 @@ topmost() {
     [[ "$shown" == *" $id "* ]] && { echo "$id"; return; }
   done
 }
-# A menu of the backdrop by its underlined letter, then an entry by its own.
+# How many of the game's windows show, its open menus among them.
+shown_count() { xdotool search --onlyvisible --class tamsel 2>/dev/null | wc -l; }
+more_shown_than() { [ "$(shown_count)" -gt "$1" ]; }
+# A menu of the backdrop by its underlined letter, then, once it is open, an entry by its own.
 menu() {
+  local before
+  before=$(shown_count)
   xdotool key "alt+$1"
-  sleep 0.4
+  await_that "the menu $1 did not open" more_shown_than "$before"
   xdotool key "$2"
-  sleep 0.4
 }
 
 # The game's sizes: the dialogs and windows keep the sizes they were drawn at.
@@ -178,6 +194,7 @@ menu f s
 await "$SAVES"
 step "saved-games window"
 click 311 107
+has_keyboard
 xdotool type --delay 20 Route
 click 265 164
 await "$MESSAGE"
@@ -208,15 +225,13 @@ await "$SAVES"
 step "saved-games window for the load"
 click 100 107
 click 357 164
-# The load message comes first, and the ordinary box's "no plants growing" after it; a
-# click on each box in front until none is left.
-await "$MESSAGE"
-for box in 1 2 3; do
-  step "message box $box after the load"
-  click 160 69
-  sleep 0.3
-  find_window "$MESSAGE" >/dev/null || break
+# The load message comes first, and the ordinary box's "no plants growing" after it, each
+# a window of its own; a click on each once it is in front.
+for box in "the load message" "the message after it"; do
   await "$MESSAGE"
+  step "$box"
+  click 160 69
+  gone_id "$win"
 done
 gone "$MESSAGE"
 # A load that worked has put the saved-games window away.
@@ -234,9 +249,9 @@ await "$MESSAGE"
 read -r box _ <<<"$(find_window "$MESSAGE")"
 await "$LAB" "Breeding Lab"
 click 560 400
-sleep 0.5
 step "a click on the lab beside the box"
-[ "$(topmost)" = "$box" ] || fail "the message box sank behind the breeding lab"
+on_top() { [ "$(topmost)" = "$1" ]; }
+await_that "the message box sank behind the breeding lab" on_top "$box"
 await "$MESSAGE"
 click 160 69
 gone "$MESSAGE"

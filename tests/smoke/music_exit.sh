@@ -8,6 +8,7 @@
 set -u
 game=${1:?usage: music_exit.sh <tamsel binary>}
 source "$(dirname "$0")/wait_for_exit.sh"
+source "$(dirname "$0")/game_windows.sh"
 command -v Xvfb >/dev/null && command -v xdotool >/dev/null && command -v pulseaudio >/dev/null ||
   { echo "no Xvfb, xdotool or pulseaudio"; exit 77; }
 work=$(mktemp -d)
@@ -26,7 +27,7 @@ fail() { echo "music and exit check: $*"; echo "--- what the game printed:"; cat
 
 Xvfb -displayfd 3 -screen 0 1280x1024x24 3>"$work/display" 2>/dev/null &
 xvfb=$!
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
+for _ in $(seq 600); do [ -s "$work/display" ] && break; sleep 0.05; done
 [ -s "$work/display" ] || { echo "Xvfb did not start"; exit 77; }
 export DISPLAY=:$(cat "$work/display")
 
@@ -36,7 +37,7 @@ HOME=$work/pulse XDG_RUNTIME_DIR=$work/pulse pulseaudio -n --daemonize=no --exit
   -L module-null-sink -L "module-native-protocol-unix socket=$work/pulse/native auth-anonymous=1" \
   >"$work/pulse.log" 2>&1 &
 pulse=$!
-for _ in $(seq 100); do [ -S "$work/pulse/native" ] && break; sleep 0.05; done
+for _ in $(seq 600); do [ -S "$work/pulse/native" ] && break; sleep 0.05; done
 [ -S "$work/pulse/native" ] || { echo "PulseAudio did not start"; cat "$work/pulse.log"; exit 1; }
 export PULSE_SERVER=unix:$work/pulse/native
 
@@ -57,12 +58,23 @@ done
 grep -q "music playing: track1.wma" "$log" || fail "track 1 did not start within 30 s"
 grep "music playing" "$log"
 
-# The splash hands over to the menu backdrop after 5 s; then File, and Exit by its letter.
-sleep 5.5
+# The splash hands over to the menu backdrop and the new-game dialog after 5 s; then File,
+# and once its menu is open, Exit by its letter.
+await() {
+  local deadline=$((SECONDS + 30))
+  until "$@"; do
+    [ "$SECONDS" -le "$deadline" ] || fail "waited 30 s in vain for: $*"
+    kill -0 "$pid" 2>/dev/null || fail "the game ended while waiting for: $*"
+    sleep 0.1
+  done
+}
+more_shown_than() { [ "$(shown_count)" -gt "$1" ]; }
+await window_of 380x380 Tamsel >/dev/null
+shown=$(shown_count)
 xdotool mousemove 20 8 click 1
-sleep 0.5
+await more_shown_than "$shown"
 xdotool key e
-wait_for_exit "$pid" 15 || fail "the game still runs 15 s after File > Exit"
+wait_for_exit "$pid" 30 || fail "the game still runs 30 s after File > Exit"
 pid=""
 grep -Eq "ERROR: AddressSanitizer|runtime error:" "$log" && fail "a sanitizer report"
 [ "$status" -eq 0 ] || fail "the game ended with status $status"

@@ -11,6 +11,7 @@ game=${1:?usage: no_sound_device.sh <tamsel binary>}
 backend=${2:-}
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/wait_for_exit.sh"
+source "$here/game_windows.sh"
 command -v xdotool >/dev/null || { echo "no xdotool here"; exit 77; }
 
 # The 20 s are spent waiting, so the back-ends wait side by side; each run comes back here
@@ -49,15 +50,6 @@ cleanup() {
 trap cleanup EXIT
 fail() { echo "no sound device, $backend: $*"; echo "--- what the game printed:"; cat "$log"; exit 1; }
 
-# The game's window of that size and title, if one shows.
-window_of() {
-  local id
-  for id in $(xdotool search --onlyvisible --pid "$pid" --name "^$2\$" 2>/dev/null); do
-    xdotool getwindowgeometry "$id" 2>/dev/null | grep -q "Geometry: $1\$" && echo "$id" && return 0
-  done
-  return 1
-}
-
 # No sound server, whatever this machine runs: a server named where none is (which also
 # stops one being started for the game) and a runtime folder without a server's socket.
 mkdir -m 700 "$work/runtime"
@@ -77,10 +69,14 @@ done
 [ "$(grep -c "No audio output device was found" "$log")" -eq 1 ] ||
   fail "the game did not say once that it found no audio output device"
 
-# The splash has long handed over to the new-game dialog; its New Game button starts a game.
-dialog=$(window_of 380x380 Tamsel) || fail "no new-game dialog after 20 s"
+# The splash hands over to the new-game dialog after 5 s; its New Game button starts a game.
+deadline=$((SECONDS + 30))
+until dialog=$(window_of 380x380 Tamsel); do
+  [ "$SECONDS" -le "$deadline" ] || fail "no new-game dialog within 50 s"
+  sleep 0.1
+done
 xdotool mousemove --window "$dialog" 60 350 click 1
-deadline=$((SECONDS + 20))
+deadline=$((SECONDS + 30))
 until window_of 360x236 Loan >/dev/null; do
   [ "$SECONDS" -le "$deadline" ] || fail "a click on New Game brought up no loan notice"
   kill -0 "$pid" 2>/dev/null || fail "the game ended after the click on New Game"
@@ -88,7 +84,7 @@ until window_of 360x236 Loan >/dev/null; do
 done
 
 kill -TERM "$pid"
-wait_for_exit "$pid" 10 || fail "the game did not end within 10 s of being asked to"
+wait_for_exit "$pid" 30 || fail "the game did not end within 30 s of being asked to"
 pid=""
 grep -Eq "ERROR: AddressSanitizer|runtime error:" "$log" && fail "a sanitizer report"
 [ "$status" -eq 0 ] || fail "the game ended with status $status"

@@ -5,6 +5,7 @@
 // Afterwards its view matches the game, and the game takes the next event.
 #include <gtest/gtest.h>
 
+#include <QPointer>
 #include <QProcess>
 #include <QTest>
 #include <functional>
@@ -38,6 +39,19 @@ namespace tamsel {
 namespace {
 
 enum class Way { ClickWindow, ClickPart, CloseRequest, Escape };
+
+// Notes the close event a view is sent, such as the window manager's request makes.
+class CloseWatch final : public QObject {
+ public:
+  explicit CloseWatch(QWidget& view) { view.installEventFilter(this); }
+  bool seen = false;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    seen |= event->type() == QEvent::Close;
+    return false;
+  }
+};
 
 struct Closing {
   const char* name;
@@ -149,15 +163,16 @@ class ClosingWindows : public testing::DesktopWindows,
       case Way::CloseRequest:
         // On a desktop the window manager makes the request, as for its title bar's
         // cross or Alt+F4; without one, the program's own close stands in for it.
-        if (testing::UnderWindowManager())
+        if (testing::UnderWindowManager()) {
+          CloseWatch watch(view);
           QProcess::execute("wmctrl", {"-i", "-c", QString::number(view.winId())});
-        else
+          EXPECT_TRUE(testing::Eventually([&] { return watch.seen; })) << "no close request came";
+        } else {
           view.close();
-        Settle();
+        }
         break;
       case Way::Escape:
         QTest::keyClick(&view, Qt::Key_Escape);
-        Settle();
         break;
     }
   }
@@ -166,11 +181,13 @@ class ClosingWindows : public testing::DesktopWindows,
 TEST_P(ClosingWindows, TheViewFollowsTheGameAndTheGameGoesOn) {
   const Closing& closing = GetParam();
   screen.host.Run([&] { closing.show(screen); });
-  View* view = closing.view(screen.host);
+  QPointer<View> view = closing.view(screen.host);
   ASSERT_NE(view, nullptr);
   ASSERT_TRUE(view->isVisible());
-  // A window the game opens without the focus (the progress window) waits in vain.
-  (void)QTest::qWaitForWindowActive(view, 3000);
+  // The window manager closes only a window it has taken on; a window that closes when
+  // it loses the keyboard must have had it.
+  ASSERT_TRUE(testing::Eventually([&] { return !view || Settled(); }));
+  ASSERT_TRUE(view) << "the window went by itself";
   CloseThe(*view, closing);
 
   const bool showing = closing.showing(windows());
@@ -179,7 +196,7 @@ TEST_P(ClosingWindows, TheViewFollowsTheGameAndTheGameGoesOn) {
     EXPECT_EQ(after->isVisible(), showing);
   }
   screen.host.Run([] {});  // the next event finds every view in step
-  Settle();
+  ExpectKeyboardWithAShownWindow();
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryWay, ClosingWindows, ::testing::ValuesIn(kClosings),

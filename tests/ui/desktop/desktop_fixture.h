@@ -7,10 +7,12 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTest>
+#include <QWindow>
 #include <algorithm>
 #include <string>
 
 #include "../mainwindow/main_window_on_screen.h"
+#include "../support/eventually.h"
 #include "mainwindow/advice_line.h"
 #include "mainwindow/omsgbox.h"
 
@@ -39,7 +41,8 @@ inline QList<WId> WindowIds(const char* program, const QStringList& arguments) {
 }
 
 // The game's windows on screen, bottom first: as the window manager stacks them,
-// or, on a display without one, as the X server does.
+// or, on a display without one, as the X server does. Tool tips and open lists are
+// not windows of the game.
 inline QList<WId> StackingOrder() {
   QList<WId> order = WindowIds("xprop", {"-root", "_NET_CLIENT_LIST_STACKING"});
   if (order.isEmpty()) {
@@ -50,7 +53,9 @@ inline QList<WId> StackingOrder() {
   QList<WId> shown;
   for (const WId id : order)
     for (const QWidget* widget : QApplication::topLevelWidgets())
-      if (widget->isVisible() && widget->internalWinId() == id) shown.append(id);
+      if (widget->isVisible() && dynamic_cast<const View*>(widget) &&
+          widget->internalWinId() == id)
+        shown.append(id);
   return shown;
 }
 
@@ -63,43 +68,72 @@ class DesktopWindows : public ::testing::Test {
       screen.main1().cash.caption = "100.00";
       ShowAdvice(screen.t.game, "Updating...");
     });
-    // The windows the game opened are up before a test adds its own: a window the
-    // manager maps late would otherwise come up over them.
-    EXPECT_TRUE(QTest::qWaitForWindowExposed(screen.view));
-    Settle();
+    // The windows the game opened (the new-game dialog over the main window) are up
+    // before a test adds its own: a window the manager maps or activates late would
+    // otherwise come up over them, or take the keyboard from them.
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(screen.view, kPatienceMs));
+    EXPECT_TRUE(Eventually(Settled)) << "the desktop did not settle";
   }
   WindowRegistry& windows() { return screen.t.game.windows; }
   template <class W>
   View* ViewOf() {
     return screen.host.ViewOf<W>();
   }
-  // Waits until the desktop has made the window of W the active one.
+  // Waits until the desktop has given the window of W the keyboard. Its own window:
+  // Qt counts a tool window active while the window it belongs to has the keyboard.
   template <class W>
   View* ActiveView() {
     View* view = ViewOf<W>();
     EXPECT_NE(view, nullptr);
     if (view) {
-      EXPECT_TRUE(QTest::qWaitForWindowActive(view, 5000));
+      EXPECT_TRUE(Eventually([view] { return HasKeyboard(*view); }));
     }
     return view;
   }
-  // Lets the window manager's answers to what just happened arrive.
-  static void Settle() { QTest::qWait(300); }
+  static bool HasKeyboard(const QWidget& view) {
+    return view.windowHandle() && QGuiApplication::focusWindow() == view.windowHandle();
+  }
+  // The desktop has caught up with the game: every window of the game that shows is on
+  // its stack (the window manager has taken it on), and the one on top has the keyboard.
+  static bool Settled() {
+    if (!OnDesktop()) return true;
+    const QList<WId> order = StackingOrder();
+    const bool allStacked =
+        std::ranges::all_of(QApplication::topLevelWidgets(), [&](const QWidget* widget) {
+          return !widget->isVisible() || !dynamic_cast<const View*>(widget) ||
+                 order.contains(widget->internalWinId());
+        });
+    const QWindow* focus = QGuiApplication::focusWindow();
+    return allStacked && !order.isEmpty() && focus && focus->winId() == order.last();
+  }
 
+  // The desktop has handed the keyboard on to a game window that shows, as after a
+  // window went; the activations it sent meanwhile have reached the game.
+  static void ExpectKeyboardWithAShownWindow() {
+    EXPECT_TRUE(Eventually([] {
+      const QWindow* focus = QGuiApplication::focusWindow();
+      return focus && focus->isVisible();
+    })) << "the keyboard is with no window that shows";
+  }
+  // A click is handled as it is made; what the desktop does about it, the test waits for.
   void Click(QWidget* widget, QPoint at = {}) {
     ASSERT_NE(widget, nullptr);
     QTest::mouseClick(widget, Qt::LeftButton, {}, at.isNull() ? widget->rect().center() : at);
-    Settle();
   }
-  // The window manager's topmost window is `view`'s; offscreen there is no order.
+  // The window manager's topmost window comes to be `view`'s, as the desktop stacks the
+  // windows once the game has asked; offscreen there is no order.
   static void ExpectOnTop(View& view) {
     if (!OnDesktop()) return;
-    const QList<WId> order = StackingOrder();
-    ASSERT_FALSE(order.isEmpty());
-    QString top;
+    WId top = 0;
+    const bool onTop = Eventually([&] {
+      const QList<WId> order = StackingOrder();
+      top = order.isEmpty() ? 0 : order.last();
+      return top == view.winId();
+    });
+    QString name = "nothing";
     for (const QWidget* widget : QApplication::topLevelWidgets())
-      if (widget->internalWinId() == order.last()) top = typeid(*widget).name();
-    EXPECT_EQ(order.last(), view.winId()) << "on top: " << top.toStdString();
+      if (top && widget->internalWinId() == top) name = typeid(*widget).name();
+    EXPECT_TRUE(onTop) << "on top: " << name.toStdString();
   }
   // "+ 12:00" is not refused: the step turns day into night or back. A hint the
   // game put up meanwhile is in front, and a click clears it first.

@@ -27,6 +27,7 @@ namespace tamsel {
 namespace {
 
 using testing::DesktopWindows;
+using testing::Eventually;
 
 TEST_F(DesktopWindows, AClickOnTheMarketTipsNoticeClosesItAndTheGameGoesOn) {
   screen.RollTrader({2 / 15.0, 7 / 14.0, 0.2});
@@ -122,7 +123,6 @@ TEST_F(DesktopWindows, TheOrdinaryBoxWaitsUntilTheImportantOneIsClickedAway) {
   ASSERT_NE(important, nullptr);
   ExpectOnTop(*important);
   screen.host.Run([this] { ShowOrdinaryMessage(screen.t.game, "Game saved as 'Alpha'."); });
-  Settle();
   ExpectOnTop(*important);
   View* ordinary = ViewOf<Omsgbox>();
   EXPECT_FALSE(ordinary && ordinary->isVisible()) << "no box hides behind another";
@@ -142,9 +142,14 @@ TEST_F(DesktopWindows, AMessageCannotSinkBehindTheWindowClickedUnderIt) {
   View* box = ActiveView<Omsgbox>();
   ASSERT_NE(box, nullptr);
   View* lab = ViewOf<Breedinglab>();
+  const QWindow* labWindow = lab->windowHandle();
+  bool labActivated = false;
+  QObject watch;
+  QObject::connect(qGuiApp, &QGuiApplication::focusWindowChanged, &watch,
+                   [&](const QWindow* window) { labActivated |= window == labWindow; });
   lab->raise();
   lab->activateWindow();
-  Settle();
+  EXPECT_TRUE(Eventually([&] { return labActivated; })) << "the lab never had the keyboard";
   EXPECT_TRUE(windows().IsShowing<Omsgbox>());
   ActiveView<Omsgbox>();
   ExpectOnTop(*box);
@@ -167,10 +172,12 @@ TEST_F(DesktopWindows, AWindowShownAgainComesBackWhereItWas) {
   const QPoint first = stash->frameGeometry().topLeft();
   for (int again = 0; again < 5; ++again) {
     screen.host.Run([this] { windows().Hide<Stashharvest>(); });
-    Settle();
+    ASSERT_TRUE(Eventually([&] { return !stash->windowHandle()->isExposed(); }));
     screen.host.Run([this] { windows().Show<Stashharvest>(); });
-    Settle();
-    EXPECT_EQ(stash->frameGeometry().topLeft(), first) << "shown again " << again + 1;
+    ASSERT_TRUE(Eventually([stash] { return HasKeyboard(*stash); }));
+    ASSERT_TRUE(Eventually([&] { return stash->frameGeometry().topLeft() == first; }))
+        << "shown again " << again + 1 << " at " << stash->frameGeometry().x() << ","
+        << stash->frameGeometry().y();
   }
 }
 

@@ -9,6 +9,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "../support/eventually.h"
 #include "../support/snapshot.h"
 #include "fake_ports.h"
 #include "main_window_on_screen.h"
@@ -39,7 +40,7 @@ TEST(Main1View, OpensAtItsSizeAndClosingItLeavesThroughTheExitAdvert) {
   QTimer stuck;  // ends the loop with a failure should the advert not end the program
   stuck.setSingleShot(true);
   QObject::connect(&stuck, &QTimer::timeout, [] { QApplication::exit(1); });
-  stuck.start(5000);
+  stuck.start(testing::kPatienceMs);
   QTimer::singleShot(0, view, &QWidget::close);
   QTimer::singleShot(10, [&] {
     EXPECT_EQ(test.game.windows.Find<Main1>(), nullptr);

@@ -14,6 +14,7 @@
 #include <optional>
 #include <string>
 
+#include "../support/eventually.h"
 #include "../support/snapshot.h"
 #include "main_window_on_screen.h"
 #include "mainwindow/newgame.h"
@@ -98,7 +99,7 @@ struct NewsOnScreen {
   Main1& main1() { return game.windows.Get<Main1>(); }
   QLabel& News() { return *host.ViewOf<Main1>()->findChild<QLabel*>("newsinfo"); }
   bool NewsShows(const QString& text) {
-    return QTest::qWaitFor([&] { return News().text() == text; }, 9000);
+    return testing::Eventually([&] { return News().text() == text; });
   }
 
   NewsServer server;
@@ -123,11 +124,11 @@ TEST(NewsLineView, TheCacheShowsFirstThenTheReplyAndAClickOpensItsAddress) {
   EXPECT_EQ(screen.News().text(), "Cached news line");
 
   ASSERT_TRUE(screen.NewsShows("Fresh from the server"));
-  ASSERT_TRUE(QTest::qWaitFor(
-      [&] { return screen.main1().url.get() == "https://www.tamsel.example/fresh"; }, 9000));
-  QTest::mouseMove(&screen.News(), QPoint(20, 10));
-  QTest::mouseMove(&screen.News(), QPoint(24, 12));
-  EXPECT_TRUE(screen.News().styleSheet().contains(QColor(48, 73, 58).name()));
+  ASSERT_TRUE(testing::Eventually(
+      [&] { return screen.main1().url.get() == "https://www.tamsel.example/fresh"; }));
+  ASSERT_TRUE(testing::MovePointerOver(screen.News(), QPoint(20, 10)));
+  EXPECT_TRUE(testing::Eventually(
+      [&] { return screen.News().styleSheet().contains(QColor(48, 73, 58).name()); }));
   testing::SaveSnapshot(*screen.host.ViewOf<Main1>(), "main1-news-highlighted");
   QTest::mouseClick(&screen.News(), Qt::LeftButton);
   EXPECT_EQ(screen.desktop.browser.opened,
@@ -140,20 +141,23 @@ TEST(NewsLineView, EmptyOrFailedRepliesGiveTheDefaults) {
   screen.Cache("url.txt", "https://cached.tamsel.example");
   screen.ShowMainWindow();
   ASSERT_TRUE(screen.NewsShows(QString::fromStdString(DefaultNewsText())));
-  EXPECT_TRUE(QTest::qWaitFor([&] { return screen.main1().url.get() == kDefaultNewsUrl; }, 9000));
+  EXPECT_TRUE(testing::Eventually([&] { return screen.main1().url.get() == kDefaultNewsUrl; }));
 }
 
 TEST(NewsLineView, ASlowServerDelaysNeitherTheMainWindowNorANewGame) {
   NewsOnScreen screen({{"/news.txt", {"Too late", 10000}}, {"/url.txt", {"https://late", 10000}}});
   screen.Cache("liveupdate.txt", "Cached news line");
-  EXPECT_LT(screen.ShowMainWindow(), 1000);
+  // Waiting for the server would take the port's whole time-out of 5 s, however busy
+  // the machine.
+  constexpr qint64 kWaited = 5000;
+  EXPECT_LT(screen.ShowMainWindow(), kWaited);
   EXPECT_EQ(screen.News().text(), "Cached news line");
 
   screen.host.Run([&] { screen.game.windows.Show<Newgame>(); });
   QElapsedTimer clock;
   clock.start();
   screen.host.Run([&] { screen.game.windows.Get<Newgame>().newgameb_Click(); });
-  EXPECT_LT(clock.elapsed(), 1000);
+  EXPECT_LT(clock.elapsed(), kWaited);
   EXPECT_EQ(screen.main1().cash.caption.get(), "400.00") << "the new game has started";
   EXPECT_EQ(screen.News().text(), "Cached news line");
   // The port gives up after its time-out, which counts as an empty reply.
@@ -165,7 +169,7 @@ TEST(NewsLineView, AFileAddressFromTheServerIsNeverOpened) {
   screen.Cache("url.txt", "https://cached.tamsel.example");
   screen.ShowMainWindow();
   ASSERT_TRUE(screen.NewsShows("Click here"));
-  ASSERT_TRUE(QTest::qWaitFor([&] { return screen.main1().url.get() == kDefaultNewsUrl; }, 9000));
+  ASSERT_TRUE(testing::Eventually([&] { return screen.main1().url.get() == kDefaultNewsUrl; }));
   QTest::mouseClick(&screen.News(), Qt::LeftButton);
   QTest::mouseClick(screen.host.ViewOf<Main1>()->findChild<QLabel*>("Label1"), Qt::LeftButton);
   EXPECT_EQ(screen.desktop.browser.opened,

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "../support/eventually.h"
 #include "../support/snapshot.h"
 #include "economy/objectives.h"
 #include "harvest/stashharvest.h"
@@ -72,9 +73,12 @@ TEST(SideButtonsView, EachButtonLightsUpAndBringsUpItsWindowOrTheRefusal) {
       EXPECT_EQ(spot.toolTip(), c.toolTip);
       EXPECT_TRUE(spot.isVisible());
 
-      QTest::mouseMove(&spot, QPoint(20, 20));
-      QTest::mouseMove(&spot, QPoint(30, 30));
-      EXPECT_EQ(screen.main1().SideButton(c.button).file, c.hoverPicture);
+      // The lit button's timer runs on the test's clock: nothing puts the picture back
+      // while the move is on its way.
+      ASSERT_TRUE(testing::MovePointerOver(spot, QPoint(20, 20)));
+      EXPECT_TRUE(testing::Eventually(
+          [&] { return screen.main1().SideButton(c.button).file == c.hoverPicture; }))
+          << "lit: " << screen.main1().SideButton(c.button).file;
 
       QTest::mouseClick(&spot, Qt::LeftButton);
       const bool refused = c.refusedInSim && mode == "sim";
@@ -111,10 +115,10 @@ TEST(SideButtonsView, TheLitButtonGoesBackAfterItsTimer) {
   MainWindowOnScreen screen;
   testing::SaveSnapshot(*screen.view, "main1-side-buttons");
   SideButtonSpot& spot = screen.view->SideButtons().Spot(1);
-  QTest::mouseMove(&spot, QPoint(10, 10));
-  QTest::mouseMove(&spot, QPoint(12, 12));
+  ASSERT_TRUE(testing::MovePointerOver(spot, QPoint(10, 10)));
+  ASSERT_TRUE(
+      testing::Eventually([&] { return screen.main1().trans1.file == "\\skin\\image2b.bmp"; }));
   testing::SaveSnapshot(*screen.view, "main1-side-button-lit");
-  EXPECT_EQ(screen.main1().trans1.file, "\\skin\\image2b.bmp");
   screen.host.Run([&] { screen.t.desktop.clock.Advance(600); });
   EXPECT_EQ(screen.main1().trans1.file, "/skin/transbox.gif");
 }

@@ -7,6 +7,7 @@
 #include <csignal>
 #include <memory>
 
+#include "../support/eventually.h"
 #include "fake_program.h"
 
 namespace tamsel {
@@ -31,7 +32,7 @@ class LostLines {
 
 // The child's process id, once it has written it into the file "pid".
 pid_t ChildPid(const QTemporaryDir& folder) {
-  EXPECT_TRUE(QTest::qWaitFor([&] { return !Written(folder, "pid").isEmpty(); }, 5000));
+  EXPECT_TRUE(testing::Eventually([&] { return !Written(folder, "pid").isEmpty(); }));
   return Written(folder, "pid").trimmed().toInt();
 }
 
@@ -52,11 +53,11 @@ TEST(MediaChild, TheMusicFollowsTheChildOnlyOnceItHasDoneEveryCommand) {
   media.Open("/music/track1.wma");
   EXPECT_EQ(media.State(), MusicState::Playing);
   media.Open("/music/track2.wma");
-  ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(folder.filePath("replied")); }, 5000));
+  ASSERT_TRUE(testing::Eventually([&] { return QFile::exists(folder.filePath("replied")); }));
   QTest::qWait(300);  // the game reads the old report meanwhile
   EXPECT_EQ(media.State(), MusicState::Playing);
   media.SetVolume(-700);
-  EXPECT_TRUE(QTest::qWaitFor([&] { return media.State() == MusicState::Stopped; }, 5000));
+  EXPECT_TRUE(testing::Eventually([&] { return media.State() == MusicState::Stopped; }));
 }
 
 // Ended, crashed, never heard from or fallen silent: the child is dropped, the player is
@@ -76,8 +77,8 @@ TEST(MediaChild, AChildThatEndsOrFallsSilentIsDroppedAndThePlayerToldOnce) {
     media.Start(FakeProgram(folder, QByteArray("echo $$ >pid\n") + child));
     const pid_t pid = ChildPid(folder);
     media.Open("/music/track1.wma");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return media.State() == MusicState::Stopped; }, 5000));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return Gone(pid); }, 5000));
+    ASSERT_TRUE(testing::Eventually([&] { return media.State() == MusicState::Stopped; }));
+    EXPECT_TRUE(testing::Eventually([&] { return Gone(pid); }));
     media.Open("/music/track2.wma");
     media.PlayWav("/sounds/12.wav");
     EXPECT_EQ(media.State(), MusicState::Stopped);

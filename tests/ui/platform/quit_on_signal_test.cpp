@@ -8,6 +8,8 @@
 #include <QWidget>
 #include <csignal>
 
+#include "../support/eventually.h"
+
 namespace tamsel {
 namespace {
 
@@ -21,7 +23,8 @@ TEST(QuitOnSignal, ATerminationSignalEndsTheGameWhateverItsWindowsSay) {
   window.show();
   QuitOnTerminationSignals();
   QTimer::singleShot(50, [] { std::raise(SIGTERM); });
-  QTimer::singleShot(3000, [] { QCoreApplication::exit(1); });  // the signal went unheard
+  // The signal went unheard.
+  QTimer::singleShot(testing::kPatienceMs, [] { QCoreApplication::exit(1); });
   EXPECT_EQ(QApplication::exec(), 0);
 }
 

@@ -4,7 +4,9 @@
 
 #include <QCoreApplication>
 #include <QPointer>
+#include <QTest>
 
+#include "../support/eventually.h"
 #include "fake_ports.h"
 
 namespace tamsel {
@@ -133,7 +135,8 @@ TEST_F(ViewHostTest, HidingARetiredActiveViewReportsNothing) {
   host.Run([&] { game.windows.Get<Probe>().Show(); });
   QPointer<View> view = host.ViewOf<Probe>();
   view->activateWindow();
-  QCoreApplication::processEvents();
+  // On a desktop the activation comes back from the X server.
+  ASSERT_TRUE(QTest::qWaitForWindowActive(view, testing::kPatienceMs));
   bool freed = false;
   game.windows.Get<Probe>().freed = &freed;
   host.Run([&] { game.windows.Discard<Probe>(); });

@@ -10,6 +10,7 @@
 #include <QTimer>
 
 #include "../mainwindow/main_window_on_screen.h"
+#include "../support/eventually.h"
 #include "../support/snapshot.h"
 #include "shell/advert.h"
 #include "shell/blank.h"
@@ -106,7 +107,7 @@ TEST(AdvertView, ShowsItsPictureAndAKeyEndsTheProgram) {
   QTimer stuck;
   stuck.setSingleShot(true);
   QObject::connect(&stuck, &QTimer::timeout, [] { QApplication::exit(1); });
-  stuck.start(5000);
+  stuck.start(testing::kPatienceMs);
   QTimer::singleShot(0, advert, [advert] { QTest::keyClick(advert, Qt::Key_Space); });
   EXPECT_EQ(QApplication::exec(), 0);
 }
