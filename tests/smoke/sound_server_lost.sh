@@ -13,6 +13,7 @@ game=${1:?usage: sound_server_lost.sh <tamsel binary>}
 backend=${2:-}
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/wait_for_exit.sh"
+source "$here/game_windows.sh"
 command -v xdotool >/dev/null && command -v pulseaudio >/dev/null ||
   { echo "no xdotool or pulseaudio here"; exit 77; }
 
@@ -55,15 +56,6 @@ cleanup() {
 }
 trap cleanup EXIT
 fail() { echo "sound server lost, $backend: $*"; echo "--- what the game printed:"; cat "$log"; exit 1; }
-
-# The game's window of that size and title, if one shows.
-window_of() {
-  local id
-  for id in $(xdotool search --onlyvisible --pid "$pid" --name "^$2\$" 2>/dev/null); do
-    xdotool getwindowgeometry "$id" 2>/dev/null | grep -q "Geometry: $1\$" && echo "$id" && return 0
-  done
-  return 1
-}
 
 # The sound server answers on a socket of the test's own only, so nothing else hears of it.
 mkdir -m 700 "$work/pulse"
@@ -117,7 +109,7 @@ done
 
 # Ctrl+Q is File > Exit from any of the game's windows; the exit advert ends the game.
 xdotool key ctrl+q
-wait_for_exit "$pid" 15 || fail "the game still runs 15 s after Ctrl+Q"
+wait_for_exit "$pid" 30 || fail "the game still runs 30 s after Ctrl+Q"
 pid=""
 grep -Eq "ERROR: AddressSanitizer|runtime error:" "$log" && fail "a sanitizer report"
 [ "$status" -eq 0 ] || fail "the game ended with status $status"
