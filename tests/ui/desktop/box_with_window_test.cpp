@@ -26,6 +26,7 @@ namespace tamsel {
 namespace {
 
 using testing::DesktopWindows;
+using testing::Eventually;
 
 void SimulationOnly(Game& game) { game.windows.Get<Data>().gametype = "sim"; }
 
@@ -103,10 +104,10 @@ TEST_P(BoxWithWindowTest, TheStrongestBoxIsOnTopWithTheKeyboard) {
   ASSERT_TRUE(c.showing(windows())) << "the box is not up";
   View* box = c.view(screen.host);
   ASSERT_NE(box, nullptr);
-  EXPECT_TRUE(QTest::qWaitFor([box] { return box->isActiveWindow(); }, 30000))
+  EXPECT_TRUE(Eventually([box] { return HasKeyboard(*box); }))
       << "the keyboard is with "
-      << (QApplication::activeWindow() ? typeid(*QApplication::activeWindow()).name()
-                                       : "no window");
+      << (QGuiApplication::focusWindow() ? QGuiApplication::focusWindow()->title().toStdString()
+                                         : "no window");
   ExpectOnTop(*box);
 }
 
