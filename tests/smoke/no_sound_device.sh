@@ -12,33 +12,10 @@ backend=${2:-}
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/wait_for_exit.sh"
 source "$here/game_windows.sh"
+source "$here/each_backend.sh"
 command -v xdotool >/dev/null || { echo "no xdotool here"; exit 77; }
 
-# The 20 s are spent waiting, so the back-ends wait side by side; each run comes back here
-# with its back-end as the second argument.
-if [ -z "$backend" ]; then
-  outputs=$(mktemp -d)
-  trap 'rm -rf "$outputs"' EXIT
-  backends=(ffmpeg gstreamer)
-  runs=()
-  for backend in "${backends[@]}"; do
-    "$here/../desktop/on_desktop.sh" "$0" "$game" "$backend" >"$outputs/$backend" 2>&1 &
-    runs+=($!)
-  done
-  passed=0 failed=0
-  for i in "${!backends[@]}"; do
-    wait "${runs[$i]}"
-    case $? in
-      0) passed=$((passed + 1)) ;;
-      77) ;;
-      *) failed=$((failed + 1)) ;;
-    esac
-    cat "$outputs/${backends[$i]}"
-  done
-  [ "$failed" -eq 0 ] || exit 1
-  [ "$passed" -gt 0 ] || exit 77
-  exit 0
-fi
+[ -n "$backend" ] || run_each_backend "$0" "$game"
 
 work=$(mktemp -d)
 log=$work/game.log
