@@ -49,7 +49,7 @@ bool Is(const Window& window) {
 
 // The windows that come up in front, strongest first: the rule's order, with the
 // loan window, which the offers make way for, below the ordinary box it lets go.
-constexpr std::array kFrontOrder{&Is<Imsgbox>, &Is<Omsgbox>,     &Is<Payback>,  &Is<Dealer>,
+constexpr std::array kFrontOrder{&Is<Imsgbox>, &Is<Omsgbox>,    &Is<Payback>,  &Is<Dealer>,
                                  &Is<Market>,  &Is<Sellfriend>, &Is<Scientist>};
 
 }  // namespace

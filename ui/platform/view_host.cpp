@@ -102,7 +102,9 @@ View* ViewHost::RequestedFocus() {
 // Whether the keyboard is, or is about to be, with the view: the desktop tells of an
 // activation late, so the window that came forward last counts as holding it too.
 bool ViewHost::HoldsKeyboard(const View& view) const {
-  return view.isActiveWindow() || LatestForward() == &view;
+  const QWindow* window = view.windowHandle();
+  return view.isActiveWindow() || (window && QGuiApplication::focusWindow() == window) ||
+         LatestForward() == &view;
 }
 
 int ViewHost::RankOf(const View* view) const {
@@ -169,8 +171,9 @@ void ViewHost::Update(std::type_index kind, Window& model) {
   if (shown == views_.end()) {
     const auto factory = factories_.find(kind);
     if (!model.Visible() || factory == factories_.end()) return;
-    shown = views_.emplace(kind, Shown{model.Serial(), FrontRank(model), factory->second(model),
-                                       std::nullopt})
+    shown = views_
+                .emplace(kind, Shown{model.Serial(), FrontRank(model), factory->second(model),
+                                     std::nullopt})
                 .first;
   }
   Shown& entry = shown->second;

@@ -123,7 +123,8 @@ TEST_F(CompleteHarvestsTest, TheFriendsNoticeWaitsForThePromotionBox) {
 
     windows.Get<Imsgbox>().Form_Click();
     ASSERT_TRUE(windows.IsShowing<Sellfriend>()) << c.promotion;
-    EXPECT_EQ(windows.Get<Sellfriend>().otext.caption.get().rfind("You do not have any more", 0), 0u);
+    EXPECT_EQ(windows.Get<Sellfriend>().otext.caption.get().rfind("You do not have any more", 0),
+              0u);
     EXPECT_EQ(windows.TakeFocusRequest(), windows.Find<Sellfriend>()) << c.promotion;
   }
 }

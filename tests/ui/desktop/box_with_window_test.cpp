@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <QTest>
-
 #include <functional>
 #include <ostream>
 #include <string>
@@ -47,8 +46,8 @@ void RipeFemale(Game& game) {
 
 struct BoxWithWindow {
   const char* name;
-  std::function<void(Game&)> before;  // sets the game up, in an event of its own
-  std::function<void(Game&)> event;   // opens windows and raises the box
+  std::function<void(Game&)> before;       // sets the game up, in an event of its own
+  std::function<void(Game&)> event;        // opens windows and raises the box
   bool (*showing)(const WindowRegistry&);  // the box is up
   View* (*view)(const ViewHost&);          // and this is its window
 };
@@ -68,11 +67,14 @@ const auto kNothing = [](Game&) {};
 
 const BoxWithWindow kCases[] = {
     {"stash side button, first visit", kNothing,
-     [](Game& g) { g.windows.Get<Main1>().trans7_Click(); }, &Showing<Omsgbox>, &ViewOfBox<Omsgbox>},
+     [](Game& g) { g.windows.Get<Main1>().trans7_Click(); }, &Showing<Omsgbox>,
+     &ViewOfBox<Omsgbox>},
     {"objectives side button, simulation", SimulationOnly,
-     [](Game& g) { g.windows.Get<Main1>().trans5_Click(); }, &Showing<Omsgbox>, &ViewOfBox<Omsgbox>},
+     [](Game& g) { g.windows.Get<Main1>().trans5_Click(); }, &Showing<Omsgbox>,
+     &ViewOfBox<Omsgbox>},
     {"stash side button, simulation", SimulationOnly,
-     [](Game& g) { g.windows.Get<Main1>().trans7_Click(); }, &Showing<Omsgbox>, &ViewOfBox<Omsgbox>},
+     [](Game& g) { g.windows.Get<Main1>().trans7_Click(); }, &Showing<Omsgbox>,
+     &ViewOfBox<Omsgbox>},
     {"View > Stash, simulation", SimulationOnly,
      [](Game& g) { g.windows.Get<Blank>().stash_Click(); }, &Showing<Omsgbox>, &ViewOfBox<Omsgbox>},
     {"View > Objectives, simulation", SimulationOnly,
@@ -90,8 +92,8 @@ const BoxWithWindow kCases[] = {
        g.windows.Show<Scientist>();
      },
      &Showing<Market>, &ViewOfBox<Market>},
-    {"a step with a harvest and a promotion", RipeFemale,
-     [](Game& g) { CompleteHarvests(g); }, &Showing<Imsgbox>, &ViewOfBox<Imsgbox>},
+    {"a step with a harvest and a promotion", RipeFemale, [](Game& g) { CompleteHarvests(g); },
+     &Showing<Imsgbox>, &ViewOfBox<Imsgbox>},
 };
 
 class BoxWithWindowTest : public DesktopWindows,

@@ -22,7 +22,8 @@ TEST_F(DesktopWindows, AfterTheMenuBarAndABoxTheKeyboardGoesToAWindowInFrontOfTh
   // A menu of the bar is used: the backdrop has the keyboard meanwhile.
   backdrop->activateWindow();
   ASSERT_TRUE(Eventually([backdrop] { return HasKeyboard(*backdrop); }));
-  screen.host.Run([this] { ShowOrdinaryMessage(screen.t.game, "This strain is not yet available."); });
+  screen.host.Run(
+      [this] { ShowOrdinaryMessage(screen.t.game, "This strain is not yet available."); });
   Click(ActiveView<Omsgbox>());
   ASSERT_FALSE(windows().IsShowing<Omsgbox>());
   EXPECT_TRUE(Eventually([backdrop] {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTest>
@@ -37,13 +38,16 @@ class SavingloadingViewTest : public ::testing::Test {
     QTest::mouseClick(&Find(name), Qt::LeftButton, {}, QPoint(10, 10));
   }
   // Keys as the desktop delivers them: to whichever part of the window holds the keyboard,
-  // once the desktop has given the window the keyboard.
+  // once the desktop has given the window itself the keyboard (a tool window counts as
+  // active while its owner has it).
   void Type(const std::string& text) {
-    EXPECT_TRUE(QTest::qWaitForWindowActive(view(), 30000));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [this] { return QGuiApplication::focusWindow() == view()->windowHandle(); }, 30000));
     for (const char key : text) QTest::keyClick(view()->windowHandle(), key);
   }
   void Press(Qt::Key key) {
-    EXPECT_TRUE(QTest::qWaitForWindowActive(view(), 30000));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [this] { return QGuiApplication::focusWindow() == view()->windowHandle(); }, 30000));
     QTest::keyClick(view()->windowHandle(), key);
   }
   // Closed, then opened again for saving or for loading only.

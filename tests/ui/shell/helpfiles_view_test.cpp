@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QGuiApplication>
 #include <QListWidget>
 #include <QTest>
 #include <QTextBrowser>
@@ -34,9 +35,11 @@ class HelpfilesViewTest : public ::testing::Test {
   }
 
   // A key as the desktop delivers it: to whichever part of the window holds the keyboard,
-  // once the desktop has given the window the keyboard.
+  // once the desktop has given the window itself the keyboard (a tool window counts as
+  // active while its owner has it).
   void Press(Qt::Key key) {
-    EXPECT_TRUE(QTest::qWaitForWindowActive(&view(), 30000));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [this] { return QGuiApplication::focusWindow() == view().windowHandle(); }, 30000));
     QTest::keyClick(view().windowHandle(), key);
   }
   QString Topic() { return Find<QTextBrowser>("thetext").toPlainText().section(u'\n', 0, 0); }
@@ -94,9 +97,9 @@ TEST_F(HelpfilesViewTest, TheKeyboardChoosesSectionsAndTopicsAsClicksDo) {
     EXPECT_TRUE(Find<QTextBrowser>("thetext").isVisible());
     EXPECT_EQ(Topic(), "Fan") << choose;
   }
-  for (const auto& [key, topic] : {std::pair{Qt::Key_Down, "Humidifier"},
-                                   std::pair{Qt::Key_End, "pH tester"},
-                                   std::pair{Qt::Key_Up, "Mini heater"}}) {
+  for (const auto& [key, topic] :
+       {std::pair{Qt::Key_Down, "Humidifier"}, std::pair{Qt::Key_End, "pH tester"},
+        std::pair{Qt::Key_Up, "Mini heater"}}) {
     Press(key);
     EXPECT_EQ(Topic(), topic) << key;
   }
