@@ -8,12 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "economy/dealer.h"
-#include "economy/market.h"
 #include "economy/objectives.h"
 #include "economy/payback.h"
-#include "economy/scientist.h"
-#include "economy/sellfriend.h"
 #include "economy/strainsgrown.h"
 #include "game/game.h"
 #include "harvest/breedinglab.h"
@@ -66,10 +62,10 @@ void ShowProgress(Game& game, const std::string& title) {
   loading.whatdoing[1].caption = "Loading " + title + "...";
 }
 
+// The messages and offers went with the replaced game's other messages.
 void DiscardStateWindows(WindowRegistry& windows) {
-  windows.Discard<Breedinglab, Cheats, Compost, Credits, Data, Dealer, Lightstock, Market,
-                  Objectives, Payback, Scientist, Seedstock, Sellfriend, Stashharvest, Strainsgrown,
-                  Watering, Main1>();
+  windows.Discard<Breedinglab, Cheats, Compost, Credits, Data, Lightstock, Objectives, Payback,
+                  Seedstock, Stashharvest, Strainsgrown, Watering, Main1>();
 }
 
 // A loaded game is past its start, whatever its mode.
