@@ -25,10 +25,26 @@ cleanup() {
 }
 trap cleanup EXIT
 
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-xvfb=$!
-for _ in $(seq 600); do [ -s "$work/display" ] && break; sleep 0.05; done
-[ -s "$work/display" ] || { echo "Xvfb did not start"; exit 1; }
+# Servers started side by side can pick the same free display, and the one that loses
+# it goes away after naming it: a display counts once it answers, else a new one starts.
+start_display() {
+  rm -f "$work/display"
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
+  xvfb=$!
+  for _ in $(seq 600); do [ -s "$work/display" ] && break; sleep 0.05; done
+  [ -s "$work/display" ] || return 1
+  for _ in $(seq 100); do
+    xprop -display ":$(cat "$work/display")" -root >/dev/null 2>&1 && return 0
+    kill -0 "$xvfb" 2>/dev/null || return 1
+    sleep 0.05
+  done
+  return 1
+}
+for attempt in 1 2 3 4 5; do
+  start_display && break
+  kill "$xvfb" 2>/dev/null
+  [ "$attempt" -lt 5 ] || { echo "Xvfb did not start"; exit 1; }
+done
 export DISPLAY=:$(cat "$work/display")
 
 export QT_QPA_PLATFORM=xcb
