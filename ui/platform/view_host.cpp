@@ -30,10 +30,15 @@ class RetiredViewFilter final : public QObject {
 
 ViewHost::ViewHost(Game& game) : game_(game) {
   // The order in which windows came forward decides which one takes the keyboard over.
+  // A window manager raises the window it activates over all the others: messages,
+  // offers and notices go back over it.
   QObject::connect(qGuiApp, &QGuiApplication::focusWindowChanged, &activations_,
                    [this](QWindow* window) {
-                     for (auto& [kind, shown] : views_)
-                       if (window && shown.view->windowHandle() == window) CameForward(shown);
+                     for (auto& [kind, shown] : views_) {
+                       if (!window || shown.view->windowHandle() != window) continue;
+                       CameForward(shown);
+                       if (shown.rank == 0) Restack();
+                     }
                    });
 }
 
@@ -42,7 +47,10 @@ void ViewHost::Dispatch(const QWidget& from, const std::function<void()>& handle
   // own echo (a list refilled, an activation moved by a show or hide), not input.
   if (refreshing_) return;
   const Shown* shown = ShownFor(from);
-  if (shown && game_.windows.IsLive(shown->serial)) Run(handler);
+  if (!shown || !game_.windows.IsLive(shown->serial)) return;
+  const View* outer = std::exchange(inputFrom_, shown->view.get());
+  Run(handler);
+  inputFrom_ = outer;
 }
 
 void ViewHost::Run(const std::function<void()>& handler) {
@@ -100,11 +108,12 @@ View* ViewHost::RequestedFocus() {
 }
 
 // Whether the keyboard is, or is about to be, with the view: the desktop tells of an
-// activation late, so the window that came forward last counts as holding it too.
+// activation late, so the window that came forward last counts as holding it too, and
+// so does the window the input being handled came from, which a click activates.
 bool ViewHost::HoldsKeyboard(const View& view) const {
   const QWindow* window = view.windowHandle();
   return view.isActiveWindow() || (window && QGuiApplication::focusWindow() == window) ||
-         LatestForward() == &view;
+         LatestForward() == &view || inputFrom_ == &view;
 }
 
 int ViewHost::RankOf(const View* view) const {

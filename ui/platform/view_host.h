@@ -97,6 +97,7 @@ class ViewHost {
   View* frontCameUp_ = nullptr;  // the front window on top, after one came up
   View* opened_ = nullptr;       // the window opened last
   bool focusLost_ = false;       // the window holding the keyboard went
+  const View* inputFrom_ = nullptr;  // the view whose input is being handled
   std::uint64_t forwardCount_ = 0;
   std::type_index owner_ = typeid(void);
   std::type_index main_ = typeid(void);

@@ -120,6 +120,19 @@ class DesktopWindows : public ::testing::Test {
     ASSERT_NE(widget, nullptr);
     QTest::mouseClick(widget, Qt::LeftButton, {}, at.isNull() ? widget->rect().center() : at);
   }
+  // A click as the player makes it, through the X server where there is one: the
+  // desktop sees the press and activates the window, as it does not for a click
+  // handed to the window directly. What it brings about, the test waits for.
+  void ClickOnScreen(QWidget* widget) {
+    if (!OnDesktop()) return Click(widget);
+    ASSERT_NE(widget, nullptr);
+    const QPoint at = widget->mapToGlobal(widget->rect().center());
+    QProcess xdotool;
+    xdotool.start("xdotool", {"mousemove", "--sync", QString::number(at.x()),
+                              QString::number(at.y()), "click", "1"});
+    ASSERT_TRUE(xdotool.waitForFinished(kPatienceMs) && xdotool.exitCode() == 0)
+        << "xdotool could not click";
+  }
   // The window manager's topmost window comes to be `view`'s, as the desktop stacks the
   // windows once the game has asked; offscreen there is no order.
   static void ExpectOnTop(View& view) {

@@ -7,6 +7,7 @@
 
 #include "desktop_fixture.h"
 #include "mainwindow/message_boxes.h"
+#include "savegames/savingloading.h"
 #include "shell/blank.h"
 
 namespace tamsel {
@@ -30,6 +31,26 @@ TEST_F(DesktopWindows, AfterTheMenuBarAndABoxTheKeyboardGoesToAWindowInFrontOfTh
     const QWindow* focus = QGuiApplication::focusWindow();
     return focus && focus->isVisible() && focus != backdrop->windowHandle();
   })) << "the keyboard is with the backdrop or no window";
+}
+
+// A click on a box that does not hold the keyboard gives it the keyboard, and the
+// desktop tells of that only after the click has put the box away: the keyboard
+// must not go down with the box. Over the saved-games window a box leaves the
+// keyboard where the player puts it.
+TEST_F(DesktopWindows, ABoxClickedAwayAsTheClickGivesItTheKeyboardHandsTheKeyboardOn) {
+  screen.host.Run([this] { windows().Show<Savingloading>(); });
+  View* savedGames = ActiveView<Savingloading>();
+  ASSERT_NE(savedGames, nullptr);
+  screen.host.Run(
+      [this] { ShowOrdinaryMessage(screen.t.game, "Please choose a game to load."); });
+  View* box = ActiveView<Omsgbox>();
+  ASSERT_NE(box, nullptr);
+  savedGames->activateWindow();
+  ASSERT_TRUE(Eventually([savedGames] { return HasKeyboard(*savedGames); }));
+  ExpectOnTop(*box);
+  ClickOnScreen(box);
+  ASSERT_TRUE(Eventually([this] { return !windows().IsShowing<Omsgbox>(); }));
+  ExpectKeyboardWithAShownWindow();
 }
 
 }  // namespace

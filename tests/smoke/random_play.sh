@@ -1,0 +1,177 @@
+#!/usr/bin/env bash
+# Plays the real game at random on a virtual desktop with a window manager (or, with
+# TAMSEL_DESKTOP_WM=none, on a bare X display): clicks anywhere in the game's windows,
+# a few keys and the menus, from the splash on. After every action it checks what a
+# player relies on:
+# - the game runs (File > Exit or a lost game ends it with status 0, and it starts again);
+# - while a window of the game shows, one of them holds the keyboard, not the desktop;
+# - a message box that shows is on top of the game's windows.
+# Usage: random_play.sh <tamsel binary> [actions, default 150] [seed, default 1]
+# A long run by hand: random_play.sh build/test/app/tamsel 1000 7. Each fault is printed
+# with the actions before it; the run fails when there was any.
+# Skipped (status 77) where Xvfb, openbox or xdotool is missing.
+set -u
+game=${1:?usage: random_play.sh <tamsel binary> [actions] [seed]}
+actions=${2:-150}
+seed=${3:-1}
+source "$(dirname "$0")/wait_for_exit.sh"
+here=$(cd "$(dirname "$0")" && pwd)
+command -v xdotool >/dev/null && command -v xwininfo >/dev/null ||
+  { echo "no xdotool or xwininfo here"; exit 77; }
+if [ -z "${TAMSEL_RANDOM_ON_DESKTOP:-}" ]; then
+  TAMSEL_RANDOM_ON_DESKTOP=1 exec "$here/../desktop/on_desktop.sh" "$0" "$@"
+fi
+
+work=$(mktemp -d)
+log=$work/game.log
+pid=""
+cleanup() {
+  [ -n "$pid" ] && kill -9 "$pid" 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+# The player's links open nowhere: no browser starts on the test's desktop.
+mkdir -p "$work/bin"
+printf '#!/bin/sh\nexit 0\n' >"$work/bin/xdg-open"
+chmod +x "$work/bin/xdg-open"
+export PATH=$work/bin:$PATH XDG_DATA_HOME=$work/share
+export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0
+
+RANDOM=$seed
+faults=0
+starts=0
+history=()
+failed=() failing=()
+start_game() {
+  TAMSEL_SEED=$((seed + starts)) "$game" >>"$log" 2>&1 &
+  pid=$!
+  starts=$((starts + 1))
+}
+note() {
+  history+=("$*")
+  [ "${#history[@]}" -gt 8 ] && history=("${history[@]:1}")
+}
+# A fault is told once, when it comes about: a check that still fails after the next
+# action is the same fault.
+fault() {
+  local check=$1
+  shift
+  failing+=("$check")
+  [[ " ${failed[*]} " == *" $check "* ]] && return
+  faults=$((faults + 1))
+  echo "fault after action $action: $*"
+  printf '  %s\n' "${history[@]}"
+  echo "  on screen, the keyboard on $(xdotool getwindowfocus 2>/dev/null), top first:"
+  local id
+  for id in $(stacking); do
+    xdotool search --onlyvisible --class tamsel 2>/dev/null | grep -qx "$id" || continue
+    echo "    $id '$(xdotool getwindowname "$id" 2>/dev/null)'" \
+      "$(xwininfo -id "$id" | awk '/^ *Width/ { w = $NF } /^ *Height/ { h = $NF } END { print w "x" h }')"
+  done
+}
+
+# The game's windows on screen, one line each: id, width, height, x, y, override-redirect
+# (a menu or a tip), as the X server has them.
+game_windows() {
+  local id
+  for id in $(xdotool search --onlyvisible --class tamsel 2>/dev/null); do
+    xwininfo -id "$id" 2>/dev/null | awk -v id="$id" '
+      /Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF }
+      /^ *Width/ { w = $NF } /^ *Height/ { h = $NF }
+      /Override Redirect State/ { o = $NF }
+      END { if (w) print id, w, h, x, y, o }'
+  done
+}
+# The windows of the desktop, top first, in decimal: the manager's stacking, or the X server's.
+stacking() {
+  local stacked id
+  stacked=$(xprop -root _NET_CLIENT_LIST_STACKING 2>/dev/null | grep -o '0x[0-9a-f]*' | tac)
+  [ -n "$stacked" ] || stacked=$(xwininfo -root -children | grep -o '^ *0x[0-9a-f]*')
+  for id in $stacked; do echo $((id)); done
+}
+# The game's window on top of its others.
+topmost() {
+  local shown=" $1 " id
+  for id in $(stacking); do
+    [[ "$shown" == *" $id "* ]] && { echo "$id"; return; }
+  done
+}
+# Waits up to 10 s for the check to hold; a slow game gets there, a fault stays.
+holds() {
+  local deadline=$((SECONDS + 10))
+  until "$@"; do
+    [ "$SECONDS" -le "$deadline" ] || return 1
+    sleep 0.05
+  done
+}
+# What is on screen now: ids of the windows, of the message boxes, and whether a menu
+# or tip is open.
+survey() {
+  windows=() boxes=() popup=no
+  local id w h x y o
+  while read -r id w h x y o; do
+    [ "$o" = yes ] && { popup=yes; continue; }
+    windows+=("$id")
+    [ "$w"x"$h" = 320x138 ] && boxes+=("$id")
+  done < <(game_windows)
+}
+keyboard_with_game() {
+  survey
+  [ "$popup" = yes ] || [ "${#windows[@]}" -eq 0 ] && return 0
+  [[ " ${windows[*]} " == *" $(xdotool getwindowfocus 2>/dev/null) "* ]]
+}
+box_in_front() {
+  survey
+  [ "$popup" = yes ] || [ "${#boxes[@]}" -eq 0 ] && return 0
+  [[ " ${boxes[*]} " == *" $(topmost "${windows[*]}") "* ]]
+}
+
+act() {
+  local roll=$((RANDOM % 100)) picked id w h x y o px py
+  if [ "$roll" -lt 8 ]; then
+    local menus=(f v h)
+    local menu=${menus[RANDOM % 3]}
+    note "alt+$menu"
+    xdotool key "alt+$menu"
+    return
+  fi
+  if [ "$roll" -lt 18 ]; then
+    local keys=(Return Escape space Tab Down Up Right)
+    local key=${keys[RANDOM % ${#keys[@]}]}
+    note "key $key on $(xdotool getwindowfocus getwindowname 2>/dev/null)"
+    xdotool key "$key"
+    return
+  fi
+  mapfile -t shown < <(game_windows)
+  [ "${#shown[@]}" -gt 0 ] || { note "nothing to click"; return; }
+  picked=${shown[RANDOM % ${#shown[@]}]}
+  read -r id w h x y o <<<"$picked"
+  px=$((RANDOM % w)) py=$((RANDOM % h))
+  note "click $px,$py in '$(xdotool getwindowname "$id" 2>/dev/null)' ${w}x$h"
+  xdotool mousemove $((x + px)) $((y + py)) click 1
+}
+
+start_game
+for action in $(seq "$actions"); do
+  failed=("${failing[@]}") failing=()
+  act
+  # The player's pace: an action lands before the next one comes.
+  sleep 0.15
+  if ! kill -0 "$pid" 2>/dev/null; then
+    wait_for_exit "$pid" 1
+    [ "$status" -eq 0 ] || fault ended "the game ended with status $status"
+    note "the game ended; started again"
+    start_game
+    continue
+  fi
+  holds keyboard_with_game ||
+    fault keyboard "the keyboard is on $(xdotool getwindowfocus 2>/dev/null || echo none), not a game window"
+  holds box_in_front || fault box "a message box is not on top"
+done
+kill "$pid" 2>/dev/null
+wait_for_exit "$pid" 30
+pid=""
+grep -Eq "ERROR: AddressSanitizer|runtime error:" "$log" && fault sanitizer "a sanitizer report"
+echo "random play: $actions actions, seed $seed, $starts games, $faults faults"
+[ "$faults" -eq 0 ]
