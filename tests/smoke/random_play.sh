@@ -168,6 +168,7 @@ for action in $(seq "$actions"); do
   holds keyboard_with_game ||
     fault keyboard "the keyboard is on $(xdotool getwindowfocus 2>/dev/null || echo none), not a game window"
   holds box_in_front || fault box "a message box is not on top"
+  [ $((action % 100)) -ne 0 ] || echo "$action actions, $faults faults"
 done
 kill "$pid" 2>/dev/null
 wait_for_exit "$pid" 30
