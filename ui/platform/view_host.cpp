@@ -26,20 +26,41 @@ class RetiredViewFilter final : public QObject {
   }
 };
 
+// Tells of every mouse press in the program's windows, before the window handles it.
+class PressWatch final : public QObject {
+ public:
+  PressWatch(QObject* parent, std::function<void(const QWindow*)> pressed)
+      : QObject(parent), pressed_(std::move(pressed)) {}
+
+ protected:
+  bool eventFilter(QObject* target, QEvent* event) override {
+    if (event->type() == QEvent::MouseButtonPress)
+      if (const auto* window = qobject_cast<const QWindow*>(target)) pressed_(window);
+    return false;
+  }
+
+ private:
+  std::function<void(const QWindow*)> pressed_;
+};
+
 }  // namespace
 
 ViewHost::ViewHost(Game& game) : game_(game) {
   // The order in which windows came forward decides which one takes the keyboard over.
-  // A window manager raises the window it activates over all the others: messages,
-  // offers and notices go back over it.
   QObject::connect(qGuiApp, &QGuiApplication::focusWindowChanged, &activations_,
                    [this](QWindow* window) {
                      for (auto& [kind, shown] : views_) {
                        if (!window || shown.view->windowHandle() != window) continue;
                        CameForward(shown);
-                       if (shown.rank == 0) Restack();
+                       KeepFrontOver(shown);
                      }
                    });
+  // A window manager raises the window it activates or the player clicks, and it
+  // does so before the program hears of either.
+  qGuiApp->installEventFilter(new PressWatch(&activations_, [this](const QWindow* window) {
+    for (auto& [kind, shown] : views_)
+      if (shown.view->windowHandle() == window) KeepFrontOver(shown);
+  }));
 }
 
 void ViewHost::Dispatch(const QWidget& from, const std::function<void()>& handler) {
@@ -210,6 +231,11 @@ void ViewHost::Hide(Shown& entry) {
   // The frame's corner: the window comes back where the player left it.
   entry.lastPlace = view.frameGeometry().topLeft();
   view.hide();
+}
+
+// Messages, offers and notices go back over a plain window that was raised.
+void ViewHost::KeepFrontOver(const Shown& raised) {
+  if (raised.rank == 0) Restack();
 }
 
 // Messages, offers and notices over every other window, the strongest on top and,

@@ -123,10 +123,10 @@ class DesktopWindows : public ::testing::Test {
   // A click as the player makes it, through the X server where there is one: the
   // desktop sees the press and activates the window, as it does not for a click
   // handed to the window directly. What it brings about, the test waits for.
-  void ClickOnScreen(QWidget* widget) {
-    if (!OnDesktop()) return Click(widget);
+  void ClickOnScreen(QWidget* widget, QPoint at = {}) {
+    if (!OnDesktop()) return Click(widget, at);
     ASSERT_NE(widget, nullptr);
-    const QPoint at = widget->mapToGlobal(widget->rect().center());
+    at = widget->mapToGlobal(at.isNull() ? widget->rect().center() : at);
     QProcess xdotool;
     xdotool.start("xdotool", {"mousemove", "--sync", QString::number(at.x()),
                               QString::number(at.y()), "click", "1"});

@@ -53,5 +53,23 @@ TEST_F(DesktopWindows, ABoxClickedAwayAsTheClickGivesItTheKeyboardHandsTheKeyboa
   ExpectKeyboardWithAShownWindow();
 }
 
+// A window manager raises the window the player clicks, the one holding the keyboard
+// too, which tells the program of no activation: the box still goes back over it.
+TEST_F(DesktopWindows, AClickOnTheWindowUnderABoxLeavesTheBoxOnTop) {
+  screen.host.Run([this] { windows().Show<Savingloading>(); });
+  View* savedGames = ActiveView<Savingloading>();
+  ASSERT_NE(savedGames, nullptr);
+  screen.host.Run(
+      [this] { ShowOrdinaryMessage(screen.t.game, "Please choose a game to load."); });
+  View* box = ActiveView<Omsgbox>();
+  ASSERT_NE(box, nullptr);
+  savedGames->activateWindow();
+  ASSERT_TRUE(Eventually([savedGames] { return HasKeyboard(*savedGames); }));
+  for (int click = 0; click < 2; ++click) {
+    ClickOnScreen(savedGames, {4, 4});
+    ExpectOnTop(*box);
+  }
+}
+
 }  // namespace
 }  // namespace tamsel
