@@ -17,15 +17,8 @@ if [ -z "${TAMSEL_ROUTE_ON_DESKTOP:-}" ]; then
   TAMSEL_ROUTE_ON_DESKTOP=1 exec "$here/../desktop/on_desktop.sh" "$0" "$@"
 fi
 
-work=$(mktemp -d)
-log=$work/game.log
-pid=""
+source "$here/game_work.sh"
 started=$(date +%s%N)
-cleanup() {
-  [ -n "$pid" ] && kill -9 "$pid" 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
 
 # A screenshot of the whole desktop to <path without extension>, where a tool for it is
 # installed; prints the file written.

@@ -17,14 +17,7 @@ command -v xdotool >/dev/null || { echo "no xdotool here"; exit 77; }
 
 [ -n "$backend" ] || run_each_backend "$0" "$game"
 
-work=$(mktemp -d)
-log=$work/game.log
-pid=""
-cleanup() {
-  [ -n "$pid" ] && kill -9 "$pid" 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
+source "$here/game_work.sh"
 fail() { echo "no sound device, $backend: $*"; echo "--- what the game printed:"; cat "$log"; exit 1; }
 
 # No sound server, whatever this machine runs: a server named where none is (which also

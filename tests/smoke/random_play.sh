@@ -22,14 +22,7 @@ if [ -z "${TAMSEL_RANDOM_ON_DESKTOP:-}" ]; then
   TAMSEL_RANDOM_ON_DESKTOP=1 exec "$here/../desktop/on_desktop.sh" "$0" "$@"
 fi
 
-work=$(mktemp -d)
-log=$work/game.log
-pid=""
-cleanup() {
-  [ -n "$pid" ] && kill -9 "$pid" 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
+source "$here/game_work.sh"
 
 # The player's links open nowhere: no browser starts on the test's desktop.
 mkdir -p "$work/bin"

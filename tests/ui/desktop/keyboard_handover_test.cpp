@@ -33,20 +33,28 @@ TEST_F(DesktopWindows, AfterTheMenuBarAndABoxTheKeyboardGoesToAWindowInFrontOfTh
   })) << "the keyboard is with the backdrop or no window";
 }
 
-// A click on a box that does not hold the keyboard gives it the keyboard, and the
-// desktop tells of that only after the click has put the box away: the keyboard
-// must not go down with the box. Over the saved-games window a box leaves the
-// keyboard where the player puts it.
-TEST_F(DesktopWindows, ABoxClickedAwayAsTheClickGivesItTheKeyboardHandsTheKeyboardOn) {
-  screen.host.Run([this] { windows().Show<Savingloading>(); });
-  View* savedGames = ActiveView<Savingloading>();
-  ASSERT_NE(savedGames, nullptr);
-  screen.host.Run(
-      [this] { ShowOrdinaryMessage(screen.t.game, "Please choose a game to load."); });
-  View* box = ActiveView<Omsgbox>();
-  ASSERT_NE(box, nullptr);
-  savedGames->activateWindow();
-  ASSERT_TRUE(Eventually([savedGames] { return HasKeyboard(*savedGames); }));
+// A box over the saved-games window, which holds the keyboard: over that window a box
+// leaves the keyboard where the player puts it.
+class BoxOverSavedGames : public DesktopWindows {
+ protected:
+  void SetUp() override {
+    screen.host.Run([this] { windows().Show<Savingloading>(); });
+    savedGames = ActiveView<Savingloading>();
+    ASSERT_NE(savedGames, nullptr);
+    screen.host.Run(
+        [this] { ShowOrdinaryMessage(screen.t.game, "Please choose a game to load."); });
+    box = ActiveView<Omsgbox>();
+    ASSERT_NE(box, nullptr);
+    savedGames->activateWindow();
+    ASSERT_TRUE(Eventually([this] { return HasKeyboard(*savedGames); }));
+  }
+  View* savedGames = nullptr;
+  View* box = nullptr;
+};
+
+// A click on the box gives it the keyboard, and the desktop tells of that only after
+// the click has put the box away: the keyboard must not go down with the box.
+TEST_F(BoxOverSavedGames, ClickedAwayAsTheClickGivesItTheKeyboardItHandsTheKeyboardOn) {
   ExpectOnTop(*box);
   ClickOnScreen(box);
   ASSERT_TRUE(Eventually([this] { return !windows().IsShowing<Omsgbox>(); }));
@@ -55,16 +63,7 @@ TEST_F(DesktopWindows, ABoxClickedAwayAsTheClickGivesItTheKeyboardHandsTheKeyboa
 
 // A window manager raises the window the player clicks, the one holding the keyboard
 // too, which tells the program of no activation: the box still goes back over it.
-TEST_F(DesktopWindows, AClickOnTheWindowUnderABoxLeavesTheBoxOnTop) {
-  screen.host.Run([this] { windows().Show<Savingloading>(); });
-  View* savedGames = ActiveView<Savingloading>();
-  ASSERT_NE(savedGames, nullptr);
-  screen.host.Run(
-      [this] { ShowOrdinaryMessage(screen.t.game, "Please choose a game to load."); });
-  View* box = ActiveView<Omsgbox>();
-  ASSERT_NE(box, nullptr);
-  savedGames->activateWindow();
-  ASSERT_TRUE(Eventually([savedGames] { return HasKeyboard(*savedGames); }));
+TEST_F(BoxOverSavedGames, StaysOnTopOfTheWindowUnderItWhenThatIsClicked) {
   for (int click = 0; click < 2; ++click) {
     ClickOnScreen(savedGames, {4, 4});
     ExpectOnTop(*box);
