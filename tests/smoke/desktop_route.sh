@@ -8,16 +8,7 @@
 # is missing. TAMSEL_ROUTE_SHOTS=<dir> keeps a screenshot of every step there.
 set -u
 game=${1:?usage: desktop_route.sh <tamsel binary>}
-source "$(dirname "$0")/wait_for_exit.sh"
-here=$(cd "$(dirname "$0")" && pwd)
-command -v xdotool >/dev/null && command -v xwininfo >/dev/null ||
-  { echo "no xdotool or xwininfo here"; exit 77; }
-# The route itself runs inside on_desktop.sh, which starts the display and the manager.
-if [ -z "${TAMSEL_ROUTE_ON_DESKTOP:-}" ]; then
-  TAMSEL_ROUTE_ON_DESKTOP=1 exec "$here/../desktop/on_desktop.sh" "$0" "$@"
-fi
-
-source "$here/game_work.sh"
+source "$(dirname "$0")/desktop_game.sh"
 started=$(date +%s%N)
 
 # A screenshot of the whole desktop to <path without extension>, where a tool for it is
@@ -48,21 +39,10 @@ step() {
 }
 shots=0
 
-# The game's windows on screen, one line each: id, width x height, x, y of the client
-# on the screen (xwininfo's; xdotool's position is off by the frame under some managers).
-game_windows() {
-  local id
-  for id in $(xdotool search --onlyvisible --class tamsel 2>/dev/null); do
-    xwininfo -id "$id" 2>/dev/null | awk -v id="$id" '
-      /Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF }
-      /^ *Width/ { w = $NF } /^ *Height/ { h = $NF }
-      END { if (w) print id, w "x" h, x, y }'
-  done
-}
 # The game's window of that size (and title, when given), if it shows: id x y.
 find_window() {
   local size=$1 title=${2:-} id shown x y
-  while read -r id shown x y; do
+  while read -r id shown x y _; do
     [ "$shown" = "$size" ] || continue
     [ -z "$title" ] || [ "$(xdotool getwindowname "$id")" = "$title" ] || continue
     echo "$id $x $y"

@@ -14,15 +14,7 @@ set -u
 game=${1:?usage: random_play.sh <tamsel binary> [actions] [seed]}
 actions=${2:-150}
 seed=${3:-1}
-source "$(dirname "$0")/wait_for_exit.sh"
-here=$(cd "$(dirname "$0")" && pwd)
-command -v xdotool >/dev/null && command -v xwininfo >/dev/null ||
-  { echo "no xdotool or xwininfo here"; exit 77; }
-if [ -z "${TAMSEL_RANDOM_ON_DESKTOP:-}" ]; then
-  TAMSEL_RANDOM_ON_DESKTOP=1 exec "$here/../desktop/on_desktop.sh" "$0" "$@"
-fi
-
-source "$here/game_work.sh"
+source "$(dirname "$0")/desktop_game.sh"
 
 # The player's links open nowhere: no browser starts on the test's desktop.
 mkdir -p "$work/bin"
@@ -64,18 +56,6 @@ fault() {
   done
 }
 
-# The game's windows on screen, one line each: id, width, height, x, y, override-redirect
-# (a menu or a tip), as the X server has them.
-game_windows() {
-  local id
-  for id in $(xdotool search --onlyvisible --class tamsel 2>/dev/null); do
-    xwininfo -id "$id" 2>/dev/null | awk -v id="$id" '
-      /Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF }
-      /^ *Width/ { w = $NF } /^ *Height/ { h = $NF }
-      /Override Redirect State/ { o = $NF }
-      END { if (w) print id, w, h, x, y, o }'
-  done
-}
 # The windows of the desktop, top first, in decimal: the manager's stacking, or the X server's.
 stacking() {
   local stacked id
@@ -102,11 +82,11 @@ holds() {
 # or tip is open.
 survey() {
   windows=() boxes=() popup=no
-  local id w h x y o
-  while read -r id w h x y o; do
+  local id size x y o
+  while read -r id size x y o; do
     [ "$o" = yes ] && { popup=yes; continue; }
     windows+=("$id")
-    [ "$w"x"$h" = 320x138 ] && boxes+=("$id")
+    [ "$size" = 320x138 ] && boxes+=("$id")
   done < <(game_windows)
 }
 keyboard_with_game() {
@@ -121,7 +101,7 @@ box_in_front() {
 }
 
 act() {
-  local roll=$((RANDOM % 100)) picked id w h x y o px py
+  local roll=$((RANDOM % 100)) picked id size x y o w h px py
   if [ "$roll" -lt 8 ]; then
     local menus=(f v h)
     local menu=${menus[RANDOM % 3]}
@@ -139,9 +119,10 @@ act() {
   mapfile -t shown < <(game_windows)
   [ "${#shown[@]}" -gt 0 ] || { note "nothing to click"; return; }
   picked=${shown[RANDOM % ${#shown[@]}]}
-  read -r id w h x y o <<<"$picked"
+  read -r id size x y o <<<"$picked"
+  w=${size%x*} h=${size#*x}
   px=$((RANDOM % w)) py=$((RANDOM % h))
-  note "click $px,$py in '$(xdotool getwindowname "$id" 2>/dev/null)' ${w}x$h"
+  note "click $px,$py in '$(xdotool getwindowname "$id" 2>/dev/null)' $size"
   xdotool mousemove $((x + px)) $((y + py)) click 1
 }
 
