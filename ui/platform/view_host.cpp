@@ -49,18 +49,23 @@ ViewHost::ViewHost(Game& game) : game_(game) {
   // The order in which windows came forward decides which one takes the keyboard over.
   QObject::connect(qGuiApp, &QGuiApplication::focusWindowChanged, &activations_,
                    [this](QWindow* window) {
-                     for (auto& [kind, shown] : views_) {
-                       if (!window || shown.view->windowHandle() != window) continue;
-                       CameForward(shown);
-                       KeepFrontOver(shown);
+                     if (Shown* shown = ShownOn(window)) {
+                       CameForward(*shown);
+                       KeepFrontOver(*shown);
                      }
                    });
   // A window manager raises the window it activates or the player clicks, and it
   // does so before the program hears of either.
   qGuiApp->installEventFilter(new PressWatch(&activations_, [this](const QWindow* window) {
-    for (auto& [kind, shown] : views_)
-      if (shown.view->windowHandle() == window) KeepFrontOver(shown);
+    if (const Shown* shown = ShownOn(window)) KeepFrontOver(*shown);
   }));
+}
+
+// The entry of the view shown in that window of the desktop, if any.
+ViewHost::Shown* ViewHost::ShownOn(const QWindow* window) {
+  for (auto& [kind, shown] : views_)
+    if (window && shown.view->windowHandle() == window) return &shown;
+  return nullptr;
 }
 
 void ViewHost::Dispatch(const QWidget& from, const std::function<void()>& handler) {

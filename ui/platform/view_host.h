@@ -75,6 +75,7 @@ class ViewHost {
   using Models = std::unordered_map<std::type_index, Window*>;
 
   const Shown* ShownFor(const QWidget& from) const;
+  Shown* ShownOn(const QWindow* window);
   void RetireStale();
   void MoveKeyboard();
   View* RequestedFocus();
