@@ -1,27 +1,29 @@
 // The child's side of MediaChild: plays what the game asks for and beats once a second.
+#include <unistd.h>
+
 #include <QCoreApplication>
 #include <QLoggingCategory>
 #include <QSocketNotifier>
 #include <QTimer>
 #include <cerrno>
 #include <memory>
-#include <unistd.h>
 
 #include "platform/media_child.h"
 #include "platform/media_library.h"
+#include "platform/stall_watch.h"
 
 namespace tamsel {
 
 namespace {
 
 constexpr int kBeatMs = 1000;
-// Beats in a row a playing track may stay at the same place before its output counts as lost.
-constexpr int kStalledBeats = 5;
 
 class MediaServer {
  public:
   MediaServer(MediaLibrary& media, int channel)
-      : media_(media), sound_(media.CreateSound()), channel_(channel),
+      : media_(media),
+        sound_(media.CreateSound()),
+        channel_(channel),
         input_(STDIN_FILENO, QSocketNotifier::Read) {
     QObject::connect(&input_, &QSocketNotifier::activated, [this] { ReadCommands(); });
     QObject::connect(&beat_, &QTimer::timeout, [this] { Beat(); });
@@ -45,8 +47,7 @@ class MediaServer {
   QTimer beat_;
   QByteArray pending_;
   long long done_ = 0;
-  long long lastPosition_ = -1;
-  int stalledBeats_ = 0;
+  StallWatch stall_{kBeatMs};
 };
 
 void MediaServer::ReadCommands() {
@@ -85,12 +86,10 @@ void MediaServer::Handle(const QByteArray& command) {
 void MediaServer::Beat() {
   const MusicState state = music_ ? music_->State() : MusicState::Stopped;
   const long long position = music_ ? music_->PositionMs() : -1;
-  stalledBeats_ = state == MusicState::Playing && position == lastPosition_ ? stalledBeats_ + 1 : 0;
-  lastPosition_ = position;
   // The track plays but gets nowhere: the sound server has gone. Ending tells the game.
-  if (stalledBeats_ >= kStalledBeats) ::_exit(0);
-  const QByteArray beat =
-      "beat " + QByteArray::number(done_) + ' ' + QByteArray::number(static_cast<int>(state)) + '\n';
+  if (stall_.Stalled(state, position)) ::_exit(0);
+  const QByteArray beat = "beat " + QByteArray::number(done_) + ' ' +
+                          QByteArray::number(static_cast<int>(state)) + '\n';
   [[maybe_unused]] const auto written = ::write(channel_, beat.constData(), beat.size());
 }
 
