@@ -4,7 +4,7 @@ BUILD="$ROOT/build"
 JOBS="$(nproc 2>/dev/null || echo 2)"
 
 # ffmpeg encodes the composed music as the WMA tracks the game plays.
-BUILD_PACKAGES=(g++ cmake ninja-build qt6-base-dev qt6-multimedia-dev libgl-dev ffmpeg)
+BUILD_PACKAGES=(g++ cmake ninja-build qt6-base-dev qt6-multimedia-dev libgl-dev libxcb1-dev ffmpeg)
 # What the game needs at run time beyond the libraries it links: the media
 # back-end's plugins, the WMA decoder (libav) and the ASF demuxer (ugly) for the music.
 RUNTIME_PACKAGES=(gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-libav

@@ -7,6 +7,10 @@ namespace tamsel {
 // owner; no owner lets it stand alone.
 void KeepInFrontOf(View& view, View* owner);
 
+// Keeps a message, offer or notice in front of every window of the game, even one
+// the player raises by its title bar, which the program never hears of.
+void KeepInFrontOfAll(View& view);
+
 // Moves a view that is about to open to where its placement puts it: over the
 // owner (the screen's centre without one), over the window in front, or in the
 // screen's centre; always wholly on the screen.

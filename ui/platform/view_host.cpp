@@ -261,7 +261,10 @@ View* ViewHost::Restack() {
 void ViewHost::Open(std::type_index kind, Shown& entry) {
   View& view = *entry.view;
   View* owner = OwnerFor(kind);
-  if (kind != owner_ && kind != first_) KeepInFrontOf(view, owner);
+  if (entry.rank > 0)
+    KeepInFrontOfAll(view);
+  else if (kind != owner_ && kind != first_)
+    KeepInFrontOf(view, owner);
   if (entry.lastPlace && view.placement() != View::Placement::OverFrontWindow)
     view.move(*entry.lastPlace);
   else

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCursor>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTest>
@@ -53,8 +54,7 @@ inline QList<WId> StackingOrder() {
   QList<WId> shown;
   for (const WId id : order)
     for (const QWidget* widget : QApplication::topLevelWidgets())
-      if (widget->isVisible() && dynamic_cast<const View*>(widget) &&
-          widget->internalWinId() == id)
+      if (widget->isVisible() && dynamic_cast<const View*>(widget) && widget->internalWinId() == id)
         shown.append(id);
   return shown;
 }
@@ -126,10 +126,18 @@ class DesktopWindows : public ::testing::Test {
   void ClickOnScreen(QWidget* widget, QPoint at = {}) {
     if (!OnDesktop()) return Click(widget, at);
     ASSERT_NE(widget, nullptr);
-    at = widget->mapToGlobal(at.isNull() ? widget->rect().center() : at);
+    ClickOnScreenAt(widget->mapToGlobal(at.isNull() ? widget->rect().center() : at));
+  }
+  // A click at that point of the screen, through the X server. xdotool waits for a
+  // move to the point the pointer is at already as for one that never comes.
+  static void ClickOnScreenAt(QPoint at) {
+    QStringList arguments = {"click", "1"};
+    if (QCursor::pos() != at)
+      arguments =
+          QStringList{"mousemove", "--sync", QString::number(at.x()), QString::number(at.y())} +
+          arguments;
     QProcess xdotool;
-    xdotool.start("xdotool", {"mousemove", "--sync", QString::number(at.x()),
-                              QString::number(at.y()), "click", "1"});
+    xdotool.start("xdotool", arguments);
     ASSERT_TRUE(xdotool.waitForFinished(kPatienceMs) && xdotool.exitCode() == 0)
         << "xdotool could not click";
   }

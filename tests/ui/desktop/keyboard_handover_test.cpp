@@ -15,6 +15,7 @@ namespace {
 
 using testing::DesktopWindows;
 using testing::Eventually;
+using testing::UnderWindowManager;
 
 TEST_F(DesktopWindows, AfterTheMenuBarAndABoxTheKeyboardGoesToAWindowInFrontOfTheBackdrop) {
   screen.host.Run([this] { windows().Show<Blank>(); });
@@ -66,6 +67,18 @@ TEST_F(BoxOverSavedGames, ClickedAwayAsTheClickGivesItTheKeyboardItHandsTheKeybo
 TEST_F(BoxOverSavedGames, StaysOnTopOfTheWindowUnderItWhenThatIsClicked) {
   for (int click = 0; click < 2; ++click) {
     ClickOnScreen(savedGames, {4, 4});
+    ExpectOnTop(*box);
+  }
+}
+
+// A click on a window's title bar reaches the window manager alone, which raises the
+// window without a word to the program: the box stays over it all the same.
+TEST_F(BoxOverSavedGames, StaysOnTopOfTheWindowUnderItWhenItsTitleBarIsClicked) {
+  const QRect frame = savedGames->frameGeometry();
+  const int titleBar = savedGames->geometry().top() - frame.top();
+  if (!UnderWindowManager() || titleBar <= 0) GTEST_SKIP() << "no title bar on this display";
+  for (int click = 0; click < 2; ++click) {
+    ClickOnScreenAt({frame.left() + frame.width() / 3, frame.top() + titleBar / 2});
     ExpectOnTop(*box);
   }
 }

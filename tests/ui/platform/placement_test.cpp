@@ -8,6 +8,7 @@
 
 #include "../mainwindow/main_window_on_screen.h"
 #include "../support/snapshot.h"
+#include "platform/desktop_root.h"
 #include "mainwindow/message_boxes.h"
 #include "mainwindow/omsgbox.h"
 #include "supplies/compost.h"
@@ -22,8 +23,8 @@ QPoint CentreOf(const QWidget& widget) { return widget.frameGeometry().center();
 constexpr int kFrameSlack = 8;
 
 // Where windows open: the main window in the screen's centre, a dialog over
-// it, a message box over the window in front; every one of them owned by the
-// main window so it can never slip behind it.
+// it, a message box over the window in front; the dialog owned by the main window
+// so it can never slip behind it, the box by the whole game.
 TEST(PlacementTest, DialogsAndBoxesOpenOverTheMainWindowAndStayInFrontOfIt) {
   testing::MainWindowOnScreen screen;
   const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
@@ -39,9 +40,12 @@ TEST(PlacementTest, DialogsAndBoxesOpenOverTheMainWindowAndStayInFrontOfIt) {
   for (View* opened : {compost, box}) {
     EXPECT_LE((CentreOf(*opened) - CentreOf(*screen.view)).manhattanLength(), kFrameSlack);
     ASSERT_NE(opened->windowHandle(), nullptr);
-    EXPECT_EQ(opened->windowHandle()->transientParent(), screen.view->windowHandle());
-    EXPECT_TRUE(opened->windowType() == Qt::Dialog || opened->windowType() == Qt::Tool);
+    EXPECT_EQ(opened->windowType(), Qt::Dialog);
   }
+  EXPECT_EQ(compost->windowHandle()->transientParent(), screen.view->windowHandle());
+  // The box stands in front of every window of the game, on an X display.
+  EXPECT_EQ(box->windowHandle()->transientParent(), DesktopRoot());
+  EXPECT_EQ(DesktopRoot() != nullptr, QGuiApplication::platformName() == "xcb");
   testing::SaveSnapshot(*screen.view, "placement_main_with_compost_and_box");
 }
 

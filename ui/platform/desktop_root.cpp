@@ -1,0 +1,24 @@
+#include "platform/desktop_root.h"
+
+#include <xcb/xcb.h>
+
+#include <QGuiApplication>
+#include <QPointer>
+
+namespace tamsel {
+
+QWindow* DesktopRoot() {
+  static QPointer<QWindow> root;
+  if (root) return root;
+  const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+  xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
+  if (!connection) return nullptr;
+  const xcb_screen_iterator_t screens = xcb_setup_roots_iterator(xcb_get_setup(connection));
+  if (screens.rem == 0) return nullptr;
+  root = QWindow::fromWinId(screens.data->root);
+  // Gone with the application, before the display connection is.
+  root->QObject::setParent(qGuiApp);
+  return root;
+}
+
+}  // namespace tamsel
