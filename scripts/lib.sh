@@ -3,7 +3,8 @@ ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD="$ROOT/build"
 JOBS="$(nproc 2>/dev/null || echo 2)"
 
-# ffmpeg encodes the composed music as the WMA tracks the game plays.
+# ffmpeg encodes the composed music as the WMA tracks the game plays; libxcb1-dev lets the
+# game name the desktop's root window, which keeps its messages over all its windows.
 BUILD_PACKAGES=(g++ cmake ninja-build qt6-base-dev qt6-multimedia-dev libgl-dev libxcb1-dev ffmpeg)
 # What the game needs at run time beyond the libraries it links: the media
 # back-end's plugins, the WMA decoder (libav) and the ASF demuxer (ugly) for the music.
