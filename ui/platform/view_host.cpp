@@ -51,13 +51,14 @@ ViewHost::ViewHost(Game& game) : game_(game) {
                    [this](QWindow* window) {
                      if (Shown* shown = ShownOn(window)) {
                        CameForward(*shown);
-                       KeepFrontOver(*shown);
+                       Restack();
                      }
                    });
   // A window manager raises the window it activates or the player clicks, and it
-  // does so before the program hears of either.
+  // does so before the program hears of either: the messages, offers and notices go
+  // back over it in their order, over a weaker one of them too.
   qGuiApp->installEventFilter(new PressWatch(&activations_, [this](const QWindow* window) {
-    if (const Shown* shown = ShownOn(window)) KeepFrontOver(*shown);
+    if (ShownOn(window)) Restack();
   }));
 }
 
@@ -236,11 +237,6 @@ void ViewHost::Hide(Shown& entry) {
   // The frame's corner: the window comes back where the player left it.
   entry.lastPlace = view.frameGeometry().topLeft();
   view.hide();
-}
-
-// Messages, offers and notices go back over a plain window that was raised.
-void ViewHost::KeepFrontOver(const Shown& raised) {
-  if (raised.rank == 0) Restack();
 }
 
 // Messages, offers and notices over every other window, the strongest on top and,

@@ -86,7 +86,6 @@ class ViewHost {
   void Update(std::type_index kind, Window& model);
   void Open(std::type_index kind, Shown& entry);
   View* Restack();
-  void KeepFrontOver(const Shown& raised);
   void CameForward(Shown& entry) { entry.cameForward = ++forwardCount_; }
   View* OwnerFor(std::type_index kind) const;
   View* VisibleView(std::type_index kind) const;

@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include "desktop_fixture.h"
+#include "economy/payback.h"
 #include "mainwindow/message_boxes.h"
 #include "savegames/savingloading.h"
 #include "shell/blank.h"
@@ -79,6 +80,21 @@ TEST_F(BoxOverSavedGames, StaysOnTopOfTheWindowUnderItWhenItsTitleBarIsClicked) 
   if (!UnderWindowManager() || titleBar <= 0) GTEST_SKIP() << "no title bar on this display";
   for (int click = 0; click < 2; ++click) {
     ClickOnScreenAt({frame.left() + frame.width() / 3, frame.top() + titleBar / 2});
+    ExpectOnTop(*box);
+  }
+}
+
+// The loan window, opened over them, stands in front of the plain windows too but
+// behind the box: clicked, the window manager raises it, and the box goes back over it.
+TEST_F(BoxOverSavedGames, StaysOnTopOfTheLoanWindowWhenThatIsClicked) {
+  screen.host.Run([this] { windows().Show<Payback>(); });
+  View* loan = ViewOf<Payback>();
+  ASSERT_NE(loan, nullptr);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(loan, testing::kPatienceMs));
+  ExpectOnTop(*box);
+  for (int click = 0; click < 2; ++click) {
+    ClickOnScreen(loan, {10, 10});
+    ASSERT_TRUE(windows().IsShowing<Payback>());
     ExpectOnTop(*box);
   }
 }
