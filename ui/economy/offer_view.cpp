@@ -52,6 +52,7 @@ OfferView::OfferView(ViewHost& host, const OfferLayout& layout, const Label& tex
       acceptPicture_(new PictureLabel(this)) {
   // Closed only by its own Close, like a note pinned over the game.
   setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
+  CloseOnEscape();
   setWindowTitle(layout_.title);
   setFixedSize(layout_.size);
   face_->setGeometry(rect());

@@ -19,6 +19,7 @@ const QColor kWoodDark(72, 46, 26);
 }  // namespace
 
 PaybackView::PaybackView(Payback& model, ViewHost& host) : model_(model), host_(host) {
+  CloseOnEscape();
   setWindowTitle(Payback::kCaption);
   setFixedSize(kWidth, kHeight);
   setStyleSheet(QString("QWidget { color: %1; font-family: Arial; font-size: 9pt; }"

@@ -18,6 +18,7 @@ const QColor kFrame[] = {{0, 25, 0}, {12, 45, 5}, {45, 58, 25}, {25, 32, 0}, {33
 
 MessageBoxView::MessageBoxView(MessageWindow& model, ViewHost& host) : model_(model), host_(host) {
   setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
+  CloseOnEscape();
   setFixedSize(320, 138);
   setWindowOpacity(kMessageBoxOpacity / 255.0);
   text_ = new QLabel(this);

@@ -36,10 +36,18 @@ class View : public QWidget {
   // A window with something new to say asks to come up in front again.
   void ComeToFront() { frontRequested_ = true; }
   // Escape runs the window's cancel, where it has one; false where it has none.
-  virtual bool Cancel() { return false; }
+  virtual bool Cancel() {
+    if (!closesOnEscape_) return false;
+    CloseRequested();
+    return true;
+  }
+  // Escape does what the title bar's cross does: the one key that puts away a
+  // message, offer or notice.
+  void CloseOnEscape() { closesOnEscape_ = true; }
 
  private:
   bool frontRequested_ = false;
+  bool closesOnEscape_ = false;
 };
 
 }  // namespace tamsel
