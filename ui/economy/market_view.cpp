@@ -26,7 +26,7 @@ QLabel* PassiveLabel(QWidget* parent, const char* name, const QRect& place, cons
 
 MarketView::MarketView(Market& model, ViewHost& host)
     : model_(model), host_(host), face_(new PictureLabel(this)) {
-  setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
+  setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
   CloseOnEscape();
   setWindowTitle("Market Tips");
   setFixedSize(320, 130);

@@ -50,8 +50,9 @@ OfferView::OfferView(ViewHost& host, const OfferLayout& layout, const Label& tex
       face_(new PictureLabel(this)),
       shownText_(new QLabel(this)),
       acceptPicture_(new PictureLabel(this)) {
-  // Closed only by its own Close, like a note pinned over the game.
-  setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
+  // Closed only by its own Close (which Escape and the desktop's close run too), like a
+  // note pinned over the game.
+  setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
   CloseOnEscape();
   setWindowTitle(layout_.title);
   setFixedSize(layout_.size);

@@ -17,7 +17,7 @@ const QColor kFrame[] = {{0, 25, 0}, {12, 45, 5}, {45, 58, 25}, {25, 32, 0}, {33
 }  // namespace
 
 MessageBoxView::MessageBoxView(MessageWindow& model, ViewHost& host) : model_(model), host_(host) {
-  setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
+  setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
   CloseOnEscape();
   setFixedSize(320, 138);
   setWindowOpacity(kMessageBoxOpacity / 255.0);

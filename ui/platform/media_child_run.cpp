@@ -1,12 +1,11 @@
 // The child's side of MediaChild: plays what the game asks for and beats once a second.
-#include <unistd.h>
-
 #include <QCoreApplication>
 #include <QLoggingCategory>
 #include <QSocketNotifier>
 #include <QTimer>
 #include <cerrno>
 #include <memory>
+#include <unistd.h>
 
 #include "platform/media_child.h"
 #include "platform/media_library.h"
@@ -21,9 +20,7 @@ constexpr int kBeatMs = 1000;
 class MediaServer {
  public:
   MediaServer(MediaLibrary& media, int channel)
-      : media_(media),
-        sound_(media.CreateSound()),
-        channel_(channel),
+      : media_(media), sound_(media.CreateSound()), channel_(channel),
         input_(STDIN_FILENO, QSocketNotifier::Read) {
     QObject::connect(&input_, &QSocketNotifier::activated, [this] { ReadCommands(); });
     QObject::connect(&beat_, &QTimer::timeout, [this] { Beat(); });
@@ -88,8 +85,8 @@ void MediaServer::Beat() {
   const long long position = music_ ? music_->PositionMs() : -1;
   // The track plays but gets nowhere: the sound server has gone. Ending tells the game.
   if (stall_.Stalled(state, position)) ::_exit(0);
-  const QByteArray beat = "beat " + QByteArray::number(done_) + ' ' +
-                          QByteArray::number(static_cast<int>(state)) + '\n';
+  const QByteArray beat =
+      "beat " + QByteArray::number(done_) + ' ' + QByteArray::number(static_cast<int>(state)) + '\n';
   [[maybe_unused]] const auto written = ::write(channel_, beat.constData(), beat.size());
 }
 

@@ -54,7 +54,8 @@ inline QList<WId> StackingOrder() {
   QList<WId> shown;
   for (const WId id : order)
     for (const QWidget* widget : QApplication::topLevelWidgets())
-      if (widget->isVisible() && dynamic_cast<const View*>(widget) && widget->internalWinId() == id)
+      if (widget->isVisible() && dynamic_cast<const View*>(widget) &&
+          widget->internalWinId() == id)
         shown.append(id);
   return shown;
 }
