@@ -127,13 +127,11 @@ void Dealer::theoption_Click() {
   game_.windows.Discard<Dealer>();
   UpdateStashTotal(game_);
   PlaySoundEffect(game_, "\\paid.wav");
-  ReturnWaitingMessages(game_);
 }
 
 void Dealer::option_Click(int index) {
   if (index != 1) return;
   game_.windows.Discard<Dealer>();
-  ReturnWaitingMessages(game_);
 }
 
 void Dealer::Form_LostFocus() { KeepDialogFocus(game_); }

@@ -96,17 +96,8 @@ void ApplyMarketTrend(Game& game) {
   data.marketstrain = "";
 }
 
-void EndMarketNews(Game& game) {
-  Data& data = game.windows.Get<Data>();
-  data.marketchange = "";
-  data.marketstrain = "";
-  data.marketcountdown = "";
-  game.windows.Discard<Market>();
-}
-
 void Market::Form_Click() {
   game_.windows.Discard<Market>();
-  ReturnWaitingMessages(game_);
 }
 
 void Market::Form_LostFocus() { KeepDialogFocus(game_); }

@@ -23,7 +23,4 @@ class Market : public Window {
 // already. Its first price step comes with the next twelve hours.
 void StartMarketTrend(Game& game);
 
-// A loaded game starts with no trend and no notice; the loader calls this.
-void EndMarketNews(Game& game);
-
 }  // namespace tamsel

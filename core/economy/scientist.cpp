@@ -116,13 +116,11 @@ void Scientist::accept_Click() {
                                  " seeds have been added to your seed stock.");
   inprogress = 1;
   Hide();
-  ReturnWaitingMessages(game_);
 }
 
 void Scientist::optionclose_Click() {
   Hide();
   countbuffer = std::to_string(kCooldownSteps);
-  ReturnWaitingMessages(game_);
 }
 
 void Scientist::Form_LostFocus() { KeepDialogFocus(game_); }

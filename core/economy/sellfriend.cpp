@@ -103,12 +103,10 @@ void Sellfriend::buyoption_Click() {
   UpdateStashTotal(game_);
   PlaySoundEffect(game_, "\\paid.wav");
   game_.windows.Discard<Sellfriend>();
-  ReturnWaitingMessages(game_);
 }
 
 void Sellfriend::optionclose_Click() {
   game_.windows.Discard<Sellfriend>();
-  ReturnWaitingMessages(game_);
 }
 
 void Sellfriend::Form_LostFocus() { KeepDialogFocus(game_); }

@@ -11,6 +11,7 @@
 #include "kernel/random.h"
 #include "kernel/timers.h"
 #include "kernel/window_registry.h"
+#include "mainwindow/dialog_focus.h"
 
 namespace tamsel {
 
@@ -26,7 +27,9 @@ struct Ports {
 class Game {
  public:
   Game(Ports ports, RandomSource& random, Folders folders)
-      : ports(ports), random(random), folders(std::move(folders)), windows(*this, ports.clock) {}
+      : ports(ports), random(random), folders(std::move(folders)), windows(*this, ports.clock) {
+    windows.SetWaitingRule([this] { ReturnWaitingMessages(*this); });
+  }
   Game(const Game&) = delete;
   Game& operator=(const Game&) = delete;
 

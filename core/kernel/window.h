@@ -10,6 +10,7 @@
 namespace tamsel {
 
 class Game;
+class WindowRegistry;
 
 class Window {
  public:
@@ -24,21 +25,20 @@ class Window {
   virtual void Form_Unload() {}
 
   bool Visible() const { return visible_; }
-  void Show() {
-    visible_ = true;
-    waiting_ = false;
-    shownIn_ = events_ ? *events_ : 0;
-  }
-  void Hide() {
-    visible_ = false;
-    waiting_ = false;
-  }
-  // Hidden behind a stronger message until the player dismisses that one.
+  void Show();
+  // Hides a window on show; one that waits goes on waiting.
+  void Hide();
+  // Hidden behind a stronger message until nothing stronger shows.
   void Wait() {
-    Hide();
+    visible_ = false;
     waiting_ = true;
   }
   bool Waiting() const { return waiting_; }
+  // Hidden and no longer waiting: the game it belonged to is gone.
+  void Withdraw() {
+    waiting_ = false;
+    Hide();
+  }
   // The input event in which the window was last shown, or given something new
   // to say, which shows it again.
   std::uint64_t ShownIn() const { return shownIn_; }
@@ -58,7 +58,7 @@ class Window {
   bool visible_ = false;
   bool waiting_ = false;
   std::uint64_t shownIn_ = 0;
-  const std::uint64_t* events_ = nullptr;  // the registry's count of input events
+  WindowRegistry* registry_ = nullptr;
   std::uint64_t serial_ = 0;
   std::vector<WindowTimer*> timers_;
 };

@@ -1,12 +1,13 @@
 #include "kernel/window_registry.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace tamsel {
 
 void WindowRegistry::Adopt(std::size_t kind, std::unique_ptr<Window> window) {
   window->serial_ = ++created_;
-  window->events_ = &event_;
+  window->registry_ = this;
   for (WindowTimer* timer : window->timers_) timer->Attach(clock_);
   if (kind >= live_.size()) live_.resize(kind + 1);
   live_[kind] = std::move(window);
@@ -17,10 +18,31 @@ void WindowRegistry::Drop(std::size_t kind) {
   Window* window = live_[kind].get();
   window->Form_Unload();
   if (live_[kind].get() != window) return;  // the unload rule dealt with it already
-  window->visible_ = false;
+  const bool wasVisible = std::exchange(window->visible_, false);
+  window->waiting_ = false;
   if (focusRequest_ == window) focusRequest_ = nullptr;
   for (WindowTimer* timer : window->timers_) timer->Detach();
   discarded_.push_back(std::move(live_[kind]));
+  if (wasVisible) WentAway();
+}
+
+void WindowRegistry::WentAway() {
+  ruleOwed_ = true;
+  RunWaitingRule();
+}
+
+void WindowRegistry::Shown() {
+  if (ruleOwed_) RunWaitingRule();
+}
+
+// Runs once at a time: what the rule itself hides cannot free anything stronger.
+void WindowRegistry::RunWaitingRule() {
+  if (loading_ > 0 || ruleRunning_ || !waitingRule_) return;
+  ruleOwed_ = false;
+  ruleRunning_ = true;
+  waitingRule_();
+  ruleRunning_ = false;
+  ruleOwed_ = false;
 }
 
 bool WindowRegistry::IsLive(std::uint64_t serial) const {

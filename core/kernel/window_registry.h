@@ -26,7 +26,9 @@ class WindowRegistry {
     auto created = std::make_unique<W>(game_);
     W& window = *created;
     Adopt(kind, std::move(created));
+    ++loading_;
     window.Form_Load();
+    --loading_;
     return window;
   }
 
@@ -71,6 +73,14 @@ class WindowRegistry {
   void BeginEvent() { ++event_; }
   std::uint64_t CurrentEvent() const { return event_; }
 
+  // The rule that brings back what waits once nothing stronger shows. It runs
+  // whenever a window on show goes, however it went, so no handler has to ask.
+  void SetWaitingRule(std::function<void()> rule) { waitingRule_ = std::move(rule); }
+  // A window on show was hidden or discarded.
+  void WentAway();
+  // A window came up: a rule put off while a window was loading runs now.
+  void Shown();
+
   // Frees discarded windows. A handler may discard its own window, so they are
   // kept until the event that discarded them has finished.
   void CollectDiscarded() { discarded_.clear(); }
@@ -91,6 +101,7 @@ class WindowRegistry {
   }
   void Adopt(std::size_t kind, std::unique_ptr<Window> window);
   void Drop(std::size_t kind);
+  void RunWaitingRule();
 
   inline static std::size_t nextKind_ = 0;
   Game& game_;
@@ -98,6 +109,12 @@ class WindowRegistry {
   std::uint64_t created_ = 0;
   std::uint64_t event_ = 0;
   Window* focusRequest_ = nullptr;
+  std::function<void()> waitingRule_;
+  // A window that is loading may be about to show: what waits behind it must not
+  // come back before it does.
+  int loading_ = 0;
+  bool ruleRunning_ = false;
+  bool ruleOwed_ = false;
   std::vector<std::unique_ptr<Window>> live_;
   std::vector<std::unique_ptr<Window>> discarded_;
 };

@@ -1,6 +1,7 @@
 #include "mainwindow/dialog_focus.h"
 
 #include <array>
+#include <cstddef>
 #include <typeinfo>
 
 #include "economy/dealer.h"
@@ -18,8 +19,12 @@ namespace tamsel {
 namespace {
 
 struct Member {
+  bool (*is)(const Window&);
   Window* (*find)(const WindowRegistry&);
   void (*focus)(WindowRegistry&);
+  // The loan window stands among the messages and waits behind the important
+  // box, but is a dialog: it neither takes the focus back nor gives way.
+  bool dialog;
   bool givesWayToDialogs;                   // to the watering dialog and the loan window
   bool (*staysPut)(const WindowRegistry&);  // neither gives way nor takes the focus
 };
@@ -28,39 +33,57 @@ bool Never(const WindowRegistry&) { return false; }
 
 template <class W>
 constexpr Member MemberOf(bool givesWayToDialogs = true,
-                          bool (*staysPut)(const WindowRegistry&) = Never) {
-  return {[](const WindowRegistry& w) -> Window* { return w.Find<W>(); },
-          [](WindowRegistry& w) { w.Focus<W>(); }, givesWayToDialogs, staysPut};
+                          bool (*staysPut)(const WindowRegistry&) = Never, bool dialog = false) {
+  return {[](const Window& window) { return typeid(window) == typeid(W); },
+          [](const WindowRegistry& w) -> Window* { return w.Find<W>(); },
+          [](WindowRegistry& w) { w.Focus<W>(); },
+          dialog,
+          givesWayToDialogs,
+          staysPut};
 }
 
 bool SavedGamesInUse(const WindowRegistry& w) { return w.IsShowing<Savingloading>(); }
 
-// Strongest first. A window that joins the rule takes its place here.
+// Strongest first, which is also the order they stand in front. A window that
+// joins the rule takes its place here.
 constexpr std::array kOrder{
     MemberOf<Imsgbox>(false), MemberOf<Omsgbox>(true, SavedGamesInUse),
+    MemberOf<Payback>(false, Never, true),
     MemberOf<Dealer>(),       MemberOf<Market>(),
     MemberOf<Sellfriend>(),   MemberOf<Scientist>(),
 };
 
-template <class W>
-bool Is(const Window& window) {
-  return typeid(window) == typeid(W);
+bool Showing(const Member& member, const WindowRegistry& windows) {
+  const Window* window = member.find(windows);
+  return window && window->Visible();
 }
 
-// The windows that come up in front, strongest first: the rule's order, with the
-// loan window, which the offers make way for, below the ordinary box it lets go.
-constexpr std::array kFrontOrder{&Is<Imsgbox>, &Is<Omsgbox>,    &Is<Payback>,  &Is<Dealer>,
-                                 &Is<Market>,  &Is<Sellfriend>, &Is<Scientist>};
+bool DialogShowing(const WindowRegistry& windows) {
+  return windows.IsShowing<Watering>() || windows.IsShowing<Payback>();
+}
+
+// Whether something the member at `index` makes way for shows. A message that
+// came back beside a dialog would only hide at once, unseen, so it waits for it.
+bool StrongerShowing(const WindowRegistry& windows, std::size_t index) {
+  const Member& member = kOrder[index];
+  if (member.givesWayToDialogs && DialogShowing(windows)) return true;
+  for (std::size_t stronger = 0; stronger < index; ++stronger) {
+    const Member& other = kOrder[stronger];
+    if (other.dialog || (member.dialog && other.givesWayToDialogs)) continue;
+    if (Showing(other, windows)) return true;
+  }
+  return false;
+}
 
 }  // namespace
 
 void KeepDialogFocus(Game& game) {
   WindowRegistry& windows = game.windows;
-  const bool dialogShowing = windows.IsShowing<Watering>() || windows.IsShowing<Payback>();
+  const bool dialogShowing = DialogShowing(windows);
   const Window* front = nullptr;
   for (const Member& member : kOrder) {
     Window* window = member.find(windows);
-    if (!window || !window->Visible()) continue;
+    if (member.dialog || !window || !window->Visible()) continue;
     if (member.staysPut(windows)) {
       if (!front) front = window;
     } else if (front) {
@@ -83,9 +106,9 @@ void GiveWay(Window& weaker, std::uint64_t strongerShownIn) {
 
 void ReturnWaitingMessages(Game& game) {
   bool returned = false;
-  for (const Member& member : kOrder) {
-    Window* window = member.find(game.windows);
-    if (!window || !window->Waiting()) continue;
+  for (std::size_t index = 0; index < kOrder.size(); ++index) {
+    Window* window = kOrder[index].find(game.windows);
+    if (!window || !window->Waiting() || StrongerShowing(game.windows, index)) continue;
     window->Show();
     returned = true;
   }
@@ -93,8 +116,8 @@ void ReturnWaitingMessages(Game& game) {
 }
 
 int FrontRank(const Window& window) {
-  for (std::size_t i = 0; i < kFrontOrder.size(); ++i)
-    if (kFrontOrder[i](window)) return static_cast<int>(kFrontOrder.size() - i);
+  for (std::size_t i = 0; i < kOrder.size(); ++i)
+    if (kOrder[i].is(window)) return static_cast<int>(kOrder.size() - i);
   return 0;
 }
 

@@ -8,9 +8,9 @@
 // saved-games window is in use.
 //
 // A window that gives way to a stronger one raised in the same event, or before
-// it, waits behind it unseen and comes back once the player dismisses what is in
-// front: no message is lost. One the player has already seen before the stronger
-// one came only hides.
+// it, waits behind it unseen and comes back once nothing stronger shows, however
+// the stronger one went: no message is lost. One the player has already seen
+// before the stronger one came only hides.
 #include <cstdint>
 
 namespace tamsel {
@@ -24,8 +24,9 @@ void KeepDialogFocus(Game& game);
 // `weaker` makes way for a window shown in event `strongerShownIn`.
 void GiveWay(Window& weaker, std::uint64_t strongerShownIn);
 
-// The player dismissed the window in front: what waited behind it comes up, and
-// the rule above decides again which one holds the focus.
+// Each waiting window that nothing stronger holds back comes up, in the order
+// above, and the rule above decides again which one holds the focus. The window
+// registry runs it whenever a window on show goes.
 void ReturnWaitingMessages(Game& game);
 
 // Where a message, offer or notice stands in front of the other game windows: the

@@ -1,6 +1,10 @@
 #pragma once
 // The important message box. Creating it closes the windows it would hide; a
-// click discards it; it always keeps the focus.
+// click discards it; it always keeps the focus. A second text raised in the event
+// that raised the first, which the player has not seen yet, waits its turn.
+#include <deque>
+#include <string>
+
 #include "mainwindow/message_window.h"
 
 namespace tamsel {
@@ -11,6 +15,9 @@ class Imsgbox : public MessageWindow {
   void Form_Load() override;
   void Form_Click() override;
   void Form_LostFocus() override;
+
+  // The texts still to show, in the order they came.
+  std::deque<std::string> waitingTexts;
 };
 
 }  // namespace tamsel

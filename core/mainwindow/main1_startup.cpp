@@ -7,6 +7,7 @@
 #include "mainwindow/main1.h"
 #include "mainwindow/newgame.h"
 #include "mainwindow/news_line.h"
+#include "mainwindow/omsgbox.h"
 #include "mainwindow/plant_readouts.h"
 #include "mainwindow/plant_tabs.h"
 #include "mainwindow/step_rules.h"
@@ -42,9 +43,10 @@ void Main1::Form_GotFocus() {
   // reads like no game at all, and must go on.
   if (!game_.gameStarted) ShowNewGameDialog();
   if (game_.windows.IsShowing<Seedstock>()) game_.windows.Hide<Seedstock>();
-  // A loaded game moves on by one step once the player is back here; the step
-  // takes the request, so a refused one is still owed.
-  if (callplus12.get() == 1) add12time_Click();
+  // A loaded game moves on by one step once the player is back here with no box
+  // up; while one is, the step would only be refused, so it stays owed. The step
+  // takes the request itself, so a refused press of "+ 12:00" leaves it owed too.
+  if (callplus12.get() == 1 && !game_.windows.IsShowing<Omsgbox>()) add12time_Click();
 }
 
 // Nothing has been played yet: the main window waits behind the new-game dialog.

@@ -1,5 +1,6 @@
 #include "mainwindow/message_boxes.h"
 
+#include <cstdint>
 #include <utility>
 
 #include "economy/dealer.h"
@@ -15,6 +16,15 @@
 #include "supplies/watering.h"
 
 namespace tamsel {
+namespace {
+
+// A window on show that the important box's load puts out of sight waits behind
+// it if the player has not seen it yet.
+void MakeWay(Window& window, std::uint64_t boxShownIn) {
+  if (window.Visible()) GiveWay(window, boxShownIn);
+}
+
+}  // namespace
 
 void ShowOrdinaryMessage(Game& game, std::string text) {
   game.windows.Show<Omsgbox>();
@@ -24,16 +34,24 @@ void ShowOrdinaryMessage(Game& game, std::string text) {
 }
 
 void ShowImportantMessage(Game& game, std::string text) {
-  game.windows.Show<Imsgbox>();
-  game.windows.Get<Imsgbox>().otext.caption = std::move(text);
+  WindowRegistry& windows = game.windows;
+  Imsgbox* shown = windows.Find<Imsgbox>();
+  if (shown && shown->Visible() && shown->ShownIn() == windows.CurrentEvent()) {
+    shown->waitingTexts.push_back(std::move(text));  // the first is still unseen
+  } else {
+    windows.Show<Imsgbox>();
+    windows.Get<Imsgbox>().otext.caption = std::move(text);
+  }
   // The offer windows make way for it at once.
   KeepDialogFocus(game);
 }
 
 void DiscardMessages(Game& game) {
+  // The ordinary box stays loaded, with its last text. It goes first, so that
+  // nothing of the old game comes back while the others go.
+  if (Omsgbox* ordinary = game.windows.Find<Omsgbox>()) ordinary->Withdraw();
+  if (Payback* loan = game.windows.Find<Payback>(); loan && loan->Waiting()) loan->Withdraw();
   game.windows.Discard<Imsgbox, Dealer, Market, Sellfriend, Scientist>();
-  // The ordinary box stays loaded, with its last text.
-  if (Omsgbox* ordinary = game.windows.Find<Omsgbox>()) ordinary->Hide();
 }
 
 void Omsgbox::Form_Load() {
@@ -49,26 +67,28 @@ void Omsgbox::Form_Click() {
   if (otext.caption.get() == "You have not entered an amount to pay back.")
     game_.windows.Show<Payback>();
   Hide();
-  ReturnWaitingMessages(game_);
 }
 
 void Omsgbox::Form_LostFocus() { KeepDialogFocus(game_); }
 
 void Imsgbox::Form_Load() {
-  game_.windows.Discard<Market>();
-  game_.windows.Hide<Payback>();
-  game_.windows.Discard<Watering>();
-  game_.windows.Discard<Dealer>();
+  WindowRegistry& windows = game_.windows;
+  windows.Discard<Market>();
+  MakeWay(windows.Get<Payback>(), windows.CurrentEvent());
+  windows.Discard<Watering>();
+  windows.Discard<Dealer>();
   // What the ordinary box says in this event is not lost: it comes back after this one.
-  if (game_.windows.IsShowing<Omsgbox>())
-    GiveWay(game_.windows.Get<Omsgbox>(), game_.windows.CurrentEvent());
+  if (Omsgbox* ordinary = windows.Find<Omsgbox>()) MakeWay(*ordinary, windows.CurrentEvent());
 }
 
-// Only the player's dismissal brings back what waited: the exit, which discards
-// this box too, leaves it hidden.
 void Imsgbox::Form_Click() {
-  game_.windows.Discard<Imsgbox>();
-  ReturnWaitingMessages(game_);
+  if (waitingTexts.empty()) {
+    game_.windows.Discard<Imsgbox>();
+    return;
+  }
+  otext.caption = std::move(waitingTexts.front());
+  waitingTexts.pop_front();
+  Show();
 }
 
 void Imsgbox::Form_LostFocus() { KeepDialogFocus(game_); }

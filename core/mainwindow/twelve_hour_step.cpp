@@ -54,13 +54,21 @@ void PromptForLights(Game& game) {
   }
 }
 
+// The step's opening puts away the notice, the loan window and the dealer on show.
+// What waits unseen behind a box goes on waiting, even when the box refuses the step.
+void ClearTheWay(Game& game) {
+  WindowRegistry& windows = game.windows;
+  if (const Market* notice = windows.Find<Market>(); !notice || !notice->Waiting())
+    windows.Discard<Market>();
+  windows.Hide<Payback>();
+  windows.Hide<Dealer>();
+}
+
 }  // namespace
 
 void Main1::add12time_Click() {
   PlaySoundEffect(game_, "\\12.wav");
-  game_.windows.Discard<Market>();
-  game_.windows.Hide<Payback>();
-  game_.windows.Hide<Dealer>();
+  ClearTheWay(game_);
   if (game_.windows.IsShowing<Omsgbox>()) {
     game_.windows.Focus<Omsgbox>();
     return;

@@ -117,7 +117,7 @@ TEST_F(MarketTrendTest, AFallBelowOneIsRaisedByThePriceRuleAndTheTrendGoesOnFrom
   EXPECT_EQ(Trend(), "fasthighfall|0|3");
 }
 
-TEST_F(MarketTrendTest, TheNoticeGoesWithAClickAStepTheImportantBoxOrALoadButTheTrendStays) {
+TEST_F(MarketTrendTest, TheNoticeGoesWithAClickAStepOrTheImportantBoxButTheTrendStays) {
   const struct {
     const char* how;
     void (*discard)(Game&);
@@ -134,12 +134,6 @@ TEST_F(MarketTrendTest, TheNoticeGoesWithAClickAStepTheImportantBoxOrALoadButThe
     EXPECT_EQ(fresh.game.windows.Find<Market>(), nullptr) << c.how;
     EXPECT_EQ(fresh.game.windows.Get<Data>().marketchange.get(), "averagemediumrise") << c.how;
   }
-  Start(0.0, 0.0);
-  EndMarketNews(t.game);
-  EXPECT_EQ(t.game.windows.Find<Market>(), nullptr);
-  EXPECT_EQ(Trend(), "||");
-  Start(0.0, 0.2);  // a new trend can start at once
-  EXPECT_EQ(Trend(), "fasthighrise|0|6");
 }
 
 }  // namespace

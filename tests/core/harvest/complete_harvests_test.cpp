@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "economy/scientist.h"
 #include "economy/sellfriend.h"
@@ -101,31 +102,36 @@ TEST_F(CompleteHarvestsTest, WithNoRoomInTheStashAFriendBuysTheHarvest) {
 }
 
 // The friend's notice and a promotion in the same step: the notice waits behind
-// the important box and comes up once the player clicks that away.
+// the important box and comes up once the player clicks that away. A clean grow
+// earns two titles at once, and the second congratulation waits for the first.
 TEST_F(CompleteHarvestsTest, TheFriendsNoticeWaitsForThePromotionBox) {
   const struct {
     bool deficient;  // a grow with a deficiency earns one objective, a clean one two
-    const char* promotion;
-  } cases[] = {{true, "Newbie Grower"}, {false, "Learning Grower"}};
+    std::vector<const char*> promotions;
+  } cases[] = {{true, {"Newbie Grower"}}, {false, {"Newbie Grower", "Learning Grower"}}};
   for (const auto& c : cases) {
+    SCOPED_TRACE(c.promotions.back());
     Restart();
     data().gametype = "full";
     data().caldef[0] = c.deficient ? 1 : 0;
     FillStash();
     Female(0, "Afghan", "15.00");
-    CompleteHarvests(game());
     WindowRegistry& windows = game().windows;
-    ASSERT_TRUE(windows.IsShowing<Imsgbox>()) << c.promotion;
-    EXPECT_NE(windows.Get<Imsgbox>().otext.caption.get().find(c.promotion), std::string::npos)
-        << windows.Get<Imsgbox>().otext.caption.get();
-    EXPECT_FALSE(windows.IsShowing<Sellfriend>()) << c.promotion;
-    windows.TakeFocusRequest();
-
-    windows.Get<Imsgbox>().Form_Click();
-    ASSERT_TRUE(windows.IsShowing<Sellfriend>()) << c.promotion;
+    windows.BeginEvent();
+    CompleteHarvests(game());
+    for (const char* promotion : c.promotions) {
+      ASSERT_TRUE(windows.IsShowing<Imsgbox>());
+      EXPECT_NE(windows.Get<Imsgbox>().otext.caption.get().find(promotion), std::string::npos)
+          << windows.Get<Imsgbox>().otext.caption.get();
+      EXPECT_FALSE(windows.IsShowing<Sellfriend>());
+      windows.TakeFocusRequest();
+      windows.BeginEvent();
+      windows.Get<Imsgbox>().Form_Click();
+    }
+    ASSERT_TRUE(windows.IsShowing<Sellfriend>());
     EXPECT_EQ(windows.Get<Sellfriend>().otext.caption.get().rfind("You do not have any more", 0),
               0u);
-    EXPECT_EQ(windows.TakeFocusRequest(), windows.Find<Sellfriend>()) << c.promotion;
+    EXPECT_EQ(windows.TakeFocusRequest(), windows.Find<Sellfriend>());
   }
 }
 

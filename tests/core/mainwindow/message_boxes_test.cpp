@@ -68,7 +68,8 @@ TEST_F(MessageBoxTest, CreatingTheImportantBoxClosesWhatItWouldHide) {
   EXPECT_FALSE(windows.IsShowing<Omsgbox>());
   EXPECT_TRUE(windows.IsShowing<Imsgbox>());
 
-  windows.Show<Market>();  // a second message keeps the notice, which makes way
+  windows.BeginEvent();
+  windows.Show<Market>();  // a later message keeps the notice, which makes way
   ShowImportantMessage(t.game, "Promoted again!");
   ASSERT_NE(windows.Find<Market>(), nullptr);
   EXPECT_FALSE(windows.IsShowing<Market>());
@@ -156,11 +157,6 @@ TEST_F(MessageBoxTest, ADismissedOrdinaryBoxNeverReturnsByItself) {
   ordinary().Form_Click();
   ShowImportantMessage(t.game, "Promoted!");
   important().Form_Click();
-  EXPECT_FALSE(windows.IsShowing<Omsgbox>());
-  // Nor does one that waited, when the important box goes without the player's click.
-  ShowImportantMessage(t.game, "Promoted!");
-  ShowOrdinaryMessage(t.game, "wait");
-  windows.Discard<Imsgbox>();
   EXPECT_FALSE(windows.IsShowing<Omsgbox>());
 }
 
