@@ -3,7 +3,10 @@
 #include <QFileInfo>
 #include <QUrl>
 #include <algorithm>
+#include <cctype>
 #include <cmath>
+#include <cstring>
+#include <string>
 
 #include "platform/qt_paths.h"
 
@@ -11,6 +14,12 @@ namespace tamsel {
 
 QtMediaPlayer::QtMediaPlayer() {
   player_.setAudioOutput(&output_);
+  // A track that cannot be played reads stopped, so the game moves on to the next.
+  QObject::connect(&player_, &QMediaPlayer::errorOccurred, [this] { player_.stop(); });
+  QObject::connect(&player_, &QMediaPlayer::mediaStatusChanged, [this](auto status) {
+    // Loaded, or found unplayable: the back-end holds the file open or never will.
+    if (status >= QMediaPlayer::LoadedMedia) links_.reset();
+  });
   // The start-up checks of the test scripts wait for this line.
   if (qEnvironmentVariableIsSet("TAMSEL_TRACE_STARTUP"))
     QObject::connect(&player_, &QMediaPlayer::playbackStateChanged, [this](auto state) {
@@ -20,8 +29,34 @@ QtMediaPlayer::QtMediaPlayer() {
     });
 }
 
+namespace {
+
+// Bytes a path may hold that every back-end opens as they stand.
+bool IsPlain(const std::string& text) {
+  return std::all_of(text.begin(), text.end(), [](unsigned char c) {
+    return std::isalnum(c) || std::strchr("/._- ", c) != nullptr;
+  });
+}
+
+}  // namespace
+
+// Qt's FFmpeg back-end hands FFmpeg the path percent-encoded, which FFmpeg opens as it
+// stands: a path with other bytes (letters beyond ASCII, '%') plays through a link with a
+// plain name, in a folder that goes once the track is loaded.
+std::filesystem::path QtMediaPlayer::Playable(const std::filesystem::path& file) {
+  links_.reset();
+  if (IsPlain(file.native())) return file;
+  links_.emplace();
+  if (!links_->isValid()) return file;
+  const std::string name = file.filename().native();
+  const std::filesystem::path link = ToPath(links_->path()) / (IsPlain(name) ? name : "track");
+  std::error_code ignored;
+  std::filesystem::create_symlink(std::filesystem::absolute(file, ignored), link, ignored);
+  return link;
+}
+
 void QtMediaPlayer::Open(const std::filesystem::path& file) {
-  player_.setSource(QUrl::fromLocalFile(ToQString(file)));
+  player_.setSource(QUrl::fromLocalFile(ToQString(Playable(file))));
   player_.play();
 }
 

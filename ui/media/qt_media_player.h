@@ -1,6 +1,8 @@
 #pragma once
 #include <QAudioOutput>
 #include <QMediaPlayer>
+#include <QTemporaryDir>
+#include <optional>
 
 #include "media/media_module.h"
 
@@ -21,7 +23,10 @@ class QtMediaPlayer final : public TrackPlayer {
   long long PositionMs() const override { return player_.position(); }
 
  private:
+  std::filesystem::path Playable(const std::filesystem::path& file);
+
   int volume_ = kFullVolume;
+  std::optional<QTemporaryDir> links_;
   QAudioOutput output_;
   QMediaPlayer player_;
 };

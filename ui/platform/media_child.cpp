@@ -8,63 +8,126 @@ namespace tamsel {
 
 namespace {
 
-QByteArray WithFile(const char* word, const std::filesystem::path& file) {
-  return QByteArray(word) + ' ' + QByteArray::fromStdString(file.native());
+QByteArray PathBytes(const std::filesystem::path& file) {
+  return QByteArray::fromStdString(file.native());
 }
 
 }  // namespace
 
-MediaChild::MediaChild(std::chrono::milliseconds silenceLimit) : silenceLimit_(silenceLimit) {
+MediaChild::MediaChild(Limits limits) : limits_(limits) {
   child_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+  QObject::connect(&child_, &QProcess::started, [this] { heard_.restart(); });
   QObject::connect(&child_, &QProcess::readyReadStandardOutput, [this] { ReadBeats(); });
-  QObject::connect(&child_, &QProcess::finished, [this] { Lose(); });
+  QObject::connect(&child_, &QProcess::finished,
+                   [this](int code, QProcess::ExitStatus status) { Ended(code, status); });
   QObject::connect(&child_, &QProcess::errorOccurred, [this](QProcess::ProcessError error) {
     // A crash also ends in finished(); a child that never ran ends only here.
-    if (error == QProcess::FailedToStart) Lose();
+    if (error == QProcess::FailedToStart && phase_ == Phase::Running) Lose();
   });
   QObject::connect(&watchdog_, &QTimer::timeout, [this] { CheckHeard(); });
 }
 
 MediaChild::~MediaChild() {
-  running_ = false;
+  phase_ = Phase::Idle;
   QObject::disconnect(&child_, nullptr, nullptr, nullptr);
   EndChild(child_);
 }
 
 void MediaChild::Start(const QString& program) {
-  if (running_ || child_.state() != QProcess::NotRunning) return;
-  running_ = true;
+  if (phase_ == Phase::Running) return;
+  // A child dropped moments ago may not have been collected yet.
+  EndChild(child_);
+  phase_ = Phase::Running;
+  beaten_ = false;
+  sent_ = 0;
+  state_ = MusicState::Stopped;
   heard_.start();
-  watchdog_.start(std::min(silenceLimit_, std::chrono::milliseconds(1000)));
+  watchdog_.start(std::min({limits_.silence, limits_.start, std::chrono::milliseconds(1000)}));
   StartChild(child_, program, QString::fromLatin1(kArgument));
+  if (toldLost_) qInfo("The sound output is back: music and sound effects play again.");
+  toldLost_ = false;
+  Replay();
 }
 
-void MediaChild::PlayWav(const std::filesystem::path& file) { Send(WithFile("wav", file), state_); }
-void MediaChild::Open(const std::filesystem::path& file) {
-  Send(WithFile("open", file), MusicState::Playing);
+// A new child starts with the volume, track and pause the game last asked for.
+void MediaChild::Replay() {
+  // A child makes its music player at the first music command; where the back-end cannot
+  // play music the game sends none.
+  if (!musicAsked_) return;
+  Send(MediaVerb::Volume, QByteArray::number(volume_), state_);
+  if (!track_ || wanted_ == MusicState::Stopped) return;
+  Send(MediaVerb::Open, PathBytes(*track_), MusicState::Playing);
+  if (wanted_ == MusicState::Paused) Send(MediaVerb::Pause, {}, MusicState::Paused);
 }
-void MediaChild::Play() { Send("play", MusicState::Playing); }
-void MediaChild::Pause() { Send("pause", MusicState::Paused); }
-void MediaChild::Stop() { Send("stop", MusicState::Stopped); }
+
+void MediaChild::PlayWav(const std::filesystem::path& file) {
+  Send(MediaVerb::Wav, PathBytes(file), state_);
+  CheckIfDue();
+}
+
+void MediaChild::Open(const std::filesystem::path& file) {
+  musicAsked_ = true;
+  track_ = file;
+  wanted_ = MusicState::Playing;
+  Send(MediaVerb::Open, PathBytes(file), MusicState::Playing);
+  CheckIfDue();
+}
+
+void MediaChild::Play() {
+  musicAsked_ = true;
+  wanted_ = MusicState::Playing;
+  Send(MediaVerb::Play, {}, MusicState::Playing);
+  CheckIfDue();
+}
+
+void MediaChild::Pause() {
+  musicAsked_ = true;
+  wanted_ = MusicState::Paused;
+  Send(MediaVerb::Pause, {}, MusicState::Paused);
+  CheckIfDue();
+}
+
+void MediaChild::Stop() {
+  musicAsked_ = true;
+  wanted_ = MusicState::Stopped;
+  Send(MediaVerb::Stop, {}, MusicState::Stopped);
+  CheckIfDue();
+}
 
 void MediaChild::SetVolume(int hundredthsOfDecibel) {
+  musicAsked_ = true;
   volume_ = std::clamp(hundredthsOfDecibel, kSilentVolume, kFullVolume);
-  Send("volume " + QByteArray::number(volume_), state_);
+  Send(MediaVerb::Volume, QByteArray::number(volume_), state_);
+}
+
+// While the output is being checked the music reads as asked, so the game does not skip
+// the track meanwhile.
+MusicState MediaChild::State() const {
+  if (phase_ == Phase::Running) return state_;
+  return phase_ == Phase::Checking ? wanted_ : MusicState::Stopped;
 }
 
 // Writing never waits: what the child has not read yet stays in the game's buffer.
-void MediaChild::Send(const QByteArray& command, MusicState state) {
-  // A line break would split the command; such a file plays nothing.
-  if (!running_ || command.contains('\n')) return;
-  child_.write(command + '\n');
+void MediaChild::Send(MediaVerb verb, const QByteArray& argument, MusicState state) {
+  if (phase_ != Phase::Running) return;
+  child_.write(EncodeCommand({verb, argument}));
   ++sent_;
   state_ = state;
+}
+
+// A lost sound is tried again only at a sound or track, so nothing runs while the game
+// is quiet, and only once the back-off has passed.
+void MediaChild::CheckIfDue() {
+  if (phase_ != Phase::Lost || !check_ || lost_.elapsed() < retryAfter_.count()) return;
+  phase_ = Phase::Checking;
+  check_();
 }
 
 // "beat <commands done> <state>": the state counts only once every command sent is done,
 // or the report of a track that ended would undo the track opened after it.
 void MediaChild::ReadBeats() {
   heard_.restart();
+  beaten_ = true;
   while (child_.canReadLine()) {
     const QList<QByteArray> fields = child_.readLine().trimmed().split(' ');
     if (fields.size() != 3 || fields[0] != "beat" || fields[1].toLongLong() != sent_) continue;
@@ -74,20 +137,37 @@ void MediaChild::ReadBeats() {
   }
 }
 
+// Before its first beat a child may still be loading the back-end, slowly on a busy
+// machine; after it, a beat is due each second.
 void MediaChild::CheckHeard() {
-  if (heard_.elapsed() < silenceLimit_.count()) return;
+  const long long limit = (beaten_ ? limits_.silence : limits_.start).count();
+  if (heard_.elapsed() < limit) return;
   // The game may have been busy itself: what the child said meanwhile counts.
   child_.waitForReadyRead(0);
-  if (heard_.elapsed() >= silenceLimit_.count()) Lose();
+  if (heard_.elapsed() >= limit) Lose();
+}
+
+// A track that stalls may be a busy machine as well as a lost output: the owner checks.
+void MediaChild::Ended(int code, QProcess::ExitStatus status) {
+  if (phase_ != Phase::Running) return;
+  if (status != QProcess::NormalExit || code != kStalledStatus || !check_) return Lose();
+  watchdog_.stop();
+  phase_ = Phase::Checking;
+  check_();
 }
 
 void MediaChild::Lose() {
-  if (!running_) return;
-  running_ = false;
+  if (phase_ == Phase::Idle || phase_ == Phase::Lost) return;
+  phase_ = Phase::Lost;
   watchdog_.stop();
   // A child stuck on the sound server is gone at once; its end is collected later.
   if (child_.state() != QProcess::NotRunning) child_.kill();
-  qInfo("The sound output was lost: the game plays on without music and sound effects.");
+  retryAfter_ = toldLost_ ? std::min(retryAfter_ * 2, limits_.lastRetry) : limits_.firstRetry;
+  lost_.start();
+  if (toldLost_) return;
+  toldLost_ = true;
+  qInfo("The sound output was lost: the game plays on without music and sound effects, and "
+        "tries again at the next sound.");
 }
 
 }  // namespace tamsel

@@ -3,8 +3,11 @@
 #include <QProcess>
 #include <QTimer>
 #include <chrono>
+#include <functional>
+#include <optional>
 
 #include "kernel/ports.h"
+#include "platform/media_command.h"
 
 namespace tamsel {
 
@@ -12,45 +15,79 @@ namespace tamsel {
 // does when the sound server goes (some wait forever on the server's lock), the game's
 // thread never waits with it. The game only writes command lines to the child and reads
 // the beats it sends back each second. A child that ends, or falls silent, has lost its
-// output: it is killed, the player is told once, and the game plays on without sound.
-// Until started, and once lost, the child plays nothing and the music reads stopped.
+// output: it is killed and the player is told once. At the next sound or track after a
+// back-off the owner checks for an output again and starts a new child, which goes on
+// with the music the game asked for meanwhile; the player is told once it is back.
+// Until started, and while lost, the child plays nothing and the music reads stopped.
 class MediaChild final : public MusicPort, public SoundPort {
  public:
-  explicit MediaChild(std::chrono::milliseconds silenceLimit = std::chrono::seconds(10));
+  struct Limits {
+    // How long a running child may stay silent, counted from its last beat.
+    std::chrono::milliseconds silence = std::chrono::seconds(10);
+    // How long a child may take to send its first beat, counted from its start.
+    std::chrono::milliseconds start = std::chrono::seconds(60);
+    // The wait after a loss before the first new try; it doubles up to `lastRetry`.
+    std::chrono::milliseconds firstRetry = std::chrono::seconds(1);
+    std::chrono::milliseconds lastRetry = std::chrono::seconds(16);
+  };
+
+  explicit MediaChild(Limits limits);
+  MediaChild() : MediaChild(Limits{}) {}
   ~MediaChild() override;
 
-  // Runs `program` with kArgument.
+  // Runs `program` with kArgument and plays the music asked for meanwhile.
   void Start(const QString& program);
+  // `check` runs when the output must be checked again: after a loss once the back-off has
+  // passed, or when the child's track stalled. It ends in Start() or OutputGone().
+  void WhenCheckDue(std::function<void()> check) { check_ = std::move(check); }
+  // The check found no output: the sound is lost until a later check finds one.
+  void OutputGone() { Lose(); }
 
   void PlayWav(const std::filesystem::path& file) override;
   void Open(const std::filesystem::path& file) override;
   void Play() override;
   void Pause() override;
   void Stop() override;
-  MusicState State() const override { return running_ ? state_ : MusicState::Stopped; }
+  MusicState State() const override;
   int Volume() const override { return volume_; }
   void SetVolume(int hundredthsOfDecibel) override;
 
   // The argument that makes the program the child: it plays what it reads on its standard
   // input and beats on its standard output until that input closes.
   static constexpr const char* kArgument = "--play-media";
+  // The child's status when its playing track got nowhere.
+  static constexpr int kStalledStatus = 42;
   // What the program does when started with kArgument.
   static int Run(int argc, char** argv);
 
  private:
+  enum class Phase { Idle, Running, Checking, Lost };
+
   // Sends a command; `state` is what the music becomes once the child has done it.
-  void Send(const QByteArray& command, MusicState state);
+  void Send(MediaVerb verb, const QByteArray& argument, MusicState state);
+  void Replay();
+  void CheckIfDue();
   void ReadBeats();
   void CheckHeard();
+  void Ended(int code, QProcess::ExitStatus status);
   void Lose();
 
-  std::chrono::milliseconds silenceLimit_;
+  Limits limits_;
   QProcess child_;
   QTimer watchdog_;
   QElapsedTimer heard_;
-  bool running_ = false;
+  QElapsedTimer lost_;
+  std::function<void()> check_;
+  Phase phase_ = Phase::Idle;
+  bool beaten_ = false;
+  bool toldLost_ = false;
+  std::chrono::milliseconds retryAfter_{0};
   long long sent_ = 0;
   MusicState state_ = MusicState::Stopped;
+  // What the game asked of the music, played again by a new child.
+  bool musicAsked_ = false;
+  std::optional<std::filesystem::path> track_;
+  MusicState wanted_ = MusicState::Stopped;
   int volume_ = kFullVolume;
 };
 

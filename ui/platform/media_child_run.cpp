@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include "platform/media_child.h"
+#include "platform/media_command.h"
 #include "platform/media_library.h"
 #include "platform/stall_watch.h"
 
@@ -30,8 +31,9 @@ class MediaServer {
 
  private:
   void ReadCommands();
-  void Handle(const QByteArray& command);
+  void Handle(const MediaCommand& command);
   TrackPlayer* Music();
+  MusicState MusicStateNow() const { return music_ ? music_->State() : MusicState::Stopped; }
   void Beat();
 
   MediaLibrary& media_;
@@ -54,8 +56,11 @@ void MediaServer::ReadCommands() {
   // The game has gone or let the child go. Leaving at once never waits on the sound server.
   if (got <= 0) ::_exit(0);
   pending_.append(buffer, got);
-  for (qsizetype end; (end = pending_.indexOf('\n')) >= 0; pending_.remove(0, end + 1))
-    Handle(pending_.left(end));
+  for (qsizetype end; (end = pending_.indexOf('\n')) >= 0; pending_.remove(0, end + 1)) {
+    // Every line counts as done, a garbled one too, so the game's count stays in step.
+    ++done_;
+    if (const auto command = DecodeCommand(pending_.left(end))) Handle(*command);
+  }
 }
 
 TrackPlayer* MediaServer::Music() {
@@ -63,30 +68,50 @@ TrackPlayer* MediaServer::Music() {
   return music_.get();
 }
 
-void MediaServer::Handle(const QByteArray& command) {
-  ++done_;
-  const qsizetype space = command.indexOf(' ');
-  const QByteArray word = command.left(space);
-  const QByteArray argument = space < 0 ? QByteArray() : command.mid(space + 1);
-  if (word == "wav") {
-    if (sound_) sound_->PlayWav(argument.toStdString());
+void MediaServer::Handle(const MediaCommand& command) {
+  const std::filesystem::path file = command.argument.toStdString();
+  if (command.verb == MediaVerb::Wav) {
+    if (sound_) sound_->PlayWav(file);
     return;
   }
   if (!Music()) return;
-  if (word == "open") music_->Open(argument.toStdString());
-  if (word == "play") music_->Play();
-  if (word == "pause") music_->Pause();
-  if (word == "stop") music_->Stop();
-  if (word == "volume") music_->SetVolume(argument.toInt());
+  switch (command.verb) {
+    case MediaVerb::Open:
+      stall_.Restart();
+      music_->Open(file);
+      break;
+    case MediaVerb::Play:
+      music_->Play();
+      break;
+    case MediaVerb::Pause:
+      music_->Pause();
+      break;
+    case MediaVerb::Stop:
+      music_->Stop();
+      break;
+    case MediaVerb::Volume:
+      music_->SetVolume(command.argument.toInt());
+      break;
+    case MediaVerb::Wav:
+      break;
+  }
 }
 
 void MediaServer::Beat() {
-  const MusicState state = music_ ? music_->State() : MusicState::Stopped;
   const long long position = music_ ? music_->PositionMs() : -1;
-  // The track plays but gets nowhere: the sound server has gone. Ending tells the game.
-  if (stall_.Stalled(state, position)) ::_exit(0);
-  const QByteArray beat =
-      "beat " + QByteArray::number(done_) + ' ' + QByteArray::number(static_cast<int>(state)) + '\n';
+  switch (stall_.Check(MusicStateNow(), position)) {
+    case StallWatch::Progress::Fine:
+      break;
+    // A track that never got going is skipped: the game opens the next once it reads stopped.
+    case StallWatch::Progress::CannotPlay:
+      music_->Stop();
+      break;
+    // It played and now gets nowhere: the sound output may have gone. The game finds out.
+    case StallWatch::Progress::Stalled:
+      ::_exit(MediaChild::kStalledStatus);
+  }
+  const QByteArray beat = "beat " + QByteArray::number(done_) + ' ' +
+                          QByteArray::number(static_cast<int>(MusicStateNow())) + '\n';
   [[maybe_unused]] const auto written = ::write(channel_, beat.constData(), beat.size());
 }
 

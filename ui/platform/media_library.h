@@ -7,8 +7,9 @@
 
 namespace tamsel {
 
-// What a trial of the media back-end found; the exit code of the program's check too.
-enum class MediaTrial { Works = 0, NoLibrary = 1, NoAudioOutput = 2 };
+// What a trial of the media back-end found; the exit code of the program's check too,
+// apart from the codes of a failure (1) or a sanitizer's report.
+enum class MediaTrial { Works = 0, NoLibrary = 10, NoAudioOutput = 11 };
 
 // Finds and loads the media library on first use: beside the program when it runs from its
 // build, or in the installed library folder.

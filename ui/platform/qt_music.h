@@ -1,7 +1,7 @@
 #pragma once
 #include <QProcess>
+#include <QTimer>
 #include <filesystem>
-#include <functional>
 #include <optional>
 
 #include "kernel/ports.h"
@@ -14,17 +14,17 @@ namespace tamsel {
 // has no sound output; so a child process first finds an output, creates a player and
 // lives, and only then does the media child play. Until then the port keeps what it
 // was asked; without a working back-end or an output the game simply has no music.
+// Once the sound is lost the same check, run again, finds out whether it is back.
 class QtMusic final : public MusicPort {
  public:
   enum class Backend { Unchecked, Checking, Ready, NoAudioOutput, NoLibrary, Missing };
 
-  explicit QtMusic(MediaChild& media) : media_(media) {}
+  explicit QtMusic(MediaChild& media);
   ~QtMusic() override;
 
   // Starts the check in the background; `program` is run with kProbeArgument, and then
   // as the media child, which also plays the sound effects wherever there is an output.
-  // `whenChecked` hears the outcome once, after the media child, if any, has started.
-  void CheckBackend(const QString& program, std::function<void(Backend)> whenChecked = {});
+  void CheckBackend(const QString& program);
   Backend backend() const { return backend_; }
 
   void Open(const std::filesystem::path& file) override;
@@ -42,14 +42,18 @@ class QtMusic final : public MusicPort {
   static int RunProbe(int argc, char** argv);
 
  private:
-  void OnCheckDone(Backend found);
+  void SpawnProbe();
+  void OnCheckDone(Backend found, int code);
+  void Recheck(Backend found);
   void StartPlayer();
 
   MediaChild& media_;
   Backend backend_ = Backend::Unchecked;
   QString program_;
   QProcess probe_;
-  std::function<void(Backend)> whenChecked_;
+  QTimer probeLimit_;
+  // The first check tells the player what it found; a check after a loss tells the child.
+  bool rechecking_ = false;
   // Asked for before the player existed.
   std::optional<std::filesystem::path> source_;
   MusicState wanted_ = MusicState::Stopped;

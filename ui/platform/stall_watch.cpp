@@ -2,11 +2,20 @@
 
 namespace tamsel {
 
-bool StallWatch::Stalled(MusicState state, long long positionMs) {
+void StallWatch::Restart() {
+  lastPosition_ = -1;
+  stillBeats_ = 0;
+  moved_ = false;
+}
+
+StallWatch::Progress StallWatch::Check(MusicState state, long long positionMs) {
   const bool moved = positionMs - lastPosition_ >= leastProgressMs_;
-  stalledBeats_ = state == MusicState::Playing && !moved ? stalledBeats_ + 1 : 0;
+  // The first position heard after a restart tells where the track starts, not that it moved.
+  if (moved && lastPosition_ >= 0) moved_ = true;
+  stillBeats_ = state == MusicState::Playing && !moved ? stillBeats_ + 1 : 0;
   lastPosition_ = positionMs;
-  return stalledBeats_ >= kStalledBeats;
+  if (stillBeats_ < kStillBeats) return Progress::Fine;
+  return moved_ ? Progress::Stalled : Progress::CannotPlay;
 }
 
 }  // namespace tamsel

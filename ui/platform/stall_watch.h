@@ -3,23 +3,29 @@
 
 namespace tamsel {
 
-// Tells from the music's state and position, read once a beat, that a playing track gets
-// nowhere: its sound output has gone. Some media back-ends keep the position of such a
-// track wavering by a millisecond or so, so a beat counts as stalled unless the track
-// moved forward by a fair part of the beat.
+// Tells from the music's state and position, read once a beat, how a playing track gets
+// on. Some media back-ends keep the position of a stuck track wavering by a millisecond
+// or so, so a beat counts as still unless the track moved forward by a fair part of it.
+// A track that never moved since it was opened cannot be played; one that moved and then
+// stopped moving has lost its sound output.
 class StallWatch {
  public:
+  enum class Progress { Fine, CannotPlay, Stalled };
+
   explicit StallWatch(long long beatMs) : leastProgressMs_(beatMs / 4) {}
 
-  // True once a playing track has stalled for kStalledBeats beats in a row.
-  bool Stalled(MusicState state, long long positionMs);
+  // A track was opened: what the one before it did no longer counts.
+  void Restart();
+  // CannotPlay or Stalled once a playing track has stood still for kStillBeats beats in a row.
+  Progress Check(MusicState state, long long positionMs);
 
-  static constexpr int kStalledBeats = 5;
+  static constexpr int kStillBeats = 5;
 
  private:
   long long leastProgressMs_;
   long long lastPosition_ = -1;
-  int stalledBeats_ = 0;
+  int stillBeats_ = 0;
+  bool moved_ = false;
 };
 
 }  // namespace tamsel

@@ -9,24 +9,28 @@
 
 #include "../support/eventually.h"
 #include "fake_program.h"
+#include "platform/media_command.h"
 
 namespace tamsel {
 namespace {
 
 using namespace std::chrono_literals;
 
-// Counts the game's "sound output was lost" lines while it lives.
+// Counts the game's "sound output was lost" and "is back" lines while it lives.
 class LostLines {
  public:
-  LostLines() : previous_(qInstallMessageHandler(Count)) { count_ = 0; }
+  LostLines() : previous_(qInstallMessageHandler(Count)) { count_ = back_ = 0; }
   ~LostLines() { qInstallMessageHandler(previous_); }
   int count() const { return count_; }
+  int back() const { return back_; }
 
  private:
   static void Count(QtMsgType, const QMessageLogContext&, const QString& message) {
     if (message.contains("sound output was lost")) ++count_;
+    if (message.contains("sound output is back")) ++back_;
   }
   static inline int count_ = 0;
+  static inline int back_ = 0;
   QtMessageHandler previous_;
 };
 
@@ -45,45 +49,112 @@ TEST(MediaChild, TheMusicFollowsTheChildOnlyOnceItHasDoneEveryCommand) {
   MediaChild media;
   media.Start(FakeProgram(folder,
                           "read -r first; read -r second\n"
-                          "echo 'beat 1 0'\n"  // track 1 ended before track 2 was read
-                          "touch replied\n"
+                          // Done with both (the track paused), then a report from before
+                          // track 2: one write, so the game reads both at once.
+                          "printf 'beat 2 2\\nbeat 1 0\\n'\n"
                           "read -r third\n"
-                          "echo 'beat 3 0'\n"  // all done, and track 2 has ended too
+                          "echo 'beat 3 0'\n"  // all done, and the track has ended
                           "exec cat >/dev/null"));
   media.Open("/music/track1.wma");
   EXPECT_EQ(media.State(), MusicState::Playing);
   media.Open("/music/track2.wma");
-  ASSERT_TRUE(testing::Eventually([&] { return QFile::exists(folder.filePath("replied")); }));
-  QTest::qWait(300);  // the game reads the old report meanwhile
-  EXPECT_EQ(media.State(), MusicState::Playing);
+  ASSERT_EQ(media.State(), MusicState::Playing);
+  ASSERT_TRUE(testing::Eventually([&] { return media.State() != MusicState::Playing; }));
+  EXPECT_EQ(media.State(), MusicState::Paused);
   media.SetVolume(-700);
   EXPECT_TRUE(testing::Eventually([&] { return media.State() == MusicState::Stopped; }));
 }
 
 // Ended, crashed, never heard from or fallen silent: the child is dropped, the player is
-// told once, and the game goes on without music and without waiting.
+// told once, and the game goes on without music and without waiting. The silence counts
+// from the child's first beat, and the wait for that beat from the child's start.
 TEST(MediaChild, AChildThatEndsOrFallsSilentIsDroppedAndThePlayerToldOnce) {
-  const char* const children[] = {
-      "exit 3",
-      "kill -SEGV $$",
-      "exec sleep 60",
-      "echo 'beat 0 1'; exec sleep 60",
+  const struct {
+    const char* child;
+    bool beats;  // writes its pid and beats once first
+  } cases[] = {
+      {"exit 3", true},
+      {"kill -SEGV $$", true},
+      {"exec sleep 60", true},
+      {"echo 'beat 0 1'; exec sleep 60", true},
+      {"exec sleep 60", false},
   };
-  for (const char* child : children) {
-    SCOPED_TRACE(child);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.child << (c.beats ? " after a beat" : " without a beat"));
     QTemporaryDir folder;
     LostLines lost;
-    MediaChild media(300ms);
-    media.Start(FakeProgram(folder, QByteArray("echo $$ >pid\n") + child));
-    const pid_t pid = ChildPid(folder);
+    MediaChild media({.silence = 300ms, .start = c.beats ? 60s : 300ms});
+    media.Start(FakeProgram(folder, QByteArray(c.beats ? "echo $$ >pid; echo 'beat 0 0'\n" : "") + c.child));
+    const pid_t pid = c.beats ? ChildPid(folder) : 0;
     media.Open("/music/track1.wma");
     ASSERT_TRUE(testing::Eventually([&] { return media.State() == MusicState::Stopped; }));
-    EXPECT_TRUE(testing::Eventually([&] { return Gone(pid); }));
+    if (c.beats) {
+      EXPECT_TRUE(testing::Eventually([&] { return Gone(pid); }));
+    }
     media.Open("/music/track2.wma");
     media.PlayWav("/sounds/12.wav");
     EXPECT_EQ(media.State(), MusicState::Stopped);
     EXPECT_EQ(lost.count(), 1);
   }
+}
+
+// A track that stalls may mean a busy machine as well as a lost output: the owner is asked
+// to check, the music reads as asked meanwhile, and nothing is said unless the check finds
+// no output.
+TEST(MediaChild, AStalledTrackHasTheOutputCheckedBeforeAnythingIsSaid) {
+  QTemporaryDir folder;
+  LostLines lost;
+  MediaChild media;
+  int checks = 0;
+  media.WhenCheckDue([&checks] { ++checks; });
+  media.Start(FakeProgram(folder, "echo 'beat 0 0'; exit " + QByteArray::number(MediaChild::kStalledStatus)));
+  media.Open("/music/track1.wma");
+  ASSERT_TRUE(testing::Eventually([&] { return checks == 1; }));
+  EXPECT_EQ(media.State(), MusicState::Playing);
+  EXPECT_EQ(lost.count(), 0);
+  media.OutputGone();
+  EXPECT_EQ(media.State(), MusicState::Stopped);
+  EXPECT_EQ(lost.count(), 1);
+}
+
+// Once lost, the sound is tried again at a sound or track, only once the back-off has
+// passed, and the back-off grows while no output answers. The new child goes on with the
+// music asked for meanwhile; the player hears once that the sound is back.
+TEST(MediaChild, AfterALossANewChildStartsAtASoundOnceTheBackOffHasPassed) {
+  QTemporaryDir first, second;
+  LostLines lost;
+  MediaChild media({.firstRetry = 2s, .lastRetry = 4s});
+  int checks = 0;
+  QElapsedTimer sinceLoss;
+  media.WhenCheckDue([&] { ++checks; });
+  media.Start(FakeProgram(first, "echo 'beat 0 0'; exit 3"));
+  media.Open("/music/track1.wma");
+  ASSERT_TRUE(testing::Eventually([&] { return lost.count() == 1; }));
+  sinceLoss.start();
+  media.SetVolume(-700);
+  media.Open("/music/track2.wma");
+  EXPECT_EQ(checks, 0) << "tried again " << sinceLoss.elapsed() << " ms after the loss";
+  const auto soundsUntilACheck = [&] {
+    return QTest::qWaitFor([&] { media.PlayWav("/sounds/12.wav"); return checks == 1; }, 30000);
+  };
+  ASSERT_TRUE(soundsUntilACheck());
+  EXPECT_GE(sinceLoss.elapsed(), 2000);
+  // No output yet: the next try waits twice as long, and nothing more is said.
+  media.OutputGone();
+  sinceLoss.restart();
+  checks = 0;
+  ASSERT_TRUE(soundsUntilACheck());
+  EXPECT_GE(sinceLoss.elapsed(), 4000);
+  EXPECT_EQ(lost.count(), 1);
+
+  media.Start(FakeProgram(second, "exec cat >commands"));
+  EXPECT_EQ(media.State(), MusicState::Playing);
+  const QByteArray replayed = EncodeCommand({MediaVerb::Volume, "-700"}) +
+                              EncodeCommand({MediaVerb::Open, "/music/track2.wma"});
+  EXPECT_TRUE(testing::Eventually([&] { return Written(second, "commands") == replayed; }))
+      << Written(second, "commands").constData();
+  EXPECT_EQ(lost.count(), 1);
+  EXPECT_EQ(lost.back(), 1);
 }
 
 // A child stuck on the sound server reads nothing and ignores being asked to end: the

@@ -8,14 +8,31 @@
 namespace tamsel {
 namespace {
 
+using Progress = StallWatch::Progress;
+// A beat's state and position; kOpen stands for the opening of a new track.
 using Beats = std::vector<std::pair<MusicState, long long>>;
+constexpr std::pair<MusicState, long long> kOpen{MusicState::Stopped, -2};
 
-// The beat (counted from 1) on which the watch first says the track stalled; 0 for never.
-int FirstStalledBeat(const Beats& beats) {
+struct Verdict {
+  int beat;  // counted from 1; 0 for never
+  Progress progress;
+  bool operator==(const Verdict&) const = default;
+};
+
+// The beat on which the watch first finds the track not fine, and what it found.
+Verdict FirstVerdict(const Beats& beats) {
   StallWatch watch(1000);
-  for (size_t i = 0; i < beats.size(); ++i)
-    if (watch.Stalled(beats[i].first, beats[i].second)) return static_cast<int>(i) + 1;
-  return 0;
+  int beat = 0;
+  for (const auto& [state, position] : beats) {
+    if (position == kOpen.second) {
+      watch.Restart();
+      continue;
+    }
+    ++beat;
+    if (const Progress progress = watch.Check(state, position); progress != Progress::Fine)
+      return {beat, progress};
+  }
+  return {0, Progress::Fine};
 }
 
 Beats Each(MusicState state, const std::vector<long long>& positions) {
@@ -24,27 +41,37 @@ Beats Each(MusicState state, const std::vector<long long>& positions) {
   return beats;
 }
 
-TEST(StallWatch, APlayingTrackThatGetsNowhereStallsOnItsFifthStillBeat) {
+Beats Then(Beats first, const Beats& second) {
+  first.insert(first.end(), second.begin(), second.end());
+  return first;
+}
+
+// A track that played and then gets nowhere has lost its output; one that never got going
+// cannot be played; a new track starts the count afresh.
+TEST(StallWatch, APlayingTrackThatGetsNowhereIsStalledOrCannotPlayOnItsFifthStillBeat) {
   constexpr auto kPlaying = MusicState::Playing;
-  struct Case {
+  const Beats pausedBetween = Then(Then(Each(kPlaying, {0, 900, 900, 900}), Each(MusicState::Paused, {900})),
+                                   Each(kPlaying, {900, 900, 900}));
+  const Beats quickChanges = Then(Then(Then(Each(kPlaying, {0, 900, 1800}), {kOpen}), Each(kPlaying, {0, 300})),
+                                  Then({kOpen}, Each(kPlaying, {0, 400, 700, 1000})));
+  const struct {
     const char* what;
     Beats beats;
-    int firstStalled;
+    Verdict verdict;
+  } cases[] = {
+      {"stands still after playing", Each(kPlaying, {0, 900, 900, 900, 900, 900, 900}), {7, Progress::Stalled}},
+      {"wavers by a millisecond", Each(kPlaying, {0, 1000, 162, 163, 162, 162, 163}), {7, Progress::Stalled}},
+      {"never gets going", Each(kPlaying, {0, 0, 0, 0, 0}), {5, Progress::CannotPlay}},
+      {"plays on", Each(kPlaying, {0, 1000, 1980, 3010, 4000, 5000, 6000}), {0, Progress::Fine}},
+      {"starts slowly, then plays", Each(kPlaying, {0, 0, 0, 0, 800, 800, 800, 800, 1800}), {0, Progress::Fine}},
+      {"paused", Each(MusicState::Paused, {5, 5, 5, 5, 5, 5}), {0, Progress::Fine}},
+      {"stopped", Each(MusicState::Stopped, {-1, -1, -1, -1, -1, -1}), {0, Progress::Fine}},
+      {"paused between still beats", pausedBetween, {0, Progress::Fine}},
+      {"tracks changed quickly", quickChanges, {0, Progress::Fine}},
+      {"a new track that never gets going", Then(Then(Each(kPlaying, {0, 900}), {kOpen}), Each(kPlaying, {0, 0, 0, 0, 0})),
+       {7, Progress::CannotPlay}},
   };
-  std::vector<Case> cases = {
-      {"stands still", Each(kPlaying, {0, 900, 900, 900, 900, 900, 900}), 7},
-      {"wavers by a millisecond", Each(kPlaying, {1000, 162, 163, 162, 162, 163}), 6},
-      {"plays on", Each(kPlaying, {0, 1000, 1980, 3010, 4000, 5000, 6000}), 0},
-      {"starts slowly, then plays", Each(kPlaying, {0, 0, 0, 0, 800, 800, 800, 800, 1800}), 0},
-      {"paused", Each(MusicState::Paused, {5, 5, 5, 5, 5, 5}), 0},
-      {"stopped", Each(MusicState::Stopped, {-1, -1, -1, -1, -1, -1}), 0},
-      {"paused between still beats", Each(kPlaying, {5, 5, 5}), 0},
-  };
-  // The pause breaks the run of still beats.
-  Case& paused = cases.back();
-  paused.beats.emplace_back(MusicState::Paused, 5);
-  for (int i = 0; i < 3; ++i) paused.beats.emplace_back(kPlaying, 5);
-  for (const Case& c : cases) EXPECT_EQ(FirstStalledBeat(c.beats), c.firstStalled) << c.what;
+  for (const auto& c : cases) EXPECT_EQ(FirstVerdict(c.beats), c.verdict) << c.what;
 }
 
 }  // namespace

@@ -1,0 +1,43 @@
+#include "platform/media_command.h"
+
+#include <array>
+#include <string_view>
+
+namespace tamsel {
+
+namespace {
+
+constexpr std::array<std::pair<MediaVerb, std::string_view>, 6> kWords{{
+    {MediaVerb::Wav, "wav"},
+    {MediaVerb::Open, "open"},
+    {MediaVerb::Play, "play"},
+    {MediaVerb::Pause, "pause"},
+    {MediaVerb::Stop, "stop"},
+    {MediaVerb::Volume, "volume"},
+}};
+
+// Readable paths in the line: only what could split or garble it is escaped.
+constexpr const char* kKeptAsTheyAre = "/ ._-~";
+
+}  // namespace
+
+QByteArray EncodeCommand(const MediaCommand& command) {
+  QByteArray line;
+  for (const auto& [verb, word] : kWords)
+    if (verb == command.verb) line = QByteArray(word.data(), static_cast<qsizetype>(word.size()));
+  if (!command.argument.isEmpty()) line += ' ' + command.argument.toPercentEncoding(kKeptAsTheyAre);
+  return line + '\n';
+}
+
+std::optional<MediaCommand> DecodeCommand(const QByteArray& line) {
+  const qsizetype space = line.indexOf(' ');
+  // A word alone has no space: the whole line is the word.
+  const QByteArray word = space < 0 ? line : line.left(space);
+  const QByteArray argument = space < 0 ? QByteArray() : QByteArray::fromPercentEncoding(line.mid(space + 1));
+  for (const auto& [verb, known] : kWords)
+    if (word == QByteArrayView(known.data(), static_cast<qsizetype>(known.size())))
+      return MediaCommand{verb, argument};
+  return std::nullopt;
+}
+
+}  // namespace tamsel
