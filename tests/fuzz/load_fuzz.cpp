@@ -1,13 +1,13 @@
 // Feeds the saved-game loader seeded damaged files: lines changed, dropped,
 // repeated or swapped, bytes flipped, whole files of noise.
-// Usage: tamsel_load_fuzz [inputs] [seed] [full load every n-th input].
+// Usage: tamsel_load_fuzz [inputs] [seed] [full load every n-th input] [seconds]: the
+// run ends after that many inputs or seconds, whichever comes first.
 // Every input goes through the read-and-check that decides whether a file can be
 // loaded; every n-th is also loaded into a game through the Load button, and one
 // step follows an accepted load. A crash ends the run; a refused file that
 // changed the game, or a load that disagrees with the check, fails it.
 #include <unistd.h>
 
-#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -18,6 +18,7 @@
 
 #include "fake_ports.h"
 #include "fixed_game.h"
+#include "fuzz_budget.h"
 #include "kernel/file_port.h"
 #include "savegames/save_lines.h"
 #include "savegames/saved_game_reader.h"
@@ -182,7 +183,6 @@ struct FuzzGame {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const long inputs = argc > 1 ? std::atol(argv[1]) : 1000;
   const auto seed = argc > 2 ? std::strtoull(argv[2], nullptr, 10) : 28ULL;
   const long every = argc > 3 ? std::max(1L, std::atol(argv[3])) : 50;
   std::mt19937_64 random(seed);
@@ -194,9 +194,9 @@ int main(int argc, char** argv) {
   for (const std::string& line : tamsel::ReadFileLines(dir / "Fuzz.txt"))
     plain.push_back(tamsel::Encrypt(line, tamsel::kSaveKey, true).value());
 
-  const auto start = std::chrono::steady_clock::now();
-  long broken = 0, accepted = 0;
-  for (long input = 0; input < inputs; ++input) {
+  const tamsel::fuzz::Budget budget(argc > 1 ? argv[1] : nullptr, argc > 4 ? argv[4] : nullptr, 1000);
+  long broken = 0, accepted = 0, input = 0;
+  for (; budget.More(input); ++input) {
     const Lines scrambled = MakeInput(plain, random);
     const std::optional<Lines> checked = tamsel::UnscrambleSavedGame(scrambled);
     accepted += checked.has_value();
@@ -204,13 +204,12 @@ int main(int argc, char** argv) {
     if (input % every == 0) kept = fuzz.Load(scrambled) && kept;
     if (!kept && ++broken == 1) std::fprintf(stderr, "broken by input %ld\n", input);
   }
-  const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
   std::filesystem::remove_all(dir);
   std::printf(
       "inputs %ld (accepted by the check %ld), seed %llu, full loads %ld (accepted %ld, refused "
       "%ld), crashes 0, broken %ld, %.1f s\n",
-      inputs, accepted, static_cast<unsigned long long>(seed),
+      input, accepted, static_cast<unsigned long long>(seed),
       fuzz.acceptedLoads + fuzz.refusedLoads, fuzz.acceptedLoads, fuzz.refusedLoads, broken,
-      took.count());
+      budget.Elapsed());
   return broken == 0 ? 0 : 1;
 }

@@ -1,7 +1,7 @@
 // Feeds the RTF reader seeded random input: mutated topics and plain random bytes.
-// Usage: tamsel_rtf_fuzz [inputs] [seed]. A crash ends the run; a document that
-// breaks the reader's promises (UTF-8 text, no empty runs, sizes in range) fails it.
-#include <chrono>
+// Usage: tamsel_rtf_fuzz [inputs] [seed] [seconds]: the run ends after that many inputs
+// or seconds, whichever comes first. A crash ends the run; a document that breaks the
+// reader's promises (UTF-8 text, no empty runs, sizes in range) fails it.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "fuzz_budget.h"
 #include "shell/rtf_reader.h"
 
 namespace {
@@ -77,20 +78,18 @@ bool KeepsItsPromises(const tamsel::StyledDocument& document) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const long inputs = argc > 1 ? std::atol(argv[1]) : 1000;
   const auto seed = argc > 2 ? std::strtoull(argv[2], nullptr, 10) : 26ULL;
   std::mt19937_64 random(seed);
-  const auto start = std::chrono::steady_clock::now();
-  long broken = 0;
-  for (long input = 0; input < inputs; ++input) {
+  const tamsel::fuzz::Budget budget(argc > 1 ? argv[1] : nullptr, argc > 3 ? argv[3] : nullptr, 1000);
+  long broken = 0, input = 0;
+  for (; budget.More(input); ++input) {
     const std::string text =
         random() % 4 == 0 ? RandomBytes(random) : Mutate(kSeeds[random() % kSeeds.size()], random);
     if (!KeepsItsPromises(tamsel::ReadRtf(text))) {
       if (++broken == 1) std::fprintf(stderr, "broken by input %ld\n", input);
     }
   }
-  const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-  std::printf("inputs %ld, seed %llu, crashes 0, broken documents %ld, %.1f s\n", inputs,
-              static_cast<unsigned long long>(seed), broken, took.count());
+  std::printf("inputs %ld, seed %llu, crashes 0, broken documents %ld, %.1f s\n", input,
+              static_cast<unsigned long long>(seed), broken, budget.Elapsed());
   return broken == 0 ? 0 : 1;
 }

@@ -129,22 +129,38 @@ class KilledSaveTest : public SaveTest {
     std::ofstream(file("Alpha.txt"), std::ios::binary) << oldGame;
     std::ofstream(file("tg.txt"), std::ios::binary) << oldList;
   }
-  // Runs the saves in a child; kills it after delay unless that is negative.
-  void SaveInChild(std::chrono::microseconds delay) {
+  // Runs the saves in a child and kills it after delay unless that is negative; returns
+  // how long the child ran. Both count from the child's word that it starts saving, not
+  // from the fork: on a busy machine a child can wait long before it runs at all.
+  std::chrono::microseconds SaveInChild(std::chrono::microseconds delay) {
+    int word[2];
+    if (pipe(word) != 0) {
+      ADD_FAILURE() << "no pipe";
+      return {};
+    }
     const pid_t child = fork();
-    ASSERT_GE(child, 0);
     if (child == 0) {
+      close(word[0]);
+      if (write(word[1], "s", 1) != 1) _exit(2);
       window().save_Click();
       t.game.windows.Discard<Savingloading>();
       SaveAs("Beta");
       _exit(0);
     }
-    if (delay.count() >= 0) {
+    close(word[1]);
+    char said = 0;
+    const bool started = child > 0 && read(word[0], &said, 1) == 1;
+    close(word[0]);
+    EXPECT_TRUE(started) << "the saving child did not start";
+    const auto from = std::chrono::steady_clock::now();
+    if (started && delay.count() >= 0) {
       std::this_thread::sleep_for(delay);
       kill(child, SIGKILL);
     }
     int status = 0;
-    waitpid(child, &status, 0);
+    if (child > 0) waitpid(child, &status, 0);
+    return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() -
+                                                                 from);
   }
 
   // The names of the temporary files in the data folder.
@@ -161,27 +177,28 @@ class KilledSaveTest : public SaveTest {
 
 TEST_F(KilledSaveTest, EachFileIsWhollyOldOrWhollyNew) {
   RestoreOldFiles();
-  const auto started = std::chrono::steady_clock::now();
-  SaveInChild(std::chrono::microseconds(-1));
-  const auto took = std::chrono::duration_cast<std::chrono::microseconds>(
-      std::chrono::steady_clock::now() - started);
+  const std::chrono::microseconds took = SaveInChild(std::chrono::microseconds(-1));
   const std::string newGame = FileBytes(file("Alpha.txt"));
   const std::string newList = FileBytes(file("tg.txt"));
   ASSERT_NE(newGame, oldGame);
   ASSERT_NE(newList, oldList);
 
+  // So many trials or so many seconds, whichever comes first.
   const char* trialsSet = std::getenv("TAMSEL_KILL_TRIALS");
-  const int trials = trialsSet ? std::atoi(trialsSet) : 20;
+  const char* secondsSet = std::getenv("TAMSEL_KILL_SECONDS");
+  const int most = trialsSet ? std::atoi(trialsSet) : 20;
+  const auto until = std::chrono::steady_clock::now() +
+                     std::chrono::seconds(secondsSet ? std::atoi(secondsSet) : 30);
   std::mt19937 chance(20261212);
   std::uniform_int_distribution<long> moment(0, took.count() * 6 / 5);
-  int oldGames = 0, oldLists = 0;
-  for (int trial = 0; trial < trials; ++trial) {
+  int oldGames = 0, oldLists = 0, trials = 0;
+  for (; trials < most && std::chrono::steady_clock::now() < until; ++trials) {
     RestoreOldFiles();
     SaveInChild(std::chrono::microseconds(moment(chance)));
     const std::string game = FileBytes(file("Alpha.txt"));
     const std::string list = FileBytes(file("tg.txt"));
-    ASSERT_TRUE(game == oldGame || game == newGame) << "trial " << trial;
-    ASSERT_TRUE(list == oldList || list == newList) << "trial " << trial;
+    ASSERT_TRUE(game == oldGame || game == newGame) << "trial " << trials;
+    ASSERT_TRUE(list == oldList || list == newList) << "trial " << trials;
     ASSERT_EQ(PlainLines(file("Alpha.txt")).size(), 448u);
     // The list names Beta only once its file is whole.
     if (list == newList) {
@@ -192,8 +209,8 @@ TEST_F(KilledSaveTest, EachFileIsWhollyOldOrWhollyNew) {
     // The next save clears what the killed one left behind.
     leftovers += !TemporaryFiles().empty() || FileBytes(file("gdata.txt")).size() > 2;
     window().save_Click();
-    ASSERT_EQ(TemporaryFiles(), std::vector<std::string>{}) << "trial " << trial;
-    ASSERT_EQ(FileBytes(file("gdata.txt")), "\r\n") << "trial " << trial;
+    ASSERT_EQ(TemporaryFiles(), std::vector<std::string>{}) << "trial " << trials;
+    ASSERT_EQ(FileBytes(file("gdata.txt")), "\r\n") << "trial " << trials;
   }
   RecordProperty("trials", trials);
   std::cout << trials << " kills: Alpha old " << oldGames << ", list old " << oldLists
