@@ -14,8 +14,6 @@ namespace tamsel {
 
 QtMediaPlayer::QtMediaPlayer() {
   player_.setAudioOutput(&output_);
-  // A track that cannot be played reads stopped, so the game moves on to the next.
-  QObject::connect(&player_, &QMediaPlayer::errorOccurred, [this] { player_.stop(); });
   QObject::connect(&player_, &QMediaPlayer::mediaStatusChanged, [this](auto status) {
     // Loaded, or found unplayable: the back-end holds the file open or never will.
     if (status >= QMediaPlayer::LoadedMedia) links_.reset();
@@ -56,6 +54,9 @@ std::filesystem::path QtMediaPlayer::Playable(const std::filesystem::path& file)
 }
 
 void QtMediaPlayer::Open(const std::filesystem::path& file) {
+  // Opening the track that is already loaded would only replay it, which GStreamer at
+  // times does in silence after a stop: the track is loaded afresh.
+  player_.setSource(QUrl());
   player_.setSource(QUrl::fromLocalFile(ToQString(Playable(file))));
   player_.play();
 }

@@ -66,31 +66,19 @@ void MediaChild::PlayWav(const std::filesystem::path& file) {
 }
 
 void MediaChild::Open(const std::filesystem::path& file) {
-  musicAsked_ = true;
   track_ = file;
-  wanted_ = MusicState::Playing;
-  Send(MediaVerb::Open, PathBytes(file), MusicState::Playing);
-  CheckIfDue();
+  AskMusic(MediaVerb::Open, PathBytes(file), MusicState::Playing);
 }
 
-void MediaChild::Play() {
-  musicAsked_ = true;
-  wanted_ = MusicState::Playing;
-  Send(MediaVerb::Play, {}, MusicState::Playing);
-  CheckIfDue();
-}
+void MediaChild::Play() { AskMusic(MediaVerb::Play, {}, MusicState::Playing); }
+void MediaChild::Pause() { AskMusic(MediaVerb::Pause, {}, MusicState::Paused); }
+void MediaChild::Stop() { AskMusic(MediaVerb::Stop, {}, MusicState::Stopped); }
 
-void MediaChild::Pause() {
+// The music asked for is kept for a new child, and asking may be the moment to try again.
+void MediaChild::AskMusic(MediaVerb verb, const QByteArray& argument, MusicState state) {
   musicAsked_ = true;
-  wanted_ = MusicState::Paused;
-  Send(MediaVerb::Pause, {}, MusicState::Paused);
-  CheckIfDue();
-}
-
-void MediaChild::Stop() {
-  musicAsked_ = true;
-  wanted_ = MusicState::Stopped;
-  Send(MediaVerb::Stop, {}, MusicState::Stopped);
+  wanted_ = state;
+  Send(verb, argument, state);
   CheckIfDue();
 }
 

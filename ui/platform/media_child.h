@@ -65,6 +65,7 @@ class MediaChild final : public MusicPort, public SoundPort {
 
   // Sends a command; `state` is what the music becomes once the child has done it.
   void Send(MediaVerb verb, const QByteArray& argument, MusicState state);
+  void AskMusic(MediaVerb verb, const QByteArray& argument, MusicState state);
   void Replay();
   void CheckIfDue();
   void ReadBeats();

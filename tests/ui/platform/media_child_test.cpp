@@ -10,29 +10,12 @@
 #include "../support/eventually.h"
 #include "fake_program.h"
 #include "platform/media_command.h"
+#include "sound_lines.h"
 
 namespace tamsel {
 namespace {
 
 using namespace std::chrono_literals;
-
-// Counts the game's "sound output was lost" and "is back" lines while it lives.
-class LostLines {
- public:
-  LostLines() : previous_(qInstallMessageHandler(Count)) { count_ = back_ = 0; }
-  ~LostLines() { qInstallMessageHandler(previous_); }
-  int count() const { return count_; }
-  int back() const { return back_; }
-
- private:
-  static void Count(QtMsgType, const QMessageLogContext&, const QString& message) {
-    if (message.contains("sound output was lost")) ++count_;
-    if (message.contains("sound output is back")) ++back_;
-  }
-  static inline int count_ = 0;
-  static inline int back_ = 0;
-  QtMessageHandler previous_;
-};
 
 // The child's process id, once it has written it into the file "pid".
 pid_t ChildPid(const QTemporaryDir& folder) {
@@ -82,7 +65,7 @@ TEST(MediaChild, AChildThatEndsOrFallsSilentIsDroppedAndThePlayerToldOnce) {
   for (const auto& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.child << (c.beats ? " after a beat" : " without a beat"));
     QTemporaryDir folder;
-    LostLines lost;
+    SoundLines lines;
     MediaChild media({.silence = 300ms, .start = c.beats ? 60s : 300ms});
     media.Start(FakeProgram(folder, QByteArray(c.beats ? "echo $$ >pid; echo 'beat 0 0'\n" : "") + c.child));
     const pid_t pid = c.beats ? ChildPid(folder) : 0;
@@ -94,7 +77,7 @@ TEST(MediaChild, AChildThatEndsOrFallsSilentIsDroppedAndThePlayerToldOnce) {
     media.Open("/music/track2.wma");
     media.PlayWav("/sounds/12.wav");
     EXPECT_EQ(media.State(), MusicState::Stopped);
-    EXPECT_EQ(lost.count(), 1);
+    EXPECT_EQ(lines.lost(), 1);
   }
 }
 
@@ -103,7 +86,7 @@ TEST(MediaChild, AChildThatEndsOrFallsSilentIsDroppedAndThePlayerToldOnce) {
 // no output.
 TEST(MediaChild, AStalledTrackHasTheOutputCheckedBeforeAnythingIsSaid) {
   QTemporaryDir folder;
-  LostLines lost;
+  SoundLines lines;
   MediaChild media;
   int checks = 0;
   media.WhenCheckDue([&checks] { ++checks; });
@@ -111,10 +94,10 @@ TEST(MediaChild, AStalledTrackHasTheOutputCheckedBeforeAnythingIsSaid) {
   media.Open("/music/track1.wma");
   ASSERT_TRUE(testing::Eventually([&] { return checks == 1; }));
   EXPECT_EQ(media.State(), MusicState::Playing);
-  EXPECT_EQ(lost.count(), 0);
+  EXPECT_EQ(lines.lost(), 0);
   media.OutputGone();
   EXPECT_EQ(media.State(), MusicState::Stopped);
-  EXPECT_EQ(lost.count(), 1);
+  EXPECT_EQ(lines.lost(), 1);
 }
 
 // Once lost, the sound is tried again at a sound or track, only once the back-off has
@@ -122,14 +105,14 @@ TEST(MediaChild, AStalledTrackHasTheOutputCheckedBeforeAnythingIsSaid) {
 // music asked for meanwhile; the player hears once that the sound is back.
 TEST(MediaChild, AfterALossANewChildStartsAtASoundOnceTheBackOffHasPassed) {
   QTemporaryDir first, second;
-  LostLines lost;
+  SoundLines lines;
   MediaChild media({.firstRetry = 2s, .lastRetry = 4s});
   int checks = 0;
   QElapsedTimer sinceLoss;
   media.WhenCheckDue([&] { ++checks; });
   media.Start(FakeProgram(first, "echo 'beat 0 0'; exit 3"));
   media.Open("/music/track1.wma");
-  ASSERT_TRUE(testing::Eventually([&] { return lost.count() == 1; }));
+  ASSERT_TRUE(testing::Eventually([&] { return lines.lost() == 1; }));
   sinceLoss.start();
   media.SetVolume(-700);
   media.Open("/music/track2.wma");
@@ -145,7 +128,7 @@ TEST(MediaChild, AfterALossANewChildStartsAtASoundOnceTheBackOffHasPassed) {
   checks = 0;
   ASSERT_TRUE(soundsUntilACheck());
   EXPECT_GE(sinceLoss.elapsed(), 4000);
-  EXPECT_EQ(lost.count(), 1);
+  EXPECT_EQ(lines.lost(), 1);
 
   media.Start(FakeProgram(second, "exec cat >commands"));
   EXPECT_EQ(media.State(), MusicState::Playing);
@@ -153,8 +136,8 @@ TEST(MediaChild, AfterALossANewChildStartsAtASoundOnceTheBackOffHasPassed) {
                               EncodeCommand({MediaVerb::Open, "/music/track2.wma"});
   EXPECT_TRUE(testing::Eventually([&] { return Written(second, "commands") == replayed; }))
       << Written(second, "commands").constData();
-  EXPECT_EQ(lost.count(), 1);
-  EXPECT_EQ(lost.back(), 1);
+  EXPECT_EQ(lines.lost(), 1);
+  EXPECT_EQ(lines.back(), 1);
 }
 
 // A child stuck on the sound server reads nothing and ignores being asked to end: the

@@ -1,0 +1,236 @@
+// The game's sound through the real media child, on a PulseAudio server of the test's own,
+// under the media back-end QT_MEDIA_BACKEND names: what the player does is heard on the
+// server's output, or not, as it should be.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <algorithm>
+#include <functional>
+#include <sys/resource.h>
+
+#include "../ui/support/eventually.h"
+#include "fake_ports.h"
+#include "platform/media_child.h"
+#include "platform/qt_music.h"
+#include "shell/blank.h"
+#include "shell/frmplayer.h"
+#include "shell/sound_effects.h"
+#include "sound_server.h"
+#include "../ui/platform/sound_lines.h"
+
+namespace tamsel::testing {
+namespace {
+
+// Above this a sample is sound; a stretch below kQuiet is silence.
+constexpr int kSound = 300;
+constexpr int kQuiet = 50;
+constexpr int kSilentStretch = SoundServer::kRate * 3 / 2;
+
+// The game's sound as the program builds it, over a sound server of its own.
+class RealSound : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(server.Start()) << "PulseAudio did not start";
+    game.windows.Get<Newgame>();
+    music.CheckBackend(TAMSEL_PROGRAM);
+    ASSERT_TRUE(Eventually([&] { return music.backend() != QtMusic::Backend::Checking; }));
+    ASSERT_EQ(music.backend(), QtMusic::Backend::Ready);
+  }
+
+  FrmPlayer& player() { return game.windows.Get<FrmPlayer>(); }
+  Blank& menu() { return game.windows.Get<Blank>(); }
+  bool Hears() { return server.Hears(kSound); }
+  bool Silent() { return server.FallsSilent(kSilentStretch, kQuiet); }
+
+  QTemporaryDir folder;
+  SoundServer server{folder.path()};
+  SoundLines lines;
+  MediaChild media;
+  QtMusic music{media};
+  FakeDesktop desktop;
+  SeededRandom random{20261213};
+  Game game{{media, music, desktop.http, desktop.browser, desktop.systemMessage, desktop.clock},
+            random,
+            Folders(TAMSEL_BUILD_ASSET_DIR, folder.filePath("data").toStdString())};
+};
+
+// Every control the player has over the sound, in the order a player might use them; after
+// each, the output carries sound or silence as the control says.
+TEST_F(RealSound, EveryControlIsHeardOnTheOutput) {
+  const auto silence = [this] { return Silent(); };
+  const auto sound = [this] { return Hears(); };
+  const auto effect = [this] {
+    PlaySoundEffect(game, "\\12.wav");
+    return Hears();
+  };
+  const auto noEffect = [this] {
+    PlaySoundEffect(game, "\\12.wav");
+    return Silent();
+  };
+  const auto fileList = [this] {
+    player().cmbDrives.text = (std::filesystem::path(TAMSEL_BUILD_ASSET_DIR) / "music").string();
+    player().cmbDrives_Click();
+    const auto& rows = player().lstFiles.items;
+    const int row = static_cast<int>(std::find(rows.begin(), rows.end(), "track3.wma") - rows.begin());
+    player().lstFiles.ListIndex = row;
+    player().lstFiles.selected = {row};
+    player().cmdAdd_Click();
+    player().lstSelected.ListIndex = 0;
+    player().lstSelected_DblClick();
+    return player().txtSong == "track3.wma" && Hears();
+  };
+  const struct {
+    const char* control;
+    std::function<void()> act;
+    std::function<bool()> heard;
+  } controls[] = {
+      {"the player loads", [this] { player(); }, sound},
+      {"Music On/Off: off", [this] { menu().musicon_Click(); }, silence},
+      {"Music On/Off: on", [this] { menu().musicon_Click(); }, sound},
+      {"Pause", [this] { player().cmdPause_Click(); }, silence},
+      {"Pause again: goes on", [this] { player().cmdPause_Click(); }, sound},
+      {"Stop", [this] { player().cmdStop_Click(); }, silence},
+      {"Play", [this] { player().cmdPlay_Click(); }, sound},
+      {"Next Track", [this] { menu().nexttrack_Click(); }, sound},
+      {"Previous Track", [this] { menu().previoustrack_Click(); }, sound},
+      {"Volume Low", [this] { menu().low_Click(); }, sound},
+      {"Volume High", [this] { menu().high_Click(); }, sound},
+      {"Stop, then Clear the list", [this] { player().cmdStop_Click(); player().cmdClear_Click(); }, silence},
+      {"Play an empty list", [this] { player().cmdPlay_Click(); }, silence},
+      {"a sound effect in silence", [] {}, effect},
+      {"Sound Effects off", [this] { menu().soundeffects_Click(); }, noEffect},
+      {"Sound Effects on", [this] { menu().soundeffects_Click(); }, effect},
+      {"a track added from the file list", [] {}, fileList},
+  };
+  for (const auto& c : controls) {
+    SCOPED_TRACE(c.control);
+    c.act();
+    EXPECT_TRUE(c.heard());
+  }
+  EXPECT_EQ(lines.lost(), 0);
+}
+
+// The volume items: the same passage of a track is several times quieter at Low than at High.
+TEST_F(RealSound, TheVolumeItemsSetHowLoudTheMusicIs) {
+  const auto peakAt = [this](void (Blank::*item)()) {
+    player().cmdStop_Click();
+    (menu().*item)();
+    EXPECT_TRUE(Silent());
+    player().cmdPlay_Click();
+    EXPECT_TRUE(server.Hears(kQuiet));
+    return server.PeakOfNext(2 * SoundServer::kRate);
+  };
+  const int high = peakAt(&Blank::high_Click);
+  const int low = peakAt(&Blank::low_Click);
+  RecordProperty("PeakHigh", high);
+  RecordProperty("PeakLow", low);
+  EXPECT_GT(high, kSound);
+  EXPECT_LT(low * 3, high) << "low " << low << ", high " << high;
+}
+
+// A track that cannot be played is skipped, however it fails; the effects play on, and the
+// sound is never taken for lost. Any path the file system allows plays.
+TEST_F(RealSound, ABadTrackIsSkippedAndAnyPathPlays) {
+  QDir(folder.path()).mkpath("bad");
+  QFile random(folder.filePath("bad/random.wma"));
+  ASSERT_TRUE(random.open(QIODevice::WriteOnly));
+  for (int i = 0; i < 4096; ++i) random.write(QByteArray::number(i * 7919 % 251, 16));
+  random.close();
+  const QString track1 = QString(TAMSEL_BUILD_ASSET_DIR) + "/music/track1.wma";
+  QFile whole(track1);
+  ASSERT_TRUE(whole.open(QIODevice::ReadOnly));
+  QFile truncated(folder.filePath("bad/truncated.wma"));
+  ASSERT_TRUE(truncated.open(QIODevice::WriteOnly));
+  truncated.write(whole.read(2000));
+  truncated.close();
+  player().cmdStop_Click();
+  for (const QString& bad : {folder.filePath("bad/missing.wma"), random.fileName(), truncated.fileName()}) {
+    SCOPED_TRACE(bad.toStdString());
+    music.Open(bad.toStdString());
+    EXPECT_TRUE(Eventually([&] { return music.State() == MusicState::Stopped; }));
+    media.PlayWav(game.folders.Asset("\\12.wav"));
+    EXPECT_TRUE(Hears());
+  }
+  for (const QString& name : {QString("with spaces/and more"), QString::fromUtf8("m\u00fcsik/\u97f3\u697d \u00e9t\u00e9")}) {
+    SCOPED_TRACE(name.toStdString());
+    ASSERT_TRUE(QDir(folder.path()).mkpath(name));
+    const QString copy = folder.filePath(name + "/track1.wma");
+    ASSERT_TRUE(QFile::copy(track1, copy));
+    ASSERT_TRUE(Silent());
+    music.Open(QFile::encodeName(copy).toStdString());
+    EXPECT_TRUE(Hears());
+    music.Stop();
+  }
+  EXPECT_EQ(lines.lost(), 0);
+}
+
+// Quick changes of track are no loss either.
+TEST_F(RealSound, QuickTrackChangesKeepTheSound) {
+  player();
+  ASSERT_TRUE(Hears());
+  for (int i = 0; i < 12; ++i) {
+    menu().nexttrack_Click();
+    // As a player clicks: a moment between the clicks.
+    QTest::qWait(400 + 70 * (i % 5));
+  }
+  EXPECT_TRUE(Hears());
+  EXPECT_EQ(lines.lost(), 0);
+}
+
+// The server goes while the music plays: the player is told once, the game stays idle while
+// nothing answers, and once a server answers again the music goes on and the player hears
+// once that it is back.
+TEST_F(RealSound, TheSoundComesBackWithItsServer) {
+  player();
+  ASSERT_TRUE(Hears());
+  server.Kill();
+  ASSERT_TRUE(Eventually([&] { return lines.lost() == 1; }));
+  rusage before{}, after{};
+  getrusage(RUSAGE_SELF, &before);
+  QElapsedTimer gone;
+  gone.start();
+  // The game goes on playing sounds and changing tracks while no server answers.
+  while (gone.elapsed() < 8000) {
+    PlaySoundEffect(game, "\\12.wav");
+    desktop.clock.Advance(1000);
+    QTest::qWait(250);
+  }
+  getrusage(RUSAGE_SELF, &after);
+  const auto ms = [](const rusage& r) {
+    return (r.ru_utime.tv_sec + r.ru_stime.tv_sec) * 1000 + (r.ru_utime.tv_usec + r.ru_stime.tv_usec) / 1000;
+  };
+  RecordProperty("GameCpuMsWhileGone", static_cast<int>(ms(after) - ms(before)));
+  EXPECT_LT(ms(after) - ms(before), 800) << "CPU while the server was gone for 8 s";
+  EXPECT_EQ(lines.lost(), 1);
+
+  ASSERT_TRUE(server.Start());
+  // The next sound or track after the back-off tries again; the music goes on by itself.
+  EXPECT_TRUE(Eventually([&] {
+    desktop.clock.Advance(1000);
+    return lines.back() == 1;
+  }));
+  EXPECT_TRUE(Eventually([&] { return music.State() == MusicState::Playing; }));
+  EXPECT_TRUE(Hears());
+  EXPECT_EQ(lines.lost(), 1);
+  EXPECT_EQ(lines.back(), 1);
+}
+
+}  // namespace
+}  // namespace tamsel::testing
+
+int main(int argc, char** argv) {
+  QCoreApplication app(argc, argv);
+  ::testing::InitGoogleTest(&argc, argv);
+  for (const char* needed : {"pulseaudio", "parec"})
+    if (QStandardPaths::findExecutable(needed).isEmpty()) {
+      printf("%s is missing: no sound server to play into\n", needed);
+      return 77;
+    }
+  return RUN_ALL_TESTS();
+}
