@@ -1,13 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <map>
 
+#include "economy/market.h"
 #include "economy/objectives.h"
 #include "economy/payback.h"
 #include "fixed_game.h"
 #include "mainwindow/imsgbox.h"
 #include "mainwindow/main1.h"
+#include "mainwindow/message_boxes.h"
 #include "mainwindow/newgame.h"
+#include "mainwindow/omsgbox.h"
 #include "save_fixture.h"
 #include "savegames/save_lines.h"
 #include "savegames/saved_game_reader.h"
@@ -165,6 +169,80 @@ TEST_F(LoadTest, NoOldBoxComesBackAfterTheLoadsBox) {
   EXPECT_EQ(Of<Data>().time.get(), "492");
   Of<Main1>().Form_GotFocus();
   EXPECT_EQ(Of<Data>().time.get(), "504");
+}
+
+// While the ordinary box is up the owed step would only be refused: a focus of the
+// main window then does nothing at all, and a press of "+ 12:00" is refused with
+// the step still owed. Once the box is gone, the next focus runs it, once.
+TEST_F(LoadTest, TheStepALoadOwesWaitsForTheOrdinaryBoxAndRunsOnce) {
+  const struct {
+    const char* whileTheBoxIsUp;
+    void (*act)(Main1&);
+    bool opensTheStep;  // the press plays its sound and clears the notice even when refused
+  } cases[] = {
+      {"three focuses",
+       [](Main1& main1) {
+         for (int focus = 0; focus < 3; ++focus) main1.Form_GotFocus();
+       },
+       false},
+      {"a press of + 12:00", [](Main1& main1) { main1.add12time_Click(); }, true},
+  };
+  SaveAlphaWith({});
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.whileTheBoxIsUp);
+    WindowRegistry& windows = t.game.windows;
+    windows.BeginEvent();
+    Load("Alpha");
+    windows.BeginEvent();
+    Of<Imsgbox>().Form_Click();
+    ShowOrdinaryMessage(t.game, "This strain is not yet available.");
+    windows.BeginEvent();
+    windows.Show<Market>();
+    const std::size_t sounds = t.desktop.sound.played.size();
+
+    windows.BeginEvent();
+    c.act(Of<Main1>());
+    EXPECT_EQ(Of<Data>().time.get(), "492");
+    EXPECT_EQ(Of<Main1>().callplus12.get(), 1);
+    EXPECT_EQ(t.desktop.sound.played.size() > sounds, c.opensTheStep);
+    EXPECT_EQ(windows.IsShowing<Market>(), !c.opensTheStep);
+
+    windows.BeginEvent();
+    Of<Omsgbox>().Form_Click();
+    windows.BeginEvent();
+    Of<Main1>().Form_GotFocus();
+    EXPECT_EQ(Of<Data>().time.get(), "504");
+    Of<Main1>().Form_GotFocus();
+    EXPECT_EQ(Of<Data>().time.get(), "504");
+  }
+}
+
+// The owed step's messages reach the player as any step's do: a game saved a step
+// before the veteran's promotion shows it, whether the main window first gets the
+// focus after the load's box is clicked away or, as a window manager may give it
+// to the new main window at once, while that box is still up.
+TEST_F(LoadTest, APromotionInTheOwedStepShows) {
+  const struct {
+    const char* focus;
+    bool clickFirst;
+  } cases[] = {{"after the load's box", true}, {"while the load's box is up", false}};
+  SaveAlphaWith({{77, "9976"}});
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.focus);
+    WindowRegistry& windows = t.game.windows;
+    windows.BeginEvent();
+    Load("Alpha");
+    if (c.clickFirst) {
+      windows.BeginEvent();
+      Of<Imsgbox>().Form_Click();
+    }
+    windows.BeginEvent();
+    Of<Main1>().Form_GotFocus();
+    EXPECT_EQ(Of<Data>().time.get(), "10000");
+    const Imsgbox* box = windows.Find<Imsgbox>();
+    ASSERT_TRUE(box && box->Visible());
+    EXPECT_EQ(box->otext.caption.get().rfind("Congratulations! You have been promoted", 0), 0u);
+  }
 }
 
 TEST_F(LoadTest, TheRebuildersDeriveWhatTheFileDoesNotHold) {
