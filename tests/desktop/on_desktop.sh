@@ -14,6 +14,8 @@ set -u
 command -v Xvfb >/dev/null && command -v openbox >/dev/null && command -v xprop >/dev/null &&
   command -v wmctrl >/dev/null ||
   { echo "no Xvfb, openbox, xprop or wmctrl here"; exit 77; }
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/../smoke/game_checks.sh"
 work=$(mktemp -d)
 xvfb=""
 wm=""
@@ -27,18 +29,13 @@ trap cleanup EXIT
 
 # Servers started side by side can pick the same free display, and the one that loses
 # it goes away after naming it: a display counts once it answers, else a new one starts.
+named_or_gone() { [ -s "$work/display" ] || ended "$xvfb"; }
+answers_or_gone() { xprop -display ":$(cat "$work/display")" -root >/dev/null 2>&1 || ended "$xvfb"; }
 start_display() {
   rm -f "$work/display"
   Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
   xvfb=$!
-  for _ in $(seq 600); do [ -s "$work/display" ] && break; sleep 0.05; done
-  [ -s "$work/display" ] || return 1
-  for _ in $(seq 100); do
-    xprop -display ":$(cat "$work/display")" -root >/dev/null 2>&1 && return 0
-    kill -0 "$xvfb" 2>/dev/null || return 1
-    sleep 0.05
-  done
-  return 1
+  wait_until 30 named_or_gone && wait_until 30 answers_or_gone && ! ended "$xvfb"
 }
 for attempt in 1 2 3 4 5; do
   start_display && break
@@ -48,10 +45,10 @@ done
 export DISPLAY=:$(cat "$work/display")
 
 export QT_QPA_PLATFORM=xcb
-# In a sanitizer build, what the desktop's libraries keep for good is not our leak.
-here=$(cd "$(dirname "$0")" && pwd)
-export LSAN_OPTIONS="suppressions=$here/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
-export ASAN_OPTIONS="log_path=$work/sanitizer${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
+# In a sanitizer build, what the desktop's libraries keep for good is not our leak. The
+# paths are quoted for the sanitizers, which split their options at spaces.
+export LSAN_OPTIONS="suppressions='$here/lsan.supp'${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+export ASAN_OPTIONS="log_path='$work/sanitizer'${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
 run() {
   GTEST_OUTPUT=xml:$work/tests.xml "$@"
   "$here/sanitizer_verdict.sh" $? "$work/sanitizer" "$work/tests.xml"
@@ -69,10 +66,6 @@ printf '%s\n' '<?xml version="1.0"?>' \
 XDG_CONFIG_HOME=$work/config openbox --sm-disable >"$work/wm.log" 2>&1 &
 wm=$!
 # The manager is up once it has claimed the root window.
-for _ in $(seq 600); do
-  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break
-  sleep 0.05
-done
-xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" ||
-  { echo "openbox did not start"; cat "$work/wm.log"; exit 1; }
+managed() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; }
+wait_until 30 managed || { echo "openbox did not start"; cat "$work/wm.log"; exit 1; }
 run "$@"

@@ -4,7 +4,7 @@
 # the splash, a new game from the dialog, the loan notice, the codes window, a save,
 # File > New Game and a second game, File > Open Game and the load, a click on the load
 # message, then File > Exit through the advert. Passes when the game ends with status 0
-# and printed no sanitizer report. Skipped (status 77) where Xvfb, openbox or xdotool
+# and left no sanitizer report. Skipped (status 77) where Xvfb, openbox or xdotool
 # is missing. TAMSEL_ROUTE_SHOTS=<dir> keeps a screenshot of every step there.
 set -u
 game=${1:?usage: desktop_route.sh <tamsel binary>}
@@ -20,14 +20,11 @@ shoot() {
     xwd -root -silent >"$1.xwd" 2>/dev/null && echo "$1.xwd"
   fi
 }
-fail() {
-  echo "desktop route: $*"
-  echo "--- what the game printed:"
-  cat "$log"
+check_name="desktop route"
+after_failure() {
   local shot
   shot=$(shoot "${TAMSEL_ROUTE_SHOTS:-${TMPDIR:-/tmp}}/tamsel-route-failure")
   [ -n "$shot" ] && echo "--- the desktop at the failure: $shot"
-  exit 1
 }
 step() {
   echo "$(( ($(date +%s%N) - started) / 1000000 )) ms: $*"
@@ -39,39 +36,23 @@ step() {
 }
 shots=0
 
-# The game's window of that size (and title, when given), if it shows: id x y.
-find_window() {
-  local size=$1 title=${2:-} id shown x y
-  while read -r id shown x y _; do
-    [ "$shown" = "$size" ] || continue
-    [ -z "$title" ] || [ "$(xdotool getwindowname "$id")" = "$title" ] || continue
-    echo "$id $x $y"
-    return 0
-  done < <(game_windows)
-  return 1
+# Whether the game's window of that size (and title) shows; sets win, wx and wy to it.
+spotted() {
+  local found
+  found=$(find_window "$@") || return 1
+  read -r win wx wy <<<"$found"
 }
 # Waits up to 30 s (a sanitized game on a busy machine is slow) for that window, and sets
 # win, wx and wy to it.
 await() {
-  local found deadline=$((SECONDS + 30))
-  while [ "$SECONDS" -le "$deadline" ]; do
-    kill -0 "$pid" 2>/dev/null || fail "the game ended while waiting for a ${2:-} window of $1"
-    if found=$(find_window "$@"); then
-      read -r win wx wy <<<"$found"
-      return 0
-    fi
-    sleep 0.05
-  done
-  fail "no ${2:-game} window of $1 came up; on screen: $(game_windows | tr '\n' ';')"
+  wait_until 30 running spotted "$@" ||
+    fail "no ${2:-game} window of $1 came up; on screen: $(game_windows | tr '\n' ';')"
 }
 # Waits up to 30 s until the command succeeds, or fails the route saying what it waited for.
 await_that() {
-  local what=$1 deadline=$((SECONDS + 30))
+  local what=$1
   shift
-  until "$@"; do
-    [ "$SECONDS" -le "$deadline" ] || fail "$what"
-    sleep 0.05
-  done
+  wait_until 30 "$@" || fail "$what"
 }
 not() { ! "$@"; }
 shows() { find_window "$@" >/dev/null; }
@@ -99,22 +80,6 @@ activate() {
   fi
   has_keyboard
 }
-# The game's window on top of all, in decimal: the window manager's stacking, or on a
-# bare display the X server's, whose list of the root's children starts at the top.
-topmost() {
-  local shown id
-  shown=" $(xdotool search --onlyvisible --class tamsel 2>/dev/null | tr '\n' ' ') "
-  local stacked
-  stacked=$(xprop -root _NET_CLIENT_LIST_STACKING 2>/dev/null | grep -o '0x[0-9a-f]*' | tac)
-  [ -n "$stacked" ] || stacked=$(xwininfo -root -children | grep -o '^ *0x[0-9a-f]*')
-  for id in $stacked; do
-    id=$((id))
-    [[ "$shown" == *" $id "* ]] && { echo "$id"; return; }
-  done
-}
-# How many of the game's windows show, its open menus among them.
-shown_count() { xdotool search --onlyvisible --class tamsel 2>/dev/null | wc -l; }
-more_shown_than() { [ "$(shown_count)" -gt "$1" ]; }
 # A menu of the backdrop by its underlined letter, then, once it is open, an entry by its own.
 menu() {
   local before
@@ -129,9 +94,6 @@ readonly NEWGAME=380x380 MAIN=800x600 LOAN=360x236 CODES=420x220 SAVES=420x270 M
   LAB=640x430 ADVERT=450x311
 
 export XDG_DATA_HOME=$work/share TAMSEL_SEED=37 TAMSEL_TRACE_STARTUP=1
-# Leaks inside Qt and the desktop libraries are not the game's; a use after free or
-# undefined behaviour still ends the run with a report.
-export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0
 "$game" >"$log" 2>&1 &
 pid=$!
 
@@ -234,8 +196,5 @@ menu f e
 step "exit advert"
 await "$ADVERT"
 find_window "$MESSAGE" >/dev/null && fail "a dismissed message box came back over the exit advert"
-wait_for_exit "$pid" 30 || fail "the game still runs 30 s after File > Exit"
-pid=""
-grep -Eq "ERROR: AddressSanitizer|runtime error:|LeakSanitizer" "$log" && fail "a sanitizer report"
-[ "$status" -eq 0 ] || fail "the game ended with status $status"
+ends_cleanly "File > Exit"
 echo "desktop route passed in $(( ($(date +%s%N) - started) / 1000000 )) ms"

@@ -7,7 +7,7 @@
 # missing: without a sound output the game plays no music.
 set -u
 game=${1:?usage: music_exit.sh <tamsel binary>}
-source "$(dirname "$0")/wait_for_exit.sh"
+source "$(dirname "$0")/game_checks.sh"
 source "$(dirname "$0")/game_windows.sh"
 command -v Xvfb >/dev/null && command -v xdotool >/dev/null && command -v pulseaudio >/dev/null ||
   { echo "no Xvfb, xdotool or pulseaudio"; exit 77; }
@@ -23,7 +23,7 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
-fail() { echo "music and exit check: $*"; echo "--- what the game printed:"; cat "$log"; exit 1; }
+check_name="music and exit check"
 
 Xvfb -displayfd 3 -screen 0 1280x1024x24 3>"$work/display" 2>/dev/null &
 xvfb=$!
@@ -41,9 +41,8 @@ for _ in $(seq 600); do [ -S "$work/pulse/native" ] && break; sleep 0.05; done
 [ -S "$work/pulse/native" ] || { echo "PulseAudio did not start"; cat "$work/pulse.log"; exit 1; }
 export PULSE_SERVER=unix:$work/pulse/native
 
-# Leaks inside Qt and the desktop libraries are not the game's, and would fail the media
-# check's child; a use after free or undefined behaviour still ends the run with a report.
-export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0
+# The sanitizers' reports go to files, judged as on_desktop.sh judges them.
+export ASAN_OPTIONS="log_path='$work/sanitizer':$ASAN_OPTIONS"
 QT_QPA_PLATFORM=xcb XDG_DATA_HOME=$work/share TAMSEL_TRACE_STARTUP=1 "$game" >"$log" 2>&1 &
 pid=$!
 
@@ -60,23 +59,13 @@ grep "music playing" "$log"
 
 # The splash hands over to the menu backdrop and the new-game dialog after 5 s; then File,
 # and once its menu is open, Exit by its letter.
-await() {
-  local deadline=$((SECONDS + 30))
-  until "$@"; do
-    [ "$SECONDS" -le "$deadline" ] || fail "waited 30 s in vain for: $*"
-    kill -0 "$pid" 2>/dev/null || fail "the game ended while waiting for: $*"
-    sleep 0.1
-  done
-}
-more_shown_than() { [ "$(shown_count)" -gt "$1" ]; }
+await() { wait_until 30 running "$@" || fail "waited 30 s in vain for: $*"; }
 await window_of 380x380 Tamsel >/dev/null
 shown=$(shown_count)
 xdotool mousemove 20 8 click 1
 await more_shown_than "$shown"
 xdotool key e
-wait_for_exit "$pid" 30 || fail "the game still runs 30 s after File > Exit"
-pid=""
-grep -Eq "ERROR: AddressSanitizer|runtime error:" "$log" && fail "a sanitizer report"
-[ "$status" -eq 0 ] || fail "the game ended with status $status"
+ends_cleanly "File > Exit"
+"$(dirname "$0")/../desktop/sanitizer_verdict.sh" 0 "$work/sanitizer" /dev/null || fail "a sanitizer report"
 grep -q . "$work/share/tamsel/liveupdate.txt" || fail "File > Exit wrote no news cache"
 echo "music and exit check passed"

@@ -10,7 +10,7 @@ set -u
 game=${1:?usage: no_sound_device.sh <tamsel binary>}
 backend=${2:-}
 here=$(cd "$(dirname "$0")" && pwd)
-source "$here/wait_for_exit.sh"
+source "$here/game_checks.sh"
 source "$here/game_windows.sh"
 source "$here/each_backend.sh"
 command -v xdotool >/dev/null || { echo "no xdotool here"; exit 77; }
@@ -18,16 +18,13 @@ command -v xdotool >/dev/null || { echo "no xdotool here"; exit 77; }
 [ -n "$backend" ] || run_each_backend "$0" "$game"
 
 source "$here/game_work.sh"
-fail() { echo "no sound device, $backend: $*"; echo "--- what the game printed:"; cat "$log"; exit 1; }
+check_name="no sound device, $backend"
 
 # No sound server, whatever this machine runs: a server named where none is (which also
 # stops one being started for the game) and a runtime folder without a server's socket.
 mkdir -m 700 "$work/runtime"
 export PULSE_SERVER=unix:$work/no-sound-server XDG_RUNTIME_DIR=$work/runtime
 export QT_MEDIA_BACKEND=$backend XDG_DATA_HOME=$work/share
-# Leaks inside Qt and the desktop libraries are not the game's; a use after free or
-# undefined behaviour still ends the run with a report.
-export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0
 "$game" >"$log" 2>&1 &
 pid=$!
 started=$SECONDS
@@ -40,22 +37,11 @@ done
   fail "the game did not say once that it found no audio output device"
 
 # The splash hands over to the new-game dialog after 5 s; its New Game button starts a game.
-deadline=$((SECONDS + 30))
-until dialog=$(window_of 380x380 Tamsel); do
-  [ "$SECONDS" -le "$deadline" ] || fail "no new-game dialog within 50 s"
-  sleep 0.1
-done
+dialog=$(wait_until 30 window_of 380x380 Tamsel) || fail "no new-game dialog within 50 s"
 xdotool mousemove --window "$dialog" 60 350 click 1
-deadline=$((SECONDS + 30))
-until window_of 360x236 Loan >/dev/null; do
-  [ "$SECONDS" -le "$deadline" ] || fail "a click on New Game brought up no loan notice"
-  kill -0 "$pid" 2>/dev/null || fail "the game ended after the click on New Game"
-  sleep 0.1
-done
+wait_until 30 running window_of 360x236 Loan >/dev/null ||
+  fail "a click on New Game brought up no loan notice"
 
 kill -TERM "$pid"
-wait_for_exit "$pid" 30 || fail "the game did not end within 30 s of being asked to"
-pid=""
-grep -Eq "ERROR: AddressSanitizer|runtime error:" "$log" && fail "a sanitizer report"
-[ "$status" -eq 0 ] || fail "the game ended with status $status"
+ends_cleanly "being asked to end"
 echo "no sound device, $backend: silent, alive after 20 s and answering a click"

@@ -21,7 +21,6 @@ mkdir -p "$work/bin"
 printf '#!/bin/sh\nexit 0\n' >"$work/bin/xdg-open"
 chmod +x "$work/bin/xdg-open"
 export PATH=$work/bin:$PATH XDG_DATA_HOME=$work/share
-export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0
 
 RANDOM=$seed
 faults=0
@@ -56,28 +55,6 @@ fault() {
   done
 }
 
-# The windows of the desktop, top first, in decimal: the manager's stacking, or the X server's.
-stacking() {
-  local stacked id
-  stacked=$(xprop -root _NET_CLIENT_LIST_STACKING 2>/dev/null | grep -o '0x[0-9a-f]*' | tac)
-  [ -n "$stacked" ] || stacked=$(xwininfo -root -children | grep -o '^ *0x[0-9a-f]*')
-  for id in $stacked; do echo $((id)); done
-}
-# The game's window on top of its others.
-topmost() {
-  local shown=" $1 " id
-  for id in $(stacking); do
-    [[ "$shown" == *" $id "* ]] && { echo "$id"; return; }
-  done
-}
-# Waits up to 10 s for the check to hold; a slow game gets there, a fault stays.
-holds() {
-  local deadline=$((SECONDS + 10))
-  until "$@"; do
-    [ "$SECONDS" -le "$deadline" ] || return 1
-    sleep 0.05
-  done
-}
 # What is on screen now: ids of the windows, of the message boxes, and whether a menu
 # or tip is open.
 survey() {
@@ -139,14 +116,14 @@ for action in $(seq "$actions"); do
     start_game
     continue
   fi
-  holds keyboard_with_game ||
+  # Each check may take up to 10 s to hold: a slow game gets there, a fault stays.
+  wait_until 10 keyboard_with_game ||
     fault keyboard "the keyboard is on $(xdotool getwindowfocus 2>/dev/null || echo none), not a game window"
-  holds box_in_front || fault box "a message box is not on top"
+  wait_until 10 box_in_front || fault box "a message box is not on top"
   [ $((action % 100)) -ne 0 ] || echo "$action actions, $faults faults"
 done
 kill "$pid" 2>/dev/null
 wait_for_exit "$pid" 30
 pid=""
-grep -Eq "ERROR: AddressSanitizer|runtime error:" "$log" && fault sanitizer "a sanitizer report"
 echo "random play: $actions actions, seed $seed, $starts games, $faults faults"
 [ "$faults" -eq 0 ]

@@ -12,7 +12,7 @@ set -u
 game=${1:?usage: sound_server_lost.sh <tamsel binary>}
 backend=${2:-}
 here=$(cd "$(dirname "$0")" && pwd)
-source "$here/wait_for_exit.sh"
+source "$here/game_checks.sh"
 source "$here/game_windows.sh"
 source "$here/each_backend.sh"
 command -v xdotool >/dev/null && command -v pulseaudio >/dev/null ||
@@ -32,7 +32,7 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
-fail() { echo "sound server lost, $backend: $*"; echo "--- what the game printed:"; cat "$log"; exit 1; }
+check_name="sound server lost, $backend"
 
 # The sound server answers on a socket of the test's own only, so nothing else hears of it.
 mkdir -m 700 "$work/pulse"
@@ -44,9 +44,6 @@ for _ in $(seq 100); do [ -S "$work/pulse/native" ] && break; sleep 0.05; done
 [ -S "$work/pulse/native" ] || { echo "PulseAudio did not start"; cat "$work/pulse.log"; exit 1; }
 export PULSE_SERVER=unix:$work/pulse/native XDG_RUNTIME_DIR=$work/pulse
 export QT_MEDIA_BACKEND=$backend XDG_DATA_HOME=$work/share
-# Leaks inside Qt and the desktop libraries are not the game's; a use after free or
-# undefined behaviour still ends the run with a report.
-export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0
 TAMSEL_TRACE_STARTUP=1 "$game" >"$log" 2>&1 &
 pid=$!
 
@@ -77,24 +74,13 @@ flood=$(grep -c "pa_stream_begin_write" "$log")
 # The splash has long handed over to the new-game dialog; its New Game button starts a game.
 dialog=$(window_of 380x380 Tamsel) || fail "no new-game dialog 30 s after the server went"
 xdotool mousemove --window "$dialog" 60 350 click 1
-deadline=$((SECONDS + 20))
-until window_of 360x236 Loan >/dev/null; do
-  [ "$SECONDS" -le "$deadline" ] || fail "a click on New Game brought up no loan notice"
-  kill -0 "$pid" 2>/dev/null || fail "the game ended after the click on New Game"
-  sleep 0.1
-done
+wait_until 20 running window_of 360x236 Loan >/dev/null ||
+  fail "a click on New Game brought up no loan notice"
 
 # Ctrl+Q is File > Exit from any of the game's windows; the exit advert ends the game.
 xdotool key ctrl+q
-wait_for_exit "$pid" 30 || fail "the game still runs 30 s after Ctrl+Q"
-pid=""
-grep -Eq "ERROR: AddressSanitizer|runtime error:" "$log" && fail "a sanitizer report"
-[ "$status" -eq 0 ] || fail "the game ended with status $status"
-deadline=$((SECONDS + 5))
+ends_cleanly "Ctrl+Q"
 for child in $children; do
-  while kill -0 "$child" 2>/dev/null; do
-    [ "$SECONDS" -le "$deadline" ] || fail "the game's child process $child outlived it"
-    sleep 0.1
-  done
+  wait_until 5 ended "$child" || fail "the game's child process $child outlived it"
 done
 echo "sound server lost, $backend: told once, answering a click after 30 s, ended by Ctrl+Q"

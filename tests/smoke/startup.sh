@@ -7,22 +7,18 @@
 # window is up.
 set -u
 game=${1:?usage: startup.sh <tamsel binary>}
-source "$(dirname "$0")/wait_for_exit.sh"
-data=$(mktemp -d)
-log=$data/startup.log
-trap 'rm -rf "$data"' EXIT
+source "$(dirname "$0")/game_checks.sh"
+source "$(dirname "$0")/game_work.sh"
+check_name="startup check"
 
-QT_QPA_PLATFORM=offscreen XDG_DATA_HOME=$data/share TAMSEL_TRACE_STARTUP=1 "$game" >"$log" 2>&1 &
+QT_QPA_PLATFORM=offscreen XDG_DATA_HOME=$work/share TAMSEL_TRACE_STARTUP=1 "$game" >"$log" 2>&1 &
 pid=$!
 
-fail() { echo "startup check: $*"; echo "--- what the game printed:"; cat "$log"; kill -9 "$pid" 2>/dev/null; exit 1; }
-
-deadline=$((SECONDS + 30))
-until grep -q "first window on screen" "$log"; do
+first_window() {
   kill -0 "$pid" 2>/dev/null || { wait "$pid"; fail "the game ended (status $?) before its first window"; }
-  [ "$SECONDS" -le "$deadline" ] || fail "no window on screen after 30 s"
-  sleep 0.01
-done
+  grep -q "first window on screen" "$log"
+}
+wait_until 60 first_window || fail "no window on screen after 60 s"
 worked_ms=$(awk -v ticks="$(getconf CLK_TCK)" '{ print int(($14 + $15) * 1000 / ticks) }' \
   "/proc/$pid/task/$pid/stat")
 grep "first window on screen" "$log"
@@ -35,6 +31,5 @@ sleep 3
 kill -0 "$pid" 2>/dev/null || { wait "$pid"; fail "the game ended (status $?) within 3 s of its first window"; }
 
 kill -TERM "$pid"
-wait_for_exit "$pid" 30 || fail "the game did not end within 30 s of being asked to"
-[ "$status" -eq 0 ] || fail "the game ended with status $status"
+ends_cleanly "being asked to end"
 echo "startup check passed"

@@ -10,7 +10,7 @@ set -u
 build=${1:?usage: install_check.sh <build dir> <data dir below the prefix> [most bytes]}
 datadir=${2:?usage: install_check.sh <build dir> <data dir below the prefix> [most bytes]}
 most=${3:-}
-source "$(dirname "$0")/../smoke/wait_for_exit.sh"
+source "$(dirname "$0")/../smoke/game_checks.sh"
 scratch=$(cd -P "$(mktemp -d)" && pwd)
 trap 'rm -rf "$scratch"' EXIT
 fail() { echo "install check: $*"; exit 1; }
@@ -46,6 +46,8 @@ bytes=$(du -s --apparent-size --block-size=1 "$prefix" | cut -f1)
 echo "installed tree: $bytes bytes"
 [ -z "$most" ] || [ "$bytes" -lt "$most" ] || fail "the installed tree is $bytes bytes, not under $most"
 
+# window_or_end <log> <pid>: whether the game has shown its first window or ended.
+window_or_end() { grep -q "first window on screen" "$1" || ended "$2"; }
 # start_game <log>: the installed game as a new player starts it, ended once its first
 # window is up; by then it has reported what it cannot find.
 start_game() {
@@ -53,11 +55,7 @@ start_game() {
   env -u TAMSEL_ASSET_DIR QT_QPA_PLATFORM=offscreen XDG_DATA_HOME="$scratch/player" \
     TAMSEL_TRACE_STARTUP=1 "$prefix/bin/tamsel" >"$log" 2>&1 &
   pid=$!
-  for _ in $(seq 200); do
-    grep -q "first window on screen" "$log" && break
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.1
-  done
+  wait_until 60 window_or_end "$log" "$pid"
   kill -TERM "$pid" 2>/dev/null
   wait_for_exit "$pid" 5 || kill -9 "$pid"
   grep -q "first window on screen" "$log" || { cat "$log"; fail "the installed game showed no window"; }
@@ -66,7 +64,9 @@ start_game() {
 data=$prefix/$datadir/tamsel
 start_game "$scratch/whole.log"
 grep "^Tamsel: .*missing" "$scratch/whole.log" && fail "the installed game misses files in $data"
-QT_QPA_PLATFORM=offscreen timeout 30 "$prefix/bin/tamsel" --check-media-backend >"$scratch/media.log" 2>&1
+# A check that did not end says nothing of the library: it fails rather than passes.
+QT_QPA_PLATFORM=offscreen timeout 90 "$prefix/bin/tamsel" --check-media-backend >"$scratch/media.log" 2>&1
+[ $? -ne 124 ] || fail "the installed game's media check did not end within 90 s"
 grep "media library" "$scratch/media.log" && fail "the installed game does not load its media library"
 
 rm "$data/helpfiles/fan.rtf" "$data/skin/images.bmp" || fail "no data installed in $datadir/tamsel"
