@@ -2,10 +2,22 @@
 
 #include <gtest/gtest.h>
 
-#include <QTest>
+#include <QTimer>
+
+#include "../support/eventually.h"
 
 namespace tamsel {
 namespace {
+
+// Waits for a timer due later than the next tick of any 5 ms timer: one still armed
+// would have fired before it.
+bool AfterATimerDueLater() {
+  QTimer later;
+  later.setTimerType(Qt::PreciseTimer);
+  later.setSingleShot(true);
+  later.start(20);
+  return testing::Eventually([&] { return !later.isActive(); });
+}
 
 TEST(QtTimerClock, FiresThroughTheDispatcherUntilTheTimerIsSwitchedOff) {
   QtTimerClock clock;
@@ -22,15 +34,15 @@ TEST(QtTimerClock, FiresThroughTheDispatcherUntilTheTimerIsSwitchedOff) {
   });
   timer.Attach(clock);
 
-  ASSERT_TRUE(QTest::qWaitFor([&] { return fired == 2; }, 2000));
-  QTest::qWait(50);
+  ASSERT_TRUE(testing::Eventually([&] { return fired == 2; }));
+  ASSERT_TRUE(AfterATimerDueLater());
   EXPECT_EQ(fired, 2);
   EXPECT_EQ(dispatched, 2);
 
   timer.SetEnabled(true);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return fired == 3; }, 2000));
+  ASSERT_TRUE(testing::Eventually([&] { return fired == 3; }));
   timer.Detach();
-  QTest::qWait(50);
+  ASSERT_TRUE(AfterATimerDueLater());
   EXPECT_EQ(fired, 3);
 }
 

@@ -9,6 +9,7 @@
 #include <set>
 #include <tuple>
 
+#include "../support/eventually.h"
 #include "../support/snapshot.h"
 #include "combo_pointer.h"
 #include "platform/look.h"
@@ -211,7 +212,7 @@ TEST(DrawnCombo, ListRowsShowTheirPicturesGreyedWhenDisabled) {
   combo.control().AddItem("Grey", pictured);
   combo.control().AddItem("Bare & plain");
   window.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, testing::kPatienceMs));
   QWidget* list = testing::OpenList(combo);
   ASSERT_NE(list, nullptr);
   const QImage rows = list->grab().toImage();

@@ -7,6 +7,7 @@
 
 #include "../mainwindow/main_window_on_screen.h"
 #include "widgets/control_painting.h"
+#include "../support/eventually.h"
 #include "../support/snapshot.h"
 #include "widgets/spare/drawn_wnd_down.h"
 
@@ -26,7 +27,7 @@ struct ComboOnWindow {
       combo->control().AddItem(item, ControlPictureOf(folders, picture));
     window.show();
     window.activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&window, testing::kPatienceMs));
     combo->TextBox().setFocus();
     combo->TextBox().selectAll();
   }

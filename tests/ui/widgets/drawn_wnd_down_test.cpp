@@ -8,9 +8,11 @@
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <functional>
 
 #include "../mainwindow/main_window_on_screen.h"
+#include "../support/eventually.h"
 #include "../support/snapshot.h"
 
 namespace tamsel {
@@ -23,7 +25,7 @@ struct PopUpOnWindow {
     combo = new QWidget(&window);
     combo->setGeometry(10, 10, 180, 21);
     window.show();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&window, testing::kPatienceMs));
     for (int n = 0; n < 12; ++n) popup.control().m_Items.push_back("Strain " + std::to_string(n));
     popup.control().Hide = [this] { hidden = true; };
   }
@@ -87,16 +89,20 @@ TEST(DrawnWndDown, ThePointerLightsTheRowItMovesOnToAndRowZeroWhenItLeaves) {
   const auto pointAt = [&](int x, int y) {
     QCursor::setPos(s.popup.mapToGlobal(QPoint(x, y)));
     QTest::mouseMove(&s.popup, QPoint(x, y));
-    QTest::qWait(20);
   };
   pointAt(60, 1 + 2 * 17 + 8);
+  // The pop-up follows the pointer on a 1 ms timer, whose first tick only notes the entry;
+  // a timer started after it and due later fires after that tick.
+  QTimer later;
+  later.setSingleShot(true);
+  later.start(2);
+  ASSERT_TRUE(testing::Eventually([&] { return !later.isActive(); }));
   pointAt(60, 1 + 4 * 17 + 8);
-  EXPECT_EQ(s.popup.control().HighlightedItem(), 4);
+  EXPECT_TRUE(testing::Eventually([&] { return s.popup.control().HighlightedItem() == 4; }));
   testing::SaveSnapshot(s.popup, "drawn_wnd_down_hover");
   QCursor::setPos(s.popup.mapToGlobal(QPoint(60, 300)));
-  QTest::qWait(20);
+  EXPECT_TRUE(testing::Eventually([&] { return !s.popup.control().Tracking(); }));
   EXPECT_EQ(s.popup.control().HighlightedItem(), 0);
-  EXPECT_FALSE(s.popup.control().Tracking());
 }
 
 }  // namespace
