@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "economy/dealer.h"
 #include "economy/market.h"
 #include "economy/payback.h"
@@ -204,6 +207,32 @@ TEST_F(MessageBoxTest, OnlyWhatCameInTheSameEventWaits) {
     g.windows.BeginEvent();
     c.dismiss(g);
     EXPECT_EQ(c.weakerShowing(g.windows), c.sameEvent) << c.name;
+  }
+}
+
+// A promotion and the loan's reminder in one step: the second text waits for the
+// player to click the first away. A text raised in a later event replaces one the
+// player has had the chance to see.
+TEST_F(MessageBoxTest, ASecondImportantTextInOneEventWaitsItsTurn) {
+  const struct {
+    bool sameEvent;
+    std::vector<std::string> shownInTurn;
+  } cases[] = {{true, {"Promoted!", "A payment is due TODAY."}},
+               {false, {"A payment is due TODAY."}}};
+  for (const auto& c : cases) {
+    testing::TestGame fresh;
+    WindowRegistry& w = fresh.game.windows;
+    w.BeginEvent();
+    ShowImportantMessage(fresh.game, "Promoted!");
+    if (!c.sameEvent) w.BeginEvent();
+    ShowImportantMessage(fresh.game, "A payment is due TODAY.");
+    for (const std::string& text : c.shownInTurn) {
+      ASSERT_TRUE(w.IsShowing<Imsgbox>()) << text;
+      EXPECT_EQ(w.Get<Imsgbox>().otext.caption.get(), text);
+      w.BeginEvent();
+      w.Get<Imsgbox>().Form_Click();
+    }
+    EXPECT_EQ(w.Find<Imsgbox>(), nullptr) << c.sameEvent;
   }
 }
 
