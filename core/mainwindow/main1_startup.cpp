@@ -4,6 +4,7 @@
 #include "harvest/stashharvest.h"
 #include "mainwindow/advice_line.h"
 #include "mainwindow/driver.h"
+#include "mainwindow/imsgbox.h"
 #include "mainwindow/main1.h"
 #include "mainwindow/newgame.h"
 #include "mainwindow/news_line.h"
@@ -43,10 +44,15 @@ void Main1::Form_GotFocus() {
   // reads like no game at all, and must go on.
   if (!game_.gameStarted) ShowNewGameDialog();
   if (game_.windows.IsShowing<Seedstock>()) game_.windows.Hide<Seedstock>();
-  // A loaded game moves on by one step once the player is back here with no box
-  // up; while one is, the step would only be refused, so it stays owed. The step
-  // takes the request itself, so a refused press of "+ 12:00" leaves it owed too.
-  if (callplus12.get() == 1 && !game_.windows.IsShowing<Omsgbox>()) add12time_Click();
+  // A loaded game moves on by one step once the player is back here. While a box
+  // is up the player is not: the box keeps the focus, and what reaches this window
+  // is the desktop's passing focus (a window manager gives it to the main window
+  // the load brings back, over the load's own box). The ordinary box would refuse
+  // the step anyway, and the step's messages would take over the load's box. The
+  // step takes the request itself, so a refused press of "+ 12:00" leaves it owed.
+  const WindowRegistry& windows = game_.windows;
+  if (callplus12.get() == 1 && !windows.IsShowing<Omsgbox>() && !windows.IsShowing<Imsgbox>())
+    add12time_Click();
 }
 
 // Nothing has been played yet: the main window waits behind the new-game dialog.

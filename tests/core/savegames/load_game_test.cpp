@@ -92,6 +92,7 @@ TEST_F(LoadTest, ALoadHandsTheSavedGameToTheMainWindow) {
   EXPECT_TRUE(main1.humidity.enabled);  // owned and switched on
 
   EXPECT_EQ(main1.callplus12.get(), 1);
+  Of<Imsgbox>().Form_Click();
   main1.Form_GotFocus();
   EXPECT_EQ(main1.callplus12.get(), 0);
   EXPECT_EQ(Of<Data>().time.get(), "504");
@@ -218,24 +219,25 @@ TEST_F(LoadTest, TheStepALoadOwesWaitsForTheOrdinaryBoxAndRunsOnce) {
 }
 
 // The owed step's messages reach the player as any step's do: a game saved a step
-// before the veteran's promotion shows it, whether the main window first gets the
-// focus after the load's box is clicked away or, as a window manager may give it
-// to the new main window at once, while that box is still up.
-TEST_F(LoadTest, APromotionInTheOwedStepShows) {
-  const struct {
-    const char* focus;
-    bool clickFirst;
-  } cases[] = {{"after the load's box", true}, {"while the load's box is up", false}};
+// before the veteran's promotion shows it once the load's box is clicked away. A
+// window manager may give the new main window the focus at once, while that box is
+// still up: the step waits, so the promotion does not take over the load's box,
+// which the player would click away as the load's.
+TEST_F(LoadTest, APromotionInTheOwedStepShowsAfterTheLoadsBox) {
   SaveAlphaWith({{77, "9976"}});
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.focus);
+  for (const int earlyFocuses : {0, 2}) {
+    SCOPED_TRACE(earlyFocuses);
     WindowRegistry& windows = t.game.windows;
     windows.BeginEvent();
     Load("Alpha");
-    if (c.clickFirst) {
+    for (int focus = 0; focus < earlyFocuses; ++focus) {
       windows.BeginEvent();
-      Of<Imsgbox>().Form_Click();
+      Of<Main1>().Form_GotFocus();
     }
+    EXPECT_EQ(Of<Data>().time.get(), "9988");
+    EXPECT_EQ(important().rfind("Saved game 'Alpha' has been loaded.", 0), 0u);
+    windows.BeginEvent();
+    Of<Imsgbox>().Form_Click();
     windows.BeginEvent();
     Of<Main1>().Form_GotFocus();
     EXPECT_EQ(Of<Data>().time.get(), "10000");
@@ -319,6 +321,7 @@ TEST_F(LoadTest, APaymentPassedByTheLoadFallsDue) {
   t.game.loanGameOver = true;
   Load("Alpha");
   EXPECT_FALSE(t.game.loanGameOver);
+  Of<Imsgbox>().Form_Click();
   Of<Main1>().Form_GotFocus();
   EXPECT_EQ(Of<Data>().time.get(), "1624");
   EXPECT_EQ(Of<Payback>().otext.caption.get(),
