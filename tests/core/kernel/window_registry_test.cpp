@@ -101,5 +101,45 @@ TEST_F(WindowRegistryTest, TimersRunWithTheirWindowAndStopWhenItIsDiscarded) {
   EXPECT_EQ(windows.Get<Notice>().fired, 0);
 }
 
+// Hides the notice in its load rule, as the important box's load puts windows away.
+struct NoticeHidingLoad : Window {
+  using Window::Window;
+  void Form_Load() override { game_.windows.Hide<Notice>(); }
+};
+
+// The waiting rule runs when a window on show goes, however it goes, and not while a
+// window loads: that one is about to show, and what waits behind it must stay.
+TEST(WindowRegistryWaitingRule, RunsWhenAWindowOnShowGoesButNotWhileOneLoads) {
+  const struct {
+    const char* how;
+    void (*act)(WindowRegistry&);
+    bool runs;
+    bool loaderShowing;  // as the rule saw it
+  } cases[] = {
+      {"hidden", [](WindowRegistry& w) { w.Hide<Notice>(); }, true, false},
+      {"discarded", [](WindowRegistry& w) { w.Discard<Notice>(); }, true, false},
+      {"hidden again", [](WindowRegistry& w) { w.Hide<Notice>(), w.Hide<Notice>(); }, true, false},
+      {"hidden by a load that shows its window",
+       [](WindowRegistry& w) { w.Show<NoticeHidingLoad>(); }, true, true},
+      {"a window that never showed, discarded",
+       [](WindowRegistry& w) { w.Discard<Other>(); }, false, false},
+  };
+  for (const auto& c : cases) {
+    testing::TestGame t;
+    WindowRegistry& w = t.game.windows;
+    int runs = 0;
+    bool loaderShowing = false;
+    w.Get<Other>();
+    w.Show<Notice>();
+    w.SetWaitingRule([&] {
+      ++runs;
+      loaderShowing = w.IsShowing<NoticeHidingLoad>();
+    });
+    c.act(w);
+    EXPECT_EQ(runs, c.runs ? 1 : 0) << c.how;
+    EXPECT_EQ(loaderShowing, c.loaderShowing) << c.how;
+  }
+}
+
 }  // namespace
 }  // namespace tamsel
