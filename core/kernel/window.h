@@ -34,11 +34,8 @@ class Window {
     waiting_ = true;
   }
   bool Waiting() const { return waiting_; }
-  // Hidden and no longer waiting: the game it belonged to is gone.
-  void Withdraw() {
-    waiting_ = false;
-    Hide();
-  }
+  // No longer waiting: the game it waited in is over.
+  void StopWaiting() { waiting_ = false; }
   // The input event in which the window was last shown, or given something new
   // to say, which shows it again.
   std::uint64_t ShownIn() const { return shownIn_; }

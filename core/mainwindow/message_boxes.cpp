@@ -49,8 +49,11 @@ void ShowImportantMessage(Game& game, std::string text) {
 void DiscardMessages(Game& game) {
   // The ordinary box stays loaded, with its last text. It goes first, so that
   // nothing of the old game comes back while the others go.
-  if (Omsgbox* ordinary = game.windows.Find<Omsgbox>()) ordinary->Withdraw();
-  if (Payback* loan = game.windows.Find<Payback>(); loan && loan->Waiting()) loan->Withdraw();
+  if (Omsgbox* ordinary = game.windows.Find<Omsgbox>()) {
+    ordinary->StopWaiting();
+    ordinary->Hide();
+  }
+  if (Payback* loan = game.windows.Find<Payback>()) loan->StopWaiting();
   game.windows.Discard<Imsgbox, Dealer, Market, Sellfriend, Scientist>();
 }
 

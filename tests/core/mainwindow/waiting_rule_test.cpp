@@ -22,6 +22,7 @@
 #include "mainwindow/message_boxes.h"
 #include "mainwindow/newgame.h"
 #include "mainwindow/omsgbox.h"
+#include "shell/file_menu.h"
 
 namespace tamsel::testing {
 namespace {
@@ -166,6 +167,8 @@ TEST_F(WaitingRuleTest, WhatWaitsComesBackHoweverTheWindowInFrontGoes) {
        Outcome::Dropped},
       {"ordinary box, a new game", Ordinary,
        [](Game& g) { g.windows.Get<Newgame>().newgameb_Click(); }, behindOrdinary,
+       Outcome::Dropped},
+      {"important box, the exit", Important, LeaveThroughAdvert, behindImportant,
        Outcome::Dropped},
       {"important box, a load", Important, [this](Game&) { Load(); }, behindImportant,
        Outcome::Dropped},
