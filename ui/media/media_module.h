@@ -6,11 +6,13 @@
 
 namespace tamsel {
 
-// A music player that also says how far into its track it is: a track that plays but gets
-// no further has lost its sound output.
+// A music player that also says how far into its track it is, and whether the back-end gave
+// up on it: a track that plays but gets no further, or fails, has lost its sound output
+// unless the track itself is bad.
 class TrackPlayer : public MusicPort {
  public:
   virtual long long PositionMs() const = 0;
+  virtual bool Failed() const = 0;
 };
 
 struct MediaModule {

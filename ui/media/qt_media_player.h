@@ -21,6 +21,7 @@ class QtMediaPlayer final : public TrackPlayer {
   int Volume() const override { return volume_; }
   void SetVolume(int hundredthsOfDecibel) override;
   long long PositionMs() const override { return player_.position(); }
+  bool Failed() const override { return player_.error() != QMediaPlayer::NoError; }
 
  private:
   std::filesystem::path Playable(const std::filesystem::path& file);

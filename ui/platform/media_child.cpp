@@ -34,6 +34,7 @@ MediaChild::~MediaChild() {
 }
 
 void MediaChild::Start(const QString& program) {
+  checkingOutput_ = false;
   if (phase_ == Phase::Running) return;
   // A child dropped moments ago may not have been collected yet.
   EndChild(child_);
@@ -122,7 +123,20 @@ void MediaChild::ReadBeats() {
     const int state = fields[2].toInt();
     if (state >= 0 && state <= static_cast<int>(MusicState::Paused))
       state_ = static_cast<MusicState>(state);
+    if (state == kTrackFailed) TrackFailed();
   }
+}
+
+// A track fails when it is bad, and under some back-ends every track fails once the output
+// has gone: the music reads stopped, so the game moves on, and the owner checks the output,
+// at most every so often while tracks keep failing with an output there.
+void MediaChild::TrackFailed() {
+  state_ = MusicState::Stopped;
+  if (checkingOutput_ || !check_ || (outputChecked_.isValid() && outputChecked_.elapsed() < 10000))
+    return;
+  checkingOutput_ = true;
+  outputChecked_.start();
+  check_();
 }
 
 // Before its first beat a child may still be loading the back-end, slowly on a busy

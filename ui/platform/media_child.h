@@ -38,7 +38,7 @@ class MediaChild final : public MusicPort, public SoundPort {
   // Runs `program` with kArgument and plays the music asked for meanwhile.
   void Start(const QString& program);
   // `check` runs when the output must be checked again: after a loss once the back-off has
-  // passed, or when the child's track stalled. It ends in Start() or OutputGone().
+  // passed, or when the child's track stalled or failed. It ends in Start() or OutputGone().
   void WhenCheckDue(std::function<void()> check) { check_ = std::move(check); }
   // The check found no output: the sound is lost until a later check finds one.
   void OutputGone() { Lose(); }
@@ -57,6 +57,8 @@ class MediaChild final : public MusicPort, public SoundPort {
   static constexpr const char* kArgument = "--play-media";
   // The child's status when its playing track got nowhere.
   static constexpr int kStalledStatus = 42;
+  // The state a beat gives for a track the back-end gave up on.
+  static constexpr int kTrackFailed = 3;
   // What the program does when started with kArgument.
   static int Run(int argc, char** argv);
 
@@ -71,6 +73,7 @@ class MediaChild final : public MusicPort, public SoundPort {
   void ReadBeats();
   void CheckHeard();
   void Ended(int code, QProcess::ExitStatus status);
+  void TrackFailed();
   void Lose();
 
   Limits limits_;
@@ -82,6 +85,9 @@ class MediaChild final : public MusicPort, public SoundPort {
   Phase phase_ = Phase::Idle;
   bool beaten_ = false;
   bool toldLost_ = false;
+  // A failed track has the output checked; the child plays on meanwhile.
+  bool checkingOutput_ = false;
+  QElapsedTimer outputChecked_;
   std::chrono::milliseconds retryAfter_{0};
   long long sent_ = 0;
   MusicState state_ = MusicState::Stopped;

@@ -46,6 +46,7 @@ class MediaServer {
   QTimer beat_;
   QByteArray pending_;
   long long done_ = 0;
+  bool cannotPlay_ = false;
   StallWatch stall_{kBeatMs};
 };
 
@@ -78,6 +79,7 @@ void MediaServer::Handle(const MediaCommand& command) {
   switch (command.verb) {
     case MediaVerb::Open:
       stall_.Restart();
+      cannotPlay_ = false;
       music_->Open(file);
       break;
     case MediaVerb::Play:
@@ -102,16 +104,18 @@ void MediaServer::Beat() {
   switch (stall_.Check(MusicStateNow(), position)) {
     case StallWatch::Progress::Fine:
       break;
-    // A track that never got going is skipped: the game opens the next once it reads stopped.
+    // A track that never got going is given up: the game moves on to the next.
     case StallWatch::Progress::CannotPlay:
       music_->Stop();
+      cannotPlay_ = true;
       break;
     // It played and now gets nowhere: the sound output may have gone. The game finds out.
     case StallWatch::Progress::Stalled:
       ::_exit(MediaChild::kStalledStatus);
   }
-  const QByteArray beat = "beat " + QByteArray::number(done_) + ' ' +
-                          QByteArray::number(static_cast<int>(MusicStateNow())) + '\n';
+  const int state = cannotPlay_ || (music_ && music_->Failed()) ? MediaChild::kTrackFailed
+                                                                 : static_cast<int>(MusicStateNow());
+  const QByteArray beat = "beat " + QByteArray::number(done_) + ' ' + QByteArray::number(state) + '\n';
   [[maybe_unused]] const auto written = ::write(channel_, beat.constData(), beat.size());
 }
 

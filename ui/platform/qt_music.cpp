@@ -89,7 +89,8 @@ void QtMusic::CheckBackend(const QString& program) {
 }
 
 void QtMusic::SpawnProbe() {
-  EndChild(probe_);
+  // A check under way answers for this one too.
+  if (probe_.state() != QProcess::NotRunning) return;
   StartChild(probe_, program_, QString::fromLatin1(kProbeArgument));
 }
 
