@@ -9,6 +9,7 @@ set -u
 game=${1:?usage: music_exit.sh <tamsel binary>}
 source "$(dirname "$0")/game_checks.sh"
 source "$(dirname "$0")/game_windows.sh"
+source "$(dirname "$0")/pulse.sh"
 command -v Xvfb >/dev/null && command -v xdotool >/dev/null && command -v pulseaudio >/dev/null ||
   { echo "no Xvfb, xdotool or pulseaudio"; exit 77; }
 work=$(mktemp -d)
@@ -31,31 +32,14 @@ for _ in $(seq 600); do [ -s "$work/display" ] && break; sleep 0.05; done
 [ -s "$work/display" ] || { echo "Xvfb did not start"; exit 77; }
 export DISPLAY=:$(cat "$work/display")
 
-# The sound server answers on a socket of the test's own only, so nothing else hears of it.
-mkdir -m 700 "$work/pulse"
-HOME=$work/pulse XDG_RUNTIME_DIR=$work/pulse pulseaudio -n --daemonize=no --exit-idle-time=-1 \
-  -L module-null-sink -L "module-native-protocol-unix socket=$work/pulse/native auth-anonymous=1" \
-  >"$work/pulse.log" 2>&1 &
-pulse=$!
-for _ in $(seq 600); do [ -S "$work/pulse/native" ] && break; sleep 0.05; done
-[ -S "$work/pulse/native" ] || { echo "PulseAudio did not start"; cat "$work/pulse.log"; exit 1; }
-export PULSE_SERVER=unix:$work/pulse/native
+start_pulse "$work/pulse" || exit 1
 
 # The sanitizers' reports go to files, judged as on_desktop.sh judges them.
 export ASAN_OPTIONS="log_path='$work/sanitizer':$ASAN_OPTIONS"
 QT_QPA_PLATFORM=xcb XDG_DATA_HOME=$work/share TAMSEL_TRACE_STARTUP=1 "$game" >"$log" 2>&1 &
 pid=$!
 
-# The media back-end is checked in a child process first, which may take a while.
-for _ in $(seq 300); do
-  grep -q "music playing: track1.wma" "$log" && break
-  grep -q "No working media back-end" "$log" && { echo "no media back-end here"; exit 77; }
-  grep -q "No audio output device" "$log" && fail "the game found no output on the sound server"
-  kill -0 "$pid" 2>/dev/null || fail "the game ended before its music started"
-  sleep 0.1
-done
-grep -q "music playing: track1.wma" "$log" || fail "track 1 did not start within 30 s"
-grep "music playing" "$log"
+wait_for_track1 30
 
 # The splash hands over to the menu backdrop and the new-game dialog after 5 s; then File,
 # and once its menu is open, Exit by its letter.

@@ -15,6 +15,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 source "$here/game_checks.sh"
 source "$here/game_windows.sh"
 source "$here/each_backend.sh"
+source "$here/pulse.sh"
 command -v xdotool >/dev/null && command -v pulseaudio >/dev/null ||
   { echo "no xdotool or pulseaudio here"; exit 77; }
 
@@ -34,27 +35,13 @@ cleanup() {
 trap cleanup EXIT
 check_name="sound server lost, $backend"
 
-# The sound server answers on a socket of the test's own only, so nothing else hears of it.
-mkdir -m 700 "$work/pulse"
-HOME=$work/pulse XDG_RUNTIME_DIR=$work/pulse pulseaudio -n --daemonize=no --exit-idle-time=-1 \
-  -L module-null-sink -L "module-native-protocol-unix socket=$work/pulse/native auth-anonymous=1" \
-  >"$work/pulse.log" 2>&1 &
-pulse=$!
-for _ in $(seq 100); do [ -S "$work/pulse/native" ] && break; sleep 0.05; done
-[ -S "$work/pulse/native" ] || { echo "PulseAudio did not start"; cat "$work/pulse.log"; exit 1; }
-export PULSE_SERVER=unix:$work/pulse/native XDG_RUNTIME_DIR=$work/pulse
+start_pulse "$work/pulse" || exit 1
+export XDG_RUNTIME_DIR=$work/pulse
 export QT_MEDIA_BACKEND=$backend XDG_DATA_HOME=$work/share
 TAMSEL_TRACE_STARTUP=1 "$game" >"$log" 2>&1 &
 pid=$!
 
-# The media back-end is checked in a child process first, which may take a while.
-for _ in $(seq 300); do
-  grep -q "music playing: track1.wma" "$log" && break
-  grep -q "No working media back-end" "$log" && { echo "no $backend media back-end here"; exit 77; }
-  kill -0 "$pid" 2>/dev/null || fail "the game ended before its music started"
-  sleep 0.1
-done
-grep -q "music playing: track1.wma" "$log" || fail "track 1 did not start within 30 s"
+wait_for_track1 30
 children=$(pgrep -P "$pid")
 
 # The server crashes while the track plays.
