@@ -81,23 +81,36 @@ TEST(MediaChild, AChildThatEndsOrFallsSilentIsDroppedAndThePlayerToldOnce) {
   }
 }
 
-// A track that stalls may mean a busy machine as well as a lost output: the owner is asked
-// to check, the music reads as asked meanwhile, and nothing is said unless the check finds
-// no output.
-TEST(MediaChild, AStalledTrackHasTheOutputCheckedBeforeAnythingIsSaid) {
-  QTemporaryDir folder;
-  SoundLines lines;
-  MediaChild media;
-  int checks = 0;
-  media.WhenCheckDue([&checks] { ++checks; });
-  media.Start(FakeProgram(folder, "echo 'beat 0 0'; exit " + QByteArray::number(MediaChild::kStalledStatus)));
-  media.Open("/music/track1.wma");
-  ASSERT_TRUE(testing::Eventually([&] { return checks == 1; }));
-  EXPECT_EQ(media.State(), MusicState::Playing);
-  EXPECT_EQ(lines.lost(), 0);
-  media.OutputGone();
-  EXPECT_EQ(media.State(), MusicState::Stopped);
-  EXPECT_EQ(lines.lost(), 1);
+// A track that stalls or fails may mean a busy machine or a bad track as well as a lost
+// output: the owner is asked to check, once, and nothing is said unless the check finds no
+// output. A stalled track reads as asked meanwhile (a new child plays it on); a failed one
+// reads stopped, so the game moves on.
+TEST(MediaChild, AStalledOrFailedTrackHasTheOutputCheckedBeforeAnythingIsSaid) {
+  const struct {
+    QByteArray child;
+    MusicState meanwhile;
+  } cases[] = {
+      {"echo 'beat 0 0'; exit " + QByteArray::number(MediaChild::kStalledStatus), MusicState::Playing},
+      {"read -r open; echo 'beat 1 " + QByteArray::number(MediaChild::kTrackFailed) +
+           "'; echo 'beat 1 " + QByteArray::number(MediaChild::kTrackFailed) + "'; exec cat >/dev/null",
+       MusicState::Stopped},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.child.constData());
+    QTemporaryDir folder;
+    SoundLines lines;
+    MediaChild media;
+    int checks = 0;
+    media.WhenCheckDue([&checks] { ++checks; });
+    media.Start(FakeProgram(folder, c.child));
+    media.Open("/music/track1.wma");
+    ASSERT_TRUE(testing::Eventually([&] { return checks == 1 && media.State() == c.meanwhile; }));
+    EXPECT_EQ(lines.lost(), 0);
+    media.OutputGone();
+    EXPECT_EQ(media.State(), MusicState::Stopped);
+    EXPECT_EQ(lines.lost(), 1);
+    EXPECT_EQ(checks, 1);
+  }
 }
 
 // Once lost, the sound is tried again at a sound or track, only once the back-off has
