@@ -14,9 +14,9 @@ RUNTIME_PACKAGES=(gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1
 # (with xprop from x11-utils and wmctrl) gives the window tests a real window manager;
 # the install check validates the desktop entry and the metainfo with appstream's and
 # desktop-file-utils' validators; pulseaudio gives the music check a sound output where the
-# machine has none.
+# machine has none, and pulseaudio-utils' parec lets the sound tests listen to it.
 TEST_PACKAGES=(libgtest-dev libgmock-dev xvfb xdotool openbox x11-utils wmctrl appstream desktop-file-utils
-  pulseaudio)
+  pulseaudio pulseaudio-utils)
 BENCH_PACKAGES=(libbenchmark-dev)
 
 # Installs the packages that are not there yet, as root or through sudo.
