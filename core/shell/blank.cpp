@@ -36,6 +36,9 @@ void Blank::Form_Load() {
 void Blank::ShowMainWindow() {
   game_.windows.Show<Main1>();
   game_.windows.Focus<Main1>();
+  // Before a game starts the main window, as it takes the focus, makes way for the
+  // new-game dialog; a window asked for after it would take that focus first.
+  if (!game_.gameStarted) game_.windows.Get<Main1>().Form_GotFocus();
 }
 
 template <class W>

@@ -1,6 +1,5 @@
 #include "economy/payback_view.h"
 
-
 #include "platform/look.h"
 #include "supplies/hot_spot.h"
 
@@ -19,6 +18,8 @@ const QColor kWoodDark(72, 46, 26);
 }  // namespace
 
 PaybackView::PaybackView(Payback& model, ViewHost& host) : model_(model), host_(host) {
+  // Stands in front of every window of the game, as the boxes do.
+  setWindowFlag(Qt::Dialog);
   CloseOnEscape();
   setWindowTitle(Payback::kCaption);
   setFixedSize(kWidth, kHeight);

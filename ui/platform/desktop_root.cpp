@@ -6,12 +6,19 @@
 #include <QPointer>
 
 namespace tamsel {
+namespace {
+
+xcb_connection_t* X11Connection() {
+  const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+  return x11 ? x11->connection() : nullptr;
+}
+
+}  // namespace
 
 QWindow* DesktopRoot() {
   static QPointer<QWindow> root;
   if (root) return root;
-  const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-  xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
+  xcb_connection_t* connection = X11Connection();
   if (!connection) return nullptr;
   const xcb_screen_iterator_t screens = xcb_setup_roots_iterator(xcb_get_setup(connection));
   if (screens.rem == 0) return nullptr;
@@ -19,6 +26,15 @@ QWindow* DesktopRoot() {
   // Gone with the application, before the display connection is.
   root->QObject::setParent(qGuiApp);
   return root;
+}
+
+void TellOwnerOnDesktop(const QWindow& window, const QWindow& owner) {
+  xcb_connection_t* connection = X11Connection();
+  if (!connection) return;
+  const auto ownerId = static_cast<xcb_window_t>(owner.winId());
+  xcb_change_property(connection, XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(window.winId()),
+                      XCB_ATOM_WM_TRANSIENT_FOR, XCB_ATOM_WINDOW, 32, 1, &ownerId);
+  xcb_flush(connection);
 }
 
 }  // namespace tamsel

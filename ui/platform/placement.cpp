@@ -47,11 +47,15 @@ void KeepInFrontOf(View& view, View* owner) {
   view.windowHandle()->setTransientParent(ownerWindow);
 }
 
+void PassToOwner(View& view, View& owner) {
+  owner.winId();
+  view.windowHandle()->setTransientParent(owner.windowHandle());
+  TellOwnerOnDesktop(*view.windowHandle(), *owner.windowHandle());
+}
+
 // Transient for the root window is transient for the whole program, which window
-// managers keep over all its windows. Only a dialog: some managers let a tool window
-// slip behind a transient window, and every other window of the game is one.
+// managers keep over all its windows.
 void KeepInFrontOfAll(View& view) {
-  if (view.windowType() == Qt::Window) view.setWindowFlag(Qt::Dialog);
   view.winId();
   view.windowHandle()->setTransientParent(DesktopRoot());
 }
@@ -62,7 +66,8 @@ void PlaceForOpening(View& view, View* owner) {
   QRect placed(QPoint(), view.size());
   placed.moveCenter(AnchorFor(view, owner).center());
   // A window larger than the screen keeps its top-left corner on it.
-  placed.moveLeft(std::max(area.left(), std::min(placed.left(), area.right() + 1 - placed.width())));
+  placed.moveLeft(
+      std::max(area.left(), std::min(placed.left(), area.right() + 1 - placed.width())));
   placed.moveTop(std::max(area.top(), std::min(placed.top(), area.bottom() + 1 - placed.height())));
   view.move(placed.topLeft());
 }

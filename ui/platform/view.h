@@ -2,6 +2,7 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QWidget>
+#include <functional>
 #include <utility>
 
 namespace tamsel {
@@ -29,25 +30,23 @@ class View : public QWidget {
     CloseRequested();
   }
   void keyPressEvent(QKeyEvent* event) override {
-    if (event->key() == Qt::Key_Escape && Cancel()) return;
+    if (event->key() == Qt::Key_Escape && escape_) return escape_();
     QWidget::keyPressEvent(event);
   }
   virtual void CloseRequested() {}
   // A window with something new to say asks to come up in front again.
   void ComeToFront() { frontRequested_ = true; }
-  // Escape runs the window's cancel, where it has one; false where it has none.
-  virtual bool Cancel() {
-    if (!closesOnEscape_) return false;
-    CloseRequested();
-    return true;
-  }
+  // What Escape does in this window, where it does anything: its cancel.
+  void OnEscape(std::function<void()> cancel) { escape_ = std::move(cancel); }
   // Escape does what the title bar's cross does: the one key that puts away a
   // message, offer or notice.
-  void CloseOnEscape() { closesOnEscape_ = true; }
+  void CloseOnEscape() {
+    OnEscape([this] { CloseRequested(); });
+  }
 
  private:
   bool frontRequested_ = false;
-  bool closesOnEscape_ = false;
+  std::function<void()> escape_;
 };
 
 }  // namespace tamsel

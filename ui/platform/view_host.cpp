@@ -128,7 +128,7 @@ View* ViewHost::RequestedFocus() {
   if (!window) return nullptr;
   const auto shown = views_.find(typeid(*window));
   if (shown == views_.end() || !shown->second.view->isVisible()) return nullptr;
-  shown->second.view->raise();
+  RaiseWithOwned(*shown->second.view);
   // A message over it stays over it, and one that came up now still takes the keyboard.
   if (View* top = Restack(); top && frontCameUp_) frontCameUp_ = top;
   return shown->second.view.get();
@@ -174,6 +174,7 @@ void ViewHost::Refresh() {
     if (const auto model = live.find(kind); model != live.end()) Update(kind, *model->second);
   for (const auto& [kind, model] : live)
     if (std::ranges::find(owners, kind) == std::end(owners)) Update(kind, *model);
+  PassToNewOwners();
   if (std::exchange(restack_, false)) frontCameUp_ = Restack();
   if (outermost) refreshing_ = false;
 }
@@ -209,7 +210,7 @@ void ViewHost::Update(std::type_index kind, Window& model) {
     if (!model.Visible() || factory == factories_.end()) return;
     shown = views_
                 .emplace(kind, Shown{model.Serial(), FrontRank(model), factory->second(model),
-                                     std::nullopt})
+                                     std::nullopt, 0, std::nullopt})
                 .first;
   }
   Shown& entry = shown->second;
@@ -239,6 +240,40 @@ void ViewHost::Hide(Shown& entry) {
   view.hide();
 }
 
+// A window that stays open while its owner goes or hides (a new game replaces the
+// backdrop and the main window) passes to the owner that shows now and comes up in
+// front of it, in the order the windows came forward; the messages,
+// offers and notices go back over them.
+void ViewHost::PassToNewOwners() {
+  std::vector<std::pair<Shown*, View*>> passed;
+  for (auto& [kind, shown] : views_) {
+    if (!shown.owner || (*shown.owner && (*shown.owner)->isVisible()) || !shown.view->isVisible())
+      continue;
+    if (View* owner = OwnerFor(kind)) passed.emplace_back(&shown, owner);
+  }
+  if (passed.empty()) return;
+  std::ranges::sort(passed, {}, [](const auto& pass) { return pass.first->cameForward; });
+  for (const auto& [shown, owner] : passed) {
+    PassToOwner(*shown->view, *owner);
+    shown->owner = owner;
+  }
+  for (const auto& [shown, owner] : passed) RaiseWithOwned(*shown->view);
+  Restack();
+}
+
+// Raises a view and, over it, the windows it owns, in the order they came forward, as
+// a window manager does; without one they would sink under their owner.
+void ViewHost::RaiseWithOwned(View& view) {
+  view.raise();
+  std::vector<const Shown*> owned;
+  for (const auto& [kind, shown] : views_)
+    if (shown.view->isVisible() &&
+        shown.view->windowHandle()->transientParent() == view.windowHandle())
+      owned.push_back(&shown);
+  std::ranges::sort(owned, {}, &Shown::cameForward);
+  for (const Shown* shown : owned) RaiseWithOwned(*shown->view);
+}
+
 // Messages, offers and notices over every other window, the strongest on top and,
 // of equally strong ones, the one that came forward last; returns the one on top.
 View* ViewHost::Restack() {
@@ -259,8 +294,10 @@ void ViewHost::Open(std::type_index kind, Shown& entry) {
   View* owner = OwnerFor(kind);
   if (entry.rank > 0)
     KeepInFrontOfAll(view);
-  else if (kind != owner_ && kind != first_)
+  else if (kind != owner_ && kind != first_) {
     KeepInFrontOf(view, owner);
+    if (owner) entry.owner = owner;
+  }
   if (entry.lastPlace && view.placement() != View::Placement::OverFrontWindow)
     view.move(*entry.lastPlace);
   else

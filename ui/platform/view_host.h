@@ -1,6 +1,7 @@
 #pragma once
 // Keeps one view per window model that shows, and keeps every view in step
 // with its model after each event that reaches the core.
+#include <QPointer>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -69,8 +70,9 @@ class ViewHost {
     std::uint64_t serial;  // the creation of the model this view was made for
     int rank;              // how far in front it stands: see FrontRank
     std::unique_ptr<View> view;
-    std::optional<QPoint> lastPlace;  // where its frame was when it last hid
-    std::uint64_t cameForward = 0;    // when it last opened, was activated or spoke anew
+    std::optional<QPoint> lastPlace;      // where its frame was when it last hid
+    std::uint64_t cameForward = 0;        // when it last opened, was activated or spoke anew
+    std::optional<QPointer<View>> owner;  // the window it stands in front of, once it has one
   };
   using Models = std::unordered_map<std::type_index, Window*>;
 
@@ -85,6 +87,8 @@ class ViewHost {
   void Hide(Shown& entry);
   void Update(std::type_index kind, Window& model);
   void Open(std::type_index kind, Shown& entry);
+  void PassToNewOwners();
+  void RaiseWithOwned(View& view);
   View* Restack();
   void CameForward(Shown& entry) { entry.cameForward = ++forwardCount_; }
   View* OwnerFor(std::type_index kind) const;
@@ -95,9 +99,9 @@ class ViewHost {
   bool refreshing_ = false;
   bool restack_ = false;
   // What happened since the keyboard was last handed on.
-  View* frontCameUp_ = nullptr;  // the front window on top, after one came up
-  View* opened_ = nullptr;       // the window opened last
-  bool focusLost_ = false;       // the window holding the keyboard went
+  View* frontCameUp_ = nullptr;      // the front window on top, after one came up
+  View* opened_ = nullptr;           // the window opened last
+  bool focusLost_ = false;           // the window holding the keyboard went
   const View* inputFrom_ = nullptr;  // the view whose input is being handled
   std::uint64_t forwardCount_ = 0;
   std::type_index owner_ = typeid(void);

@@ -40,6 +40,7 @@ void ShowOption(QAbstractButton& option, const CheckBox& element) {
 
 CompostView::CompostView(Compost& model, ViewHost& host) : model_(model), host_(host) {
   setWindowTitle("Compost and Pots");
+  OnEscape([this] { host_.Dispatch(*this, [this] { model_.cancelbutton_Click(); }); });
   setFixedSize(500, 300);
   setStyleSheet(QString("QWidget { color: %1; font-family: Arial; font-size: 9pt; }"
                         "QLineEdit { background: white; border: 1px solid %2; padding: 1px 3px; }"

@@ -22,10 +22,6 @@ class CompostView final : public View {
   void Refresh() override;
 
  protected:
-  bool Cancel() override {
-    host_.Dispatch(*this, [this] { model_.cancelbutton_Click(); });
-    return true;
-  }
   // Closing from the title bar is the close cross.
   void CloseRequested() override;
 

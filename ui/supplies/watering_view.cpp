@@ -34,6 +34,7 @@ QString ButtonStyle(bool pressed) {
 
 WateringView::WateringView(Watering& model, ViewHost& host) : model_(model), host_(host) {
   setWindowTitle(Watering::kCaption);
+  OnEscape([this] { host_.Dispatch(*this, [this] { model_.cancelbutton_Click(); }); });
   setFixedSize(460, 452);
   setStyleSheet(WindowStyle() + "QLineEdit { background: " + kDeepGreen.name() +
                 "; border: 1px solid " + kFrameLine.name() + "; padding: 1px 3px; }");

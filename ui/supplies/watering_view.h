@@ -21,10 +21,6 @@ class WateringView final : public View {
   void Refresh() override;
 
  protected:
-  bool Cancel() override {
-    host_.Dispatch(*this, [this] { model_.cancelbutton_Click(); });
-    return true;
-  }
   void paintEvent(QPaintEvent* event) override;
   void changeEvent(QEvent* event) override;
   // Closing from the title bar is the close cross.

@@ -11,14 +11,18 @@
 #include "fake_ports.h"
 #include "harvest/breedinglab.h"
 #include "harvest/stashharvest.h"
+#include "mainwindow/newgame.h"
 #include "mainwindow/omsgbox.h"
 #include "shell/blank_menu.h"
 #include "shell/frmplayer.h"
+#include "shell/helpfiles.h"
 
 namespace tamsel {
 namespace {
 
+// A game under way.
 struct BlankTest : ::testing::Test {
+  BlankTest() { t.game.gameStarted = true; }
   Blank& blank() { return t.game.windows.Get<Blank>(); }
   void Click(std::string_view name) { ClickMenuItem(blank(), name); }
   const MenuItem& Item(std::string_view name) {
@@ -114,6 +118,7 @@ TEST_F(BlankTest, SimulationGamesAreRefusedTheStashAndTheObjectivesByAnExactTest
     for (const char* item : {"stash", "objectives1"}) {
       SCOPED_TRACE(std::string(c.gametype) + " " + item);
       testing::TestGame game;
+      game.game.gameStarted = true;
       Blank& blank = game.game.windows.Get<Blank>();
       game.game.windows.Get<Data>().gametype = c.gametype;
       ClickMenuItem(blank, item);
@@ -205,6 +210,23 @@ TEST_F(BlankTest, ABackdropClickGivesTheLoanWindowTheFocusWhileItShows) {
   blank().Image1_DblClick();
   EXPECT_FALSE(t.game.windows.IsShowing<Main1>());
   EXPECT_EQ(t.game.windows.TakeFocusRequest(), &t.game.windows.Get<Payback>());
+}
+
+// Before a game starts the main window, as it takes the focus, makes way for the
+// new-game dialog: the menu's window comes up over the dialog, and nothing else.
+TEST_F(BlankTest, BeforeAGameStartsTheMenuLeavesTheNewGameDialogInFront) {
+  for (const std::string_view item : {"topics", "codes", "seedstock1", "payoffloan", "high"}) {
+    testing::TestGame fresh;
+    WindowRegistry& windows = fresh.game.windows;
+    windows.Show<Newgame>();
+    ClickMenuItem(windows.Get<Blank>(), item);
+    EXPECT_FALSE(windows.IsShowing<Main1>()) << item;
+    EXPECT_TRUE(windows.IsShowing<Newgame>()) << item;
+  }
+  testing::TestGame fresh;
+  fresh.game.windows.Show<Newgame>();
+  ClickMenuItem(fresh.game.windows.Get<Blank>(), "topics");
+  EXPECT_EQ(fresh.game.windows.TakeFocusRequest(), &fresh.game.windows.Get<Helpfiles>());
 }
 
 }  // namespace

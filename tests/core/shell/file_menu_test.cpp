@@ -133,6 +133,7 @@ TEST_F(FileMenuTest, NewGameKeepsTheNewsAndTheScientistAndDropsTheGame) {
 
 // A message the player has dismissed does not come back with the window.
 TEST_F(FileMenuTest, OpenAndSaveBothShowTheSavedGamesWindowWithSavingEnabled) {
+  t.game.gameStarted = true;
   for (const char* item : {"open", "save"}) {
     t.game.windows.Discard<Savingloading>();
     ShowOrdinaryMessage(t.game, "This strain is not yet available.");

@@ -25,7 +25,7 @@ namespace tamsel {
 namespace {
 
 using testing::DesktopWindows;
-using testing::Eventually;
+using testing::GetsKeyboard;
 
 void SimulationOnly(Game& game) { game.windows.Get<Data>().gametype = "sim"; }
 
@@ -106,7 +106,7 @@ TEST_P(BoxWithWindowTest, TheStrongestBoxIsOnTopWithTheKeyboard) {
   ASSERT_TRUE(c.showing(windows())) << "the box is not up";
   View* box = c.view(screen.host);
   ASSERT_NE(box, nullptr);
-  EXPECT_TRUE(Eventually([box] { return HasKeyboard(*box); }))
+  EXPECT_TRUE(GetsKeyboard(*box))
       << "the keyboard is with "
       << (QGuiApplication::focusWindow() ? QGuiApplication::focusWindow()->title().toStdString()
                                          : "no window");

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QPointer>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTest>
@@ -41,12 +42,45 @@ inline QList<WId> WindowIds(const char* program, const QStringList& arguments) {
   return ids;
 }
 
-// The game's windows on screen, bottom first: as the window manager stacks them,
-// or, on a display without one, as the X server does. Tool tips and open lists are
-// not windows of the game.
+// Offscreen no one stacks the windows: the order is the one the game asks for, each
+// window going on top of the others as it shows or is raised.
+class RequestedStacking final : public QObject {
+ public:
+  RequestedStacking() { qApp->installEventFilter(this); }
+  QList<WId> Order() const {
+    QList<WId> order;
+    for (const QPointer<QWidget>& window : order_)
+      if (window) order.append(window->internalWinId());
+    return order;
+  }
+
+ protected:
+  bool eventFilter(QObject* target, QEvent* event) override {
+    auto* widget = qobject_cast<QWidget*>(target);
+    if (widget && widget->isWindow() &&
+        (event->type() == QEvent::Show || event->type() == QEvent::ZOrderChange)) {
+      order_.removeAll(widget);
+      order_.append(widget);
+    }
+    return false;
+  }
+
+ private:
+  QList<QPointer<QWidget>> order_;
+};
+
+inline RequestedStacking& RequestedOrder() {
+  static RequestedStacking requested;
+  return requested;
+}
+
+// The game's windows on screen, bottom first: as the window manager stacks them, or,
+// on a display without one, as the X server does; offscreen, as the game asked. Tool
+// tips and open lists are not windows of the game.
 inline QList<WId> StackingOrder() {
-  QList<WId> order = WindowIds("xprop", {"-root", "_NET_CLIENT_LIST_STACKING"});
-  if (order.isEmpty()) {
+  QList<WId> order = OnDesktop() ? WindowIds("xprop", {"-root", "_NET_CLIENT_LIST_STACKING"})
+                                 : RequestedOrder().Order();
+  if (OnDesktop() && order.isEmpty()) {
     // The root's children, top first (the root's own ids listed too are not ours).
     order = WindowIds("xwininfo", {"-root", "-children"});
     std::reverse(order.begin(), order.end());
@@ -54,8 +88,7 @@ inline QList<WId> StackingOrder() {
   QList<WId> shown;
   for (const WId id : order)
     for (const QWidget* widget : QApplication::topLevelWidgets())
-      if (widget->isVisible() && dynamic_cast<const View*>(widget) &&
-          widget->internalWinId() == id)
+      if (widget->isVisible() && dynamic_cast<const View*>(widget) && widget->internalWinId() == id)
         shown.append(id);
   return shown;
 }
@@ -64,6 +97,7 @@ class DesktopWindows : public ::testing::Test {
  protected:
   // Some way into a game, when traders come by.
   DesktopWindows() {
+    RequestedOrder();
     screen.host.Run([this] {
       windows().Get<Data>().time = "204";
       screen.main1().cash.caption = "100.00";
@@ -80,19 +114,15 @@ class DesktopWindows : public ::testing::Test {
   View* ViewOf() {
     return screen.host.ViewOf<W>();
   }
-  // Waits until the desktop has given the window of W the keyboard. Its own window:
-  // Qt counts a tool window active while the window it belongs to has the keyboard.
+  // Waits until the desktop has given the window of W the keyboard.
   template <class W>
   View* ActiveView() {
     View* view = ViewOf<W>();
     EXPECT_NE(view, nullptr);
     if (view) {
-      EXPECT_TRUE(Eventually([view] { return HasKeyboard(*view); }));
+      EXPECT_TRUE(GetsKeyboard(*view));
     }
     return view;
-  }
-  static bool HasKeyboard(const QWidget& view) {
-    return view.windowHandle() && QGuiApplication::focusWindow() == view.windowHandle();
   }
   // The desktop has caught up with the game: every window of the game that shows is on
   // its stack (the window manager has taken it on), and the one on top has the keyboard.
@@ -143,9 +173,8 @@ class DesktopWindows : public ::testing::Test {
         << "xdotool could not click";
   }
   // The window manager's topmost window comes to be `view`'s, as the desktop stacks the
-  // windows once the game has asked; offscreen there is no order.
+  // windows once the game has asked; offscreen, the window the game put on top last.
   static void ExpectOnTop(View& view) {
-    if (!OnDesktop()) return;
     WId top = 0;
     const bool onTop = Eventually([&] {
       const QList<WId> order = StackingOrder();
@@ -156,6 +185,15 @@ class DesktopWindows : public ::testing::Test {
     for (const QWidget* widget : QApplication::topLevelWidgets())
       if (top && widget->internalWinId() == top) name = typeid(*widget).name();
     EXPECT_TRUE(onTop) << "on top: " << name.toStdString();
+  }
+  // `front` comes to stand over `behind`, as the desktop stacks them.
+  static void ExpectInFront(View& front, View& behind) {
+    EXPECT_TRUE(Eventually([&] {
+      const QList<WId> order = StackingOrder();
+      const qsizetype at = order.indexOf(front.winId());
+      return at >= 0 && at > order.indexOf(behind.winId());
+    })) << typeid(front).name()
+        << " is not in front of " << typeid(behind).name();
   }
   // "+ 12:00" is not refused: the step turns day into night or back. A hint the
   // game put up meanwhile is in front, and a click clears it first.

@@ -28,6 +28,7 @@ namespace {
 
 using testing::DesktopWindows;
 using testing::Eventually;
+using testing::GetsKeyboard;
 
 TEST_F(DesktopWindows, AClickOnTheMarketTipsNoticeClosesItAndTheGameGoesOn) {
   screen.RollTrader({2 / 15.0, 7 / 14.0, 0.2});
@@ -174,7 +175,7 @@ TEST_F(DesktopWindows, AWindowShownAgainComesBackWhereItWas) {
     screen.host.Run([this] { windows().Hide<Stashharvest>(); });
     ASSERT_TRUE(Eventually([&] { return !stash->windowHandle()->isExposed(); }));
     screen.host.Run([this] { windows().Show<Stashharvest>(); });
-    ASSERT_TRUE(Eventually([stash] { return HasKeyboard(*stash); }));
+    ASSERT_TRUE(GetsKeyboard(*stash));
     ASSERT_TRUE(Eventually([&] { return stash->frameGeometry().topLeft() == first; }))
         << "shown again " << again + 1 << " at " << stash->frameGeometry().x() << ","
         << stash->frameGeometry().y();

@@ -16,6 +16,7 @@ namespace {
 
 using testing::DesktopWindows;
 using testing::Eventually;
+using testing::GetsKeyboard;
 using testing::UnderWindowManager;
 
 TEST_F(DesktopWindows, AfterTheMenuBarAndABoxTheKeyboardGoesToAWindowInFrontOfTheBackdrop) {
@@ -24,7 +25,7 @@ TEST_F(DesktopWindows, AfterTheMenuBarAndABoxTheKeyboardGoesToAWindowInFrontOfTh
   ASSERT_NE(backdrop, nullptr);
   // A menu of the bar is used: the backdrop has the keyboard meanwhile.
   backdrop->activateWindow();
-  ASSERT_TRUE(Eventually([backdrop] { return HasKeyboard(*backdrop); }));
+  ASSERT_TRUE(GetsKeyboard(*backdrop));
   screen.host.Run(
       [this] { ShowOrdinaryMessage(screen.t.game, "This strain is not yet available."); });
   Click(ActiveView<Omsgbox>());
@@ -48,7 +49,7 @@ class BoxOverSavedGames : public DesktopWindows {
     box = ActiveView<Omsgbox>();
     ASSERT_NE(box, nullptr);
     savedGames->activateWindow();
-    ASSERT_TRUE(Eventually([this] { return HasKeyboard(*savedGames); }));
+    ASSERT_TRUE(GetsKeyboard(*savedGames));
   }
   View* savedGames = nullptr;
   View* box = nullptr;

@@ -2,13 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include <QGuiApplication>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTest>
 #include <string>
 
 #include "../mainwindow/main_window_on_screen.h"
+#include "../support/eventually.h"
 #include "../support/snapshot.h"
 #include "mainwindow/imsgbox.h"
 #include "mainwindow/main1.h"
@@ -41,13 +41,11 @@ class SavingloadingViewTest : public ::testing::Test {
   // once the desktop has given the window itself the keyboard (a tool window counts as
   // active while its owner has it).
   void Type(const std::string& text) {
-    EXPECT_TRUE(QTest::qWaitFor(
-        [this] { return QGuiApplication::focusWindow() == view()->windowHandle(); }, 30000));
+    EXPECT_TRUE(testing::GetsKeyboard(*view()));
     for (const char key : text) QTest::keyClick(view()->windowHandle(), key);
   }
   void Press(Qt::Key key) {
-    EXPECT_TRUE(QTest::qWaitFor(
-        [this] { return QGuiApplication::focusWindow() == view()->windowHandle(); }, 30000));
+    EXPECT_TRUE(testing::GetsKeyboard(*view()));
     QTest::keyClick(view()->windowHandle(), key);
   }
   // Closed, then opened again for saving or for loading only.

@@ -2,13 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include <QGuiApplication>
 #include <QListWidget>
 #include <QTest>
 #include <QTextBrowser>
 #include <utility>
 
 #include "../mainwindow/main_window_on_screen.h"
+#include "../support/eventually.h"
 #include "../support/snapshot.h"
 
 namespace tamsel {
@@ -38,8 +38,7 @@ class HelpfilesViewTest : public ::testing::Test {
   // once the desktop has given the window itself the keyboard (a tool window counts as
   // active while its owner has it).
   void Press(Qt::Key key) {
-    EXPECT_TRUE(QTest::qWaitFor(
-        [this] { return QGuiApplication::focusWindow() == view().windowHandle(); }, 30000));
+    EXPECT_TRUE(testing::GetsKeyboard(view()));
     QTest::keyClick(view().windowHandle(), key);
   }
   QString Topic() { return Find<QTextBrowser>("thetext").toPlainText().section(u'\n', 0, 0); }

@@ -2,9 +2,11 @@
 // Waiting for what a window test checks. On a desktop the pointer, the activation
 // and the stacking arrive as events from the X server and the window manager, late
 // on a busy machine; a test waits for them rather than for a fixed time.
+#include <QGuiApplication>
 #include <QPoint>
 #include <QTest>
 #include <QWidget>
+#include <QWindow>
 
 namespace tamsel::testing {
 
@@ -16,6 +18,15 @@ constexpr int kPatienceMs = 30000;
 template <class Check>
 bool Eventually(Check check) {
   return QTest::qWaitFor(check, kPatienceMs);
+}
+
+// Whether the desktop comes to give the widget's own window the keyboard. Its own:
+// Qt counts a tool window active while the window it belongs to has the keyboard.
+inline bool GetsKeyboard(const QWidget& widget) {
+  return Eventually([&widget] {
+    const QWindow* window = widget.window()->windowHandle();
+    return window && QGuiApplication::focusWindow() == window;
+  });
 }
 
 // Moves the pointer over the widget once its window is on screen, as a player does:
