@@ -7,6 +7,7 @@
 
 #include "desktop_fixture.h"
 #include "economy/payback.h"
+#include "harvest/stashharvest.h"
 #include "mainwindow/message_boxes.h"
 #include "savegames/savingloading.h"
 #include "shell/blank.h"
@@ -83,6 +84,22 @@ TEST_F(BoxOverSavedGames, StaysOnTopOfTheWindowUnderItWhenItsTitleBarIsClicked) 
     ClickOnScreenAt({frame.left() + frame.width() / 3, frame.top() + titleBar / 2});
     ExpectOnTop(*box);
   }
+}
+
+// A window the desktop activates comes up over the others, as a window manager raises
+// it: the box goes back over it, though the box does not hold the keyboard.
+TEST_F(BoxOverSavedGames, StaysOnTopOfAnotherWindowTheDesktopActivates) {
+  screen.host.Run([this] { windows().Show<Stashharvest>(); });
+  View* stash = ViewOf<Stashharvest>();
+  ASSERT_NE(stash, nullptr);
+  ASSERT_TRUE(GetsKeyboard(*stash));
+  savedGames->activateWindow();
+  ASSERT_TRUE(GetsKeyboard(*savedGames));
+  ExpectOnTop(*box);
+  stash->raise();
+  stash->activateWindow();
+  ASSERT_TRUE(GetsKeyboard(*stash));
+  ExpectOnTop(*box);
 }
 
 // The loan window, opened over them, stands in front of the plain windows too but
