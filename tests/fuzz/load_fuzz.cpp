@@ -20,6 +20,7 @@
 #include "fixed_game.h"
 #include "fuzz_budget.h"
 #include "kernel/file_port.h"
+#include "mainwindow/imsgbox.h"
 #include "savegames/save_lines.h"
 #include "savegames/saved_game_reader.h"
 #include "savegames/savingloading.h"
@@ -168,8 +169,11 @@ struct FuzzGame {
                        before[line].c_str(), after[line].c_str());
           kept = false;
         }
-    } else
+    } else {
+      // The player clicks the load's box away; the main window's focus then runs the owed step.
+      t.game.windows.Get<tamsel::Imsgbox>().Form_Click();
       t.game.windows.Get<tamsel::Main1>().Form_GotFocus();
+    }
     t.game.windows.CollectDiscarded();
     ++(refused ? refusedLoads : acceptedLoads);
     return kept;

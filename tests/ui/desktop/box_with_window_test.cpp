@@ -129,10 +129,16 @@ TEST_F(DesktopWindows, TheFriendsNoticeComesUpOnceThePromotionBoxIsClickedAway) 
   screen.host.Run([this] { CompleteHarvests(screen.t.game); });
   ASSERT_TRUE(windows().IsShowing<Imsgbox>());
   ASSERT_FALSE(windows().IsShowing<Sellfriend>());
-  View* promotion = ActiveView<Imsgbox>();
-  ASSERT_NE(promotion, nullptr);
-  ExpectOnTop(*promotion);
-  Click(promotion);
+  // A harvest can earn several titles at once: each shows in turn before the notice.
+  for (int promotions = 0; windows().IsShowing<Imsgbox>(); ++promotions) {
+    ASSERT_LT(promotions, 5) << "a promotion box keeps coming back: "
+                             << windows().Get<Imsgbox>().otext.caption.get();
+    ASSERT_FALSE(windows().IsShowing<Sellfriend>());
+    View* promotion = ActiveView<Imsgbox>();
+    ASSERT_NE(promotion, nullptr);
+    ExpectOnTop(*promotion);
+    Click(promotion);
+  }
   ASSERT_TRUE(windows().IsShowing<Sellfriend>());
   View* notice = ActiveView<Sellfriend>();
   ASSERT_NE(notice, nullptr);
