@@ -33,8 +33,9 @@ while [ $((SECONDS - started)) -lt 20 ]; do
   kill -0 "$pid" 2>/dev/null || { wait "$pid"; fail "the game ended (status $?) within 20 s"; }
   sleep 0.2
 done
-[ "$(grep -c "No audio output device was found" "$log")" -eq 1 ] ||
-  fail "the game did not say once that it found no audio output device"
+# The back-end check may take its time on a busy machine: the message counts from it.
+said_no_device() { [ "$(grep -c "No audio output device was found" "$log")" -ge 1 ]; }
+wait_until 60 running said_no_device || fail "the game never said it found no audio output device"
 
 # The splash hands over to the new-game dialog after 5 s; its New Game button starts a game.
 dialog=$(wait_until 30 window_of 380x380 Tamsel) || fail "no new-game dialog within 50 s"
@@ -44,4 +45,6 @@ wait_until 30 running window_of 360x236 Loan >/dev/null ||
 
 kill -TERM "$pid"
 ends_cleanly "being asked to end"
+[ "$(grep -c "No audio output device was found" "$log")" -eq 1 ] ||
+  fail "the game said more than once that it found no audio output device"
 echo "no sound device, $backend: silent, alive after 20 s and answering a click"
