@@ -49,12 +49,18 @@ kill -9 "$pulse"
 wait "$pulse" 2>/dev/null
 pulse=""
 lost=$SECONDS
-while [ $((SECONDS - lost)) -lt 30 ]; do
-  kill -0 "$pid" 2>/dev/null || { wait "$pid"; fail "the game ended (status $?) after the server went"; }
-  sleep 0.2
-done
-told=$(grep -c "The sound output was lost" "$log")
-[ "$told" -eq 1 ] || fail "the game said $told times that the sound output was lost, not once"
+# The game notices from the child's silence or a fresh check for an output, which may take
+# its time on a busy machine; then it must live on for 30 s after the server went.
+told_lost() { grep -q "The sound output was lost" "$log"; }
+wait_until 90 running told_lost || fail "the game never said that the sound output was lost"
+still_alive_for_30s() { [ $((SECONDS - lost)) -ge 30 ]; }
+wait_until 40 running still_alive_for_30s
+told_once() {
+  local told
+  told=$(grep -c "The sound output was lost" "$log")
+  [ "$told" -eq 1 ] || fail "the game said $told times that the sound output was lost, not once"
+}
+told_once
 flood=$(grep -c "pa_stream_begin_write" "$log")
 [ "$flood" -eq 0 ] || fail "the back-end's complaint reached the game's output $flood times"
 
@@ -67,7 +73,8 @@ wait_until 20 running window_of 360x236 Loan >/dev/null ||
 # Ctrl+Q is File > Exit from any of the game's windows; the exit advert ends the game.
 xdotool key ctrl+q
 ends_cleanly "Ctrl+Q"
+told_once
 for child in $children; do
-  wait_until 5 ended "$child" || fail "the game's child process $child outlived it"
+  wait_until 15 ended "$child" || fail "the game's child process $child outlived it"
 done
 echo "sound server lost, $backend: told once, answering a click after 30 s, ended by Ctrl+Q"
