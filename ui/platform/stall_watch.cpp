@@ -14,8 +14,8 @@ StallWatch::Progress StallWatch::Check(MusicState state, long long positionMs) {
   if (moved && lastPosition_ >= 0) moved_ = true;
   stillBeats_ = state == MusicState::Playing && !moved ? stillBeats_ + 1 : 0;
   lastPosition_ = positionMs;
-  if (stillBeats_ < kStillBeats) return Progress::Fine;
-  return moved_ ? Progress::Stalled : Progress::CannotPlay;
+  if (moved_) return stillBeats_ < kStillBeats ? Progress::Fine : Progress::Stalled;
+  return stillBeats_ < kBeatsToStart ? Progress::Fine : Progress::CannotPlay;
 }
 
 }  // namespace tamsel

@@ -16,10 +16,14 @@ class StallWatch {
 
   // A track was opened: what the one before it did no longer counts.
   void Restart();
-  // CannotPlay or Stalled once a playing track has stood still for kStillBeats beats in a row.
+  // Stalled once a track that moved has stood still for kStillBeats beats in a row;
+  // CannotPlay once one that never moved has stood still for kBeatsToStart.
   Progress Check(MusicState state, long long positionMs);
 
   static constexpr int kStillBeats = 5;
+  // A busy machine can take seconds to get a track going; a file the back-end cannot read
+  // is mostly reported at once, so this is only the last word on it.
+  static constexpr int kBeatsToStart = 15;
 
  private:
   long long leastProgressMs_;

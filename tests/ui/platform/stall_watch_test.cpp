@@ -46,10 +46,11 @@ Beats Then(Beats first, const Beats& second) {
   return first;
 }
 
-// A track that played and then gets nowhere has lost its output; one that never got going
-// cannot be played; a new track starts the count afresh.
-TEST(StallWatch, APlayingTrackThatGetsNowhereIsStalledOrCannotPlayOnItsFifthStillBeat) {
+// A track that played and then gets nowhere has lost its output; one that never got going,
+// given time for a busy machine, cannot be played; a new track starts the count afresh.
+TEST(StallWatch, APlayingTrackThatGetsNowhereIsStalledOnItsFifthStillBeatOrCannotPlayOnItsFifteenth) {
   constexpr auto kPlaying = MusicState::Playing;
+  const std::vector<long long> kNeverMoves(15, 0);
   const Beats pausedBetween = Then(Then(Each(kPlaying, {0, 900, 900, 900}), Each(MusicState::Paused, {900})),
                                    Each(kPlaying, {900, 900, 900}));
   const Beats quickChanges = Then(Then(Then(Each(kPlaying, {0, 900, 1800}), {kOpen}), Each(kPlaying, {0, 300})),
@@ -61,15 +62,17 @@ TEST(StallWatch, APlayingTrackThatGetsNowhereIsStalledOrCannotPlayOnItsFifthStil
   } cases[] = {
       {"stands still after playing", Each(kPlaying, {0, 900, 900, 900, 900, 900, 900}), {7, Progress::Stalled}},
       {"wavers by a millisecond", Each(kPlaying, {0, 1000, 162, 163, 162, 162, 163}), {7, Progress::Stalled}},
-      {"never gets going", Each(kPlaying, {0, 0, 0, 0, 0}), {5, Progress::CannotPlay}},
+      {"never gets going", Each(kPlaying, kNeverMoves), {15, Progress::CannotPlay}},
+      {"slow to start on a busy machine", Then(Each(kPlaying, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0}), Each(kPlaying, {900, 1900})),
+       {0, Progress::Fine}},
       {"plays on", Each(kPlaying, {0, 1000, 1980, 3010, 4000, 5000, 6000}), {0, Progress::Fine}},
       {"starts slowly, then plays", Each(kPlaying, {0, 0, 0, 0, 800, 800, 800, 800, 1800}), {0, Progress::Fine}},
       {"paused", Each(MusicState::Paused, {5, 5, 5, 5, 5, 5}), {0, Progress::Fine}},
       {"stopped", Each(MusicState::Stopped, {-1, -1, -1, -1, -1, -1}), {0, Progress::Fine}},
       {"paused between still beats", pausedBetween, {0, Progress::Fine}},
       {"tracks changed quickly", quickChanges, {0, Progress::Fine}},
-      {"a new track that never gets going", Then(Then(Each(kPlaying, {0, 900}), {kOpen}), Each(kPlaying, {0, 0, 0, 0, 0})),
-       {7, Progress::CannotPlay}},
+      {"a new track that never gets going", Then(Then(Each(kPlaying, {0, 900}), {kOpen}), Each(kPlaying, kNeverMoves)),
+       {17, Progress::CannotPlay}},
   };
   for (const auto& c : cases) EXPECT_EQ(FirstVerdict(c.beats), c.verdict) << c.what;
 }
