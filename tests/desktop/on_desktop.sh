@@ -5,8 +5,7 @@
 # server, where the program alone moves the keyboard focus. The display, the manager
 # and anything the command left running are stopped afterwards.
 # In a sanitizer build the reports are written to files and judged once the command
-# has ended (sanitizer_verdict.sh): a report fails the run, LeakSanitizer's tracer dying
-# at the exit of a run whose tests all passed does not.
+# has ended (sanitizer_verdict.sh): a report fails the run.
 # Usage: on_desktop.sh <command> [arguments...]; exits with the command's status,
 # or 77 (skipped) where Xvfb or openbox is missing.
 set -u
@@ -50,8 +49,8 @@ export QT_QPA_PLATFORM=xcb
 export LSAN_OPTIONS="suppressions='$here/lsan.supp'${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 export ASAN_OPTIONS="log_path='$work/sanitizer'${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
 run() {
-  GTEST_OUTPUT=xml:$work/tests.xml "$@"
-  "$here/sanitizer_verdict.sh" $? "$work/sanitizer" "$work/tests.xml"
+  "$@"
+  "$here/sanitizer_verdict.sh" $? "$work/sanitizer"
 }
 if [ "${TAMSEL_DESKTOP_WM:-openbox}" = none ]; then
   run "$@"
