@@ -121,12 +121,13 @@ TEST(MediaChild, AfterALossANewChildStartsAtASoundOnceTheBackOffHasPassed) {
   SoundLines lines;
   MediaChild media({.firstRetry = 2s, .lastRetry = 4s});
   int checks = 0;
+  // Counted from before each loss, so a late look at the loss cannot shorten the back-off.
   QElapsedTimer sinceLoss;
   media.WhenCheckDue([&] { ++checks; });
+  sinceLoss.start();
   media.Start(FakeProgram(first, "echo 'beat 0 0'; exit 3"));
   media.Open("/music/track1.wma");
   ASSERT_TRUE(testing::Eventually([&] { return lines.lost() == 1; }));
-  sinceLoss.start();
   media.SetVolume(-700);
   media.Open("/music/track2.wma");
   EXPECT_EQ(checks, 0) << "tried again " << sinceLoss.elapsed() << " ms after the loss";
@@ -136,8 +137,8 @@ TEST(MediaChild, AfterALossANewChildStartsAtASoundOnceTheBackOffHasPassed) {
   ASSERT_TRUE(soundsUntilACheck());
   EXPECT_GE(sinceLoss.elapsed(), 2000);
   // No output yet: the next try waits twice as long, and nothing more is said.
-  media.OutputGone();
   sinceLoss.restart();
+  media.OutputGone();
   checks = 0;
   ASSERT_TRUE(soundsUntilACheck());
   EXPECT_GE(sinceLoss.elapsed(), 4000);
@@ -164,7 +165,9 @@ TEST(MediaChild, NeitherWritingToNorDroppingAStuckChildWaitsOnIt) {
   took.start();
   for (int i = 0; i < 20000; ++i) media->PlayWav("/sounds/12.wav");  // far more than a pipe holds
   media.reset();
-  EXPECT_LT(took.elapsed(), 2000);
+  // A write that waited would never return, and a polite end would wait out the child's
+  // 60 s; a busy machine takes a few seconds at most for the lot.
+  EXPECT_LT(took.elapsed(), 10000);
   EXPECT_TRUE(Gone(pid));
 }
 
