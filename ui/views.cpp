@@ -89,7 +89,7 @@ const std::vector<ViewedWindow>& ViewedWindows() {
 }
 
 void RegisterViews(ViewHost& host) {
-  host.SetOwner<Blank>();
+  host.SetBackdrop<Blank>();
   host.SetMainWindow<Main1>();
   host.SetFirstWindow<Blackblank>();
   for (const ViewedWindow& window : ViewedWindows()) window.registerView(host);

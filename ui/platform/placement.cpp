@@ -16,7 +16,7 @@ QRect ScreenArea(const QWidget& near) {
   return screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
 }
 
-QRect AnchorFor(const View& view, const View* owner) {
+QRect AnchorFor(const View& view, const View* over) {
   switch (view.placement()) {
     case View::Placement::OverFrontWindow:
       if (const QWidget* front = QApplication::activeWindow();
@@ -24,7 +24,7 @@ QRect AnchorFor(const View& view, const View* owner) {
         return front->frameGeometry();
       [[fallthrough]];
     case View::Placement::OverOwner:
-      if (owner) return owner->frameGeometry();
+      if (over) return over->frameGeometry();
       [[fallthrough]];
     case View::Placement::ScreenCentre:
       break;
@@ -34,37 +34,33 @@ QRect AnchorFor(const View& view, const View* owner) {
 
 }  // namespace
 
-void KeepInFrontOf(View& view, View* owner) {
-  // Desktops keep only dialogs and tool windows above their owner; a plain window
-  // would slip behind it at the first click.
-  if (owner && view.windowType() == Qt::Window) view.setWindowFlag(Qt::Dialog);
-  view.winId();  // the desktop window must exist to carry its owner
-  QWindow* ownerWindow = nullptr;
-  if (owner) {
-    owner->winId();
-    ownerWindow = owner->windowHandle();
+void SetLayer(View& view, Layer layer) {
+  switch (layer) {
+    case Layer::Behind:
+      view.setWindowFlag(Qt::WindowStaysOnBottomHint);
+      break;
+    case Layer::Between:
+      // A desktop keeps a dialog or a tool window over the program's other windows, as
+      // if they owned it: only a plain window can go behind the one clicked.
+      if (view.windowType() != Qt::Window)
+        view.setWindowFlags((view.windowFlags() & ~Qt::WindowType_Mask) | Qt::Window);
+      view.winId();
+      view.windowHandle()->setTransientParent(nullptr);
+      break;
+    case Layer::Front:
+      // Transient for the root window is transient for the whole program, which window
+      // managers keep over all its windows.
+      view.winId();
+      view.windowHandle()->setTransientParent(DesktopRoot());
+      break;
   }
-  view.windowHandle()->setTransientParent(ownerWindow);
 }
 
-void PassToOwner(View& view, View& owner) {
-  owner.winId();
-  view.windowHandle()->setTransientParent(owner.windowHandle());
-  TellOwnerOnDesktop(*view.windowHandle(), *owner.windowHandle());
-}
-
-// Transient for the root window is transient for the whole program, which window
-// managers keep over all its windows.
-void KeepInFrontOfAll(View& view) {
-  view.winId();
-  view.windowHandle()->setTransientParent(DesktopRoot());
-}
-
-void PlaceForOpening(View& view, View* owner) {
+void PlaceForOpening(View& view, View* over) {
   if (!view.testAttribute(Qt::WA_Resized)) view.adjustSize();
   const QRect area = ScreenArea(view);
   QRect placed(QPoint(), view.size());
-  placed.moveCenter(AnchorFor(view, owner).center());
+  placed.moveCenter(AnchorFor(view, over).center());
   // A window larger than the screen keeps its top-left corner on it.
   placed.moveLeft(
       std::max(area.left(), std::min(placed.left(), area.right() + 1 - placed.width())));

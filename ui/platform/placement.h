@@ -3,23 +3,22 @@
 
 namespace tamsel {
 
-// Makes `view` a transient of `owner`, so the desktop keeps it in front of the
-// owner; no owner lets it stand alone.
-void KeepInFrontOf(View& view, View* owner);
+// Where a window stands among the game's windows: the full-screen windows behind
+// every other, the messages, offers and notices in front of every other, and the
+// rest, which own none of each other, between them.
+enum class Layer { Behind, Between, Front };
 
-// Hands `view`, which shows, over to `owner`: the desktop keeps it in front of its new
-// owner from now on.
-void PassToOwner(View& view, View& owner);
-
-// Keeps a message, offer or notice in front of every window of the game, even one
-// the player raises by its title bar, which the program never hears of. Only a dialog:
-// some managers let a tool window slip behind a transient window, and every other
-// window of the game is one.
-void KeepInFrontOfAll(View& view);
+// Gives a view about to open what the desktop needs to keep it in its layer. A window
+// between stands alone: no owner among the game's windows, so a click on any other
+// brings that one in front of it. Behind asks the desktop to keep it under the rest.
+// Front keeps a message, offer or notice in front of every window of the game, even
+// one the player raises by its title bar, which the program never hears of; only a
+// dialog, as some managers let a tool window slip behind another window.
+void SetLayer(View& view, Layer layer);
 
 // Moves a view that is about to open to where its placement puts it: over the
-// owner (the screen's centre without one), over the window in front, or in the
+// window `over` (the screen's centre without one), over the window in front, or in the
 // screen's centre; always wholly on the screen.
-void PlaceForOpening(View& view, View* owner);
+void PlaceForOpening(View& view, View* over);
 
 }  // namespace tamsel

@@ -4,11 +4,11 @@
 #include <QGuiApplication>
 #include <QWindow>
 #include <algorithm>
+#include <tuple>
 #include <utility>
 #include <vector>
 
 #include "mainwindow/dialog_focus.h"
-#include "platform/placement.h"
 
 namespace tamsel {
 namespace {
@@ -54,11 +54,14 @@ ViewHost::ViewHost(Game& game) : game_(game) {
                        Restack();
                      }
                    });
-  // A window manager raises the window it activates or the player clicks, and it
-  // does so before the program hears of either: the messages, offers and notices go
-  // back over it in their order, over a weaker one of them too.
+  // A window manager raises the window the player clicks, before the program hears of
+  // it; without one the program raises it itself. Either way the messages, offers and
+  // notices go back over it in their order, over a weaker one of them too.
   qGuiApp->installEventFilter(new PressWatch(&activations_, [this](const QWindow* window) {
-    if (ShownOn(window)) Restack();
+    if (Shown* shown = ShownOn(window)) {
+      CameForward(*shown);
+      Restack();
+    }
   }));
 }
 
@@ -128,7 +131,7 @@ View* ViewHost::RequestedFocus() {
   if (!window) return nullptr;
   const auto shown = views_.find(typeid(*window));
   if (shown == views_.end() || !shown->second.view->isVisible()) return nullptr;
-  RaiseWithOwned(*shown->second.view);
+  CameForward(shown->second);
   // A message over it stays over it, and one that came up now still takes the keyboard.
   if (View* top = Restack(); top && frontCameUp_) frontCameUp_ = top;
   return shown->second.view.get();
@@ -153,7 +156,7 @@ int ViewHost::RankOf(const View* view) const {
 // the first window, which the menu bar's use activates, only when nothing else shows.
 View* ViewHost::LatestForward() const {
   const auto order = [this](std::type_index kind, const Shown& shown) {
-    return std::pair(kind != owner_ && kind != first_, shown.cameForward);
+    return std::pair(kind != backdrop_ && kind != first_, shown.cameForward);
   };
   const std::pair<const std::type_index, Shown>* latest = nullptr;
   for (const auto& entry : views_)
@@ -168,14 +171,17 @@ void ViewHost::Refresh() {
   RetireStale();
   Models live;
   game_.windows.ForEach([&](Window& model) { live.emplace(typeid(model), &model); });
-  // The owners first, so that the windows they own find them on screen.
-  const std::type_index owners[] = {first_, owner_, main_};
-  for (const std::type_index kind : owners)
+  // The windows the others open over first, so that those find them on screen.
+  const std::type_index anchors[] = {first_, backdrop_, main_};
+  for (const std::type_index kind : anchors)
     if (const auto model = live.find(kind); model != live.end()) Update(kind, *model->second);
   for (const auto& [kind, model] : live)
-    if (std::ranges::find(owners, kind) == std::end(owners)) Update(kind, *model);
-  PassToNewOwners();
-  if (std::exchange(restack_, false)) frontCameUp_ = Restack();
+    if (std::ranges::find(anchors, kind) == std::end(anchors)) Update(kind, *model);
+  const bool frontUp = std::exchange(restack_, false);
+  if (std::exchange(reorder_, false) || frontUp) {
+    View* top = Restack();
+    if (frontUp) frontCameUp_ = top;
+  }
   if (outermost) refreshing_ = false;
 }
 
@@ -210,7 +216,7 @@ void ViewHost::Update(std::type_index kind, Window& model) {
     if (!model.Visible() || factory == factories_.end()) return;
     shown = views_
                 .emplace(kind, Shown{model.Serial(), FrontRank(model), factory->second(model),
-                                     std::nullopt, 0, std::nullopt})
+                                     std::nullopt, 0})
                 .first;
   }
   Shown& entry = shown->second;
@@ -229,6 +235,7 @@ void ViewHost::Update(std::type_index kind, Window& model) {
   view.show();
   CameForward(entry);
   opened_ = &view;
+  reorder_ = true;
   if (entry.rank > 0) restack_ = true;
 }
 
@@ -240,77 +247,52 @@ void ViewHost::Hide(Shown& entry) {
   view.hide();
 }
 
-// A window that stays open while its owner goes or hides (a new game replaces the
-// backdrop and the main window) passes to the owner that shows now and comes up in
-// front of it, in the order the windows came forward; the messages,
-// offers and notices go back over them.
-void ViewHost::PassToNewOwners() {
-  std::vector<std::pair<Shown*, View*>> passed;
-  for (auto& [kind, shown] : views_) {
-    if (!shown.owner || (*shown.owner && (*shown.owner)->isVisible()) || !shown.view->isVisible())
-      continue;
-    if (View* owner = OwnerFor(kind)) passed.emplace_back(&shown, owner);
-  }
-  if (passed.empty()) return;
-  std::ranges::sort(passed, {}, [](const auto& pass) { return pass.first->cameForward; });
-  for (const auto& [shown, owner] : passed) {
-    PassToOwner(*shown->view, *owner);
-    shown->owner = owner;
-  }
-  for (const auto& [shown, owner] : passed) RaiseWithOwned(*shown->view);
-  Restack();
+// The one rule for who stands in front of whom: the backdrop and the first window
+// behind every other window; the messages, offers and notices in front of every other;
+// between them the windows the game owns none of to each other.
+Layer ViewHost::LayerOf(std::type_index kind, const Shown& entry) const {
+  if (entry.rank > 0) return Layer::Front;
+  if (kind == backdrop_ || kind == first_) return Layer::Behind;
+  return Layer::Between;
 }
 
-// Raises a view and, over it, the windows it owns, in the order they came forward, as
-// a window manager does; without one they would sink under their owner.
-void ViewHost::RaiseWithOwned(View& view) {
-  view.raise();
-  std::vector<const Shown*> owned;
-  for (const auto& [kind, shown] : views_)
-    if (shown.view->isVisible() &&
-        shown.view->windowHandle()->transientParent() == view.windowHandle())
-      owned.push_back(&shown);
-  std::ranges::sort(owned, {}, &Shown::cameForward);
-  for (const Shown* shown : owned) RaiseWithOwned(*shown->view);
-}
-
-// Messages, offers and notices over every other window, the strongest on top and,
-// of equally strong ones, the one that came forward last; returns the one on top.
+// Stacks the windows as the rule above has them, the same with a window manager or
+// without one, which raises nothing: a window that came forward later in front of one
+// before it in its layer, of the messages, offers and notices the strongest on top.
+// A backdrop shown anew, which the display maps over the others, goes back under them.
+// Returns the message, offer or notice on top.
 View* ViewHost::Restack() {
-  std::vector<const Shown*> front;
-  for (const auto& [kind, shown] : views_)
-    if (shown.rank > 0 && shown.view->isVisible()) front.push_back(&shown);
-  std::ranges::sort(front, {},
-                    [](const Shown* shown) { return std::pair(shown->rank, shown->cameForward); });
-  for (const Shown* shown : front) shown->view->raise();
-  return front.empty() ? nullptr : front.back()->view.get();
+  std::vector<std::pair<const std::type_index, Shown>*> shown;
+  for (auto& entry : views_)
+    if (entry.second.view->isVisible() && LayerOf(entry.first, entry.second) != Layer::Behind)
+      shown.push_back(&entry);
+  std::ranges::sort(shown, {}, [this](const auto* entry) {
+    const Shown& s = entry->second;
+    return std::tuple(LayerOf(entry->first, s), s.rank, s.cameForward);
+  });
+  for (const auto* entry : shown) entry->second.view->raise();
+  if (shown.empty() || shown.back()->second.rank == 0) return nullptr;
+  return shown.back()->second.view.get();
 }
 
-// A window about to open is kept in front of its owner and placed: where it was
-// last, or where its placement puts it the first time; a message always over the
-// window in front.
+// A window about to open is put in its layer and placed: where it was last, or where
+// its placement puts it the first time; a message always over the window in front.
 void ViewHost::Open(std::type_index kind, Shown& entry) {
   View& view = *entry.view;
-  View* owner = OwnerFor(kind);
-  if (entry.rank > 0)
-    KeepInFrontOfAll(view);
-  else if (kind != owner_ && kind != first_) {
-    KeepInFrontOf(view, owner);
-    if (owner) entry.owner = owner;
-  }
+  SetLayer(view, LayerOf(kind, entry));
   if (entry.lastPlace && view.placement() != View::Placement::OverFrontWindow)
     view.move(*entry.lastPlace);
   else
-    PlaceForOpening(view, owner);
+    PlaceForOpening(view, OpensOver(kind));
 }
 
-// The main window while it shows, else the owner of all, else the first window;
-// nothing owns the owner nor the first window.
-View* ViewHost::OwnerFor(std::type_index kind) const {
-  if (kind == owner_ || kind == first_) return nullptr;
+// The main window while it shows, else the backdrop, else the first window; those two
+// open over nothing.
+View* ViewHost::OpensOver(std::type_index kind) const {
+  if (kind == backdrop_ || kind == first_) return nullptr;
   if (kind != main_)
     if (View* main = VisibleView(main_)) return main;
-  if (View* owner = VisibleView(owner_)) return owner;
+  if (View* backdrop = VisibleView(backdrop_)) return backdrop;
   return VisibleView(first_);
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 // Keeps one view per window model that shows, and keeps every view in step
 // with its model after each event that reaches the core.
-#include <QPointer>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -10,6 +9,7 @@
 #include <unordered_map>
 
 #include "game/game.h"
+#include "platform/placement.h"
 #include "platform/view.h"
 
 namespace tamsel {
@@ -28,20 +28,19 @@ class ViewHost {
     };
   }
 
-  // The window that owns every other game window: they open over it and stay
-  // in front of it.
+  // The full-screen window with the menu bar, behind every other window of the game;
+  // the others open over it until the main window shows.
   template <class W>
-  void SetOwner() {
-    owner_ = typeid(W);
+  void SetBackdrop() {
+    backdrop_ = typeid(W);
   }
-  // The window in front of the owner that, while it shows, owns the other windows in
-  // turn, so none of them can be lost behind it.
+  // The window the others open over while it shows.
   template <class W>
   void SetMainWindow() {
     main_ = typeid(W);
   }
-  // The full-screen window the program opens with owns the windows of the start-up,
-  // until the owner of all shows.
+  // The full-screen window the program opens with, behind the windows of the start-up,
+  // which open over it until the backdrop shows.
   template <class W>
   void SetFirstWindow() {
     first_ = typeid(W);
@@ -70,9 +69,8 @@ class ViewHost {
     std::uint64_t serial;  // the creation of the model this view was made for
     int rank;              // how far in front it stands: see FrontRank
     std::unique_ptr<View> view;
-    std::optional<QPoint> lastPlace;      // where its frame was when it last hid
-    std::uint64_t cameForward = 0;        // when it last opened, was activated or spoke anew
-    std::optional<QPointer<View>> owner;  // the window it stands in front of, once it has one
+    std::optional<QPoint> lastPlace;  // where its frame was when it last hid
+    std::uint64_t cameForward = 0;    // when it last opened, was clicked, activated or spoke anew
   };
   using Models = std::unordered_map<std::type_index, Window*>;
 
@@ -87,24 +85,24 @@ class ViewHost {
   void Hide(Shown& entry);
   void Update(std::type_index kind, Window& model);
   void Open(std::type_index kind, Shown& entry);
-  void PassToNewOwners();
-  void RaiseWithOwned(View& view);
+  Layer LayerOf(std::type_index kind, const Shown& entry) const;
   View* Restack();
   void CameForward(Shown& entry) { entry.cameForward = ++forwardCount_; }
-  View* OwnerFor(std::type_index kind) const;
+  View* OpensOver(std::type_index kind) const;
   View* VisibleView(std::type_index kind) const;
 
   Game& game_;
   int depth_ = 0;
   bool refreshing_ = false;
-  bool restack_ = false;
+  bool restack_ = false;  // a message, offer or notice came up
+  bool reorder_ = false;  // a window opened or came forward
   // What happened since the keyboard was last handed on.
   View* frontCameUp_ = nullptr;      // the front window on top, after one came up
   View* opened_ = nullptr;           // the window opened last
   bool focusLost_ = false;           // the window holding the keyboard went
   const View* inputFrom_ = nullptr;  // the view whose input is being handled
   std::uint64_t forwardCount_ = 0;
-  std::type_index owner_ = typeid(void);
+  std::type_index backdrop_ = typeid(void);
   std::type_index main_ = typeid(void);
   std::type_index first_ = typeid(void);
   std::unordered_map<std::type_index, std::function<std::unique_ptr<View>(Window&)>> factories_;

@@ -9,7 +9,7 @@ namespace tamsel {
 AdvertView::AdvertView(Advert& model, ViewHost& host)
     : model_(model), host_(host), image1_(new PictureLabel(this)) {
   setWindowTitle("Tamsel");
-  setWindowFlags(Qt::SplashScreen | Qt::FramelessWindowHint);
+  setWindowFlag(Qt::FramelessWindowHint);
   setFixedSize(450, 311);
   setFocusPolicy(Qt::StrongFocus);
   QPalette background = palette();

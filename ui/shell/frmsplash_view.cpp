@@ -10,7 +10,7 @@ const Picture kPicture{"\\art\\splash.bmp"};
 FrmSplashView::FrmSplashView(FrmSplash& model, ViewHost& host)
     : model_(model), host_(host), picture_(new PictureLabel(this)) {
   setWindowTitle("Tamsel");
-  setWindowFlags(Qt::SplashScreen | Qt::FramelessWindowHint);
+  setWindowFlag(Qt::FramelessWindowHint);
   setFixedSize(450, 310);
   picture_->setGeometry(0, 0, 450, 311);
 }

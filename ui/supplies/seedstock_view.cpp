@@ -41,7 +41,7 @@ void ShowText(QLineEdit& box, const Text& text) {
 
 SeedstockView::SeedstockView(Seedstock& model, ViewHost& host) : model_(model), host_(host) {
   setWindowTitle(Seedstock::kCaption);
-  setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
+  setWindowFlag(Qt::FramelessWindowHint);
   setFixedSize(kWidth, kHeight);
   setStyleSheet(
       WindowStyle() +

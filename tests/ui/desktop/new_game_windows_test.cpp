@@ -1,6 +1,6 @@
 // The new-game dialog as the game opens on it, over the backdrop: help comes up over
-// it and nothing else, and a window left open as a new game starts belongs to the new
-// game's windows and stays in front of them, the backdrop clicked or not.
+// it and nothing else, and a window left open as a new game starts stays in front of
+// the new game's backdrop, clicked or not, behind the new main window.
 #include <gtest/gtest.h>
 
 #include <QTest>
@@ -98,7 +98,7 @@ class WindowLeftOpen : public NewGameDialog, public ::testing::WithParamInterfac
   View* Left() { return (screen.host.*GetParam().view)(); }
 };
 
-TEST_P(WindowLeftOpen, BelongsToTheNewGameAndStaysInFrontOfIt) {
+TEST_P(WindowLeftOpen, StaysInFrontOfTheNewGamesBackdrop) {
   (this->*GetParam().open)();
   View* left = Left();
   ASSERT_NE(left, nullptr);
@@ -113,12 +113,13 @@ TEST_P(WindowLeftOpen, BelongsToTheNewGameAndStaysInFrontOfIt) {
   View* main = ViewOf<Main1>();
   View* backdrop = ViewOf<Blank>();
   ASSERT_TRUE(main && backdrop);
-  EXPECT_EQ(left->windowHandle()->transientParent(), main->windowHandle());
-  ExpectInFront(*left, *main);
+  // The new main window comes up in front of it; nothing owns it.
+  EXPECT_EQ(left->windowHandle()->transientParent(), nullptr);
+  ExpectInFront(*main, *left);
   ExpectInFront(*left, *backdrop);
   for (int click = 0; click < 2; ++click) {
     ClickTheBackdrop();
-    ExpectInFront(*left, *main);
+    ExpectInFront(*main, *left);
     ExpectInFront(*left, *backdrop);
   }
 }

@@ -23,9 +23,9 @@ QPoint CentreOf(const QWidget& widget) { return widget.frameGeometry().center();
 constexpr int kFrameSlack = 8;
 
 // Where windows open: the main window in the screen's centre, a dialog over
-// it, a message box over the window in front; the dialog owned by the main window
-// so it can never slip behind it, the box by the whole game.
-TEST(PlacementTest, DialogsAndBoxesOpenOverTheMainWindowAndStayInFrontOfIt) {
+// it, a message box over the window in front; the dialog a plain window that nothing
+// owns, so the main window can come in front of it, the box owned by the whole game.
+TEST(PlacementTest, DialogsAndBoxesOpenOverTheMainWindowOnlyTheBoxOwned) {
   testing::MainWindowOnScreen screen;
   const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
   EXPECT_LE((CentreOf(*screen.view) - area.center()).manhattanLength(), kFrameSlack);
@@ -40,9 +40,10 @@ TEST(PlacementTest, DialogsAndBoxesOpenOverTheMainWindowAndStayInFrontOfIt) {
   for (View* opened : {compost, box}) {
     EXPECT_LE((CentreOf(*opened) - CentreOf(*screen.view)).manhattanLength(), kFrameSlack);
     ASSERT_NE(opened->windowHandle(), nullptr);
-    EXPECT_EQ(opened->windowType(), Qt::Dialog);
   }
-  EXPECT_EQ(compost->windowHandle()->transientParent(), screen.view->windowHandle());
+  EXPECT_EQ(compost->windowType(), Qt::Window);
+  EXPECT_EQ(compost->windowHandle()->transientParent(), nullptr);
+  EXPECT_EQ(box->windowType(), Qt::Dialog);
   // The box stands in front of every window of the game, on an X display.
   EXPECT_EQ(box->windowHandle()->transientParent(), DesktopRoot());
   EXPECT_EQ(DesktopRoot() != nullptr, QGuiApplication::platformName() == "xcb");
@@ -54,7 +55,7 @@ struct Sized : View {
   void Refresh() override {}
 };
 
-// A window is never placed partly off the screen, nor owned by nothing but itself.
+// A window is never placed partly off the screen.
 TEST(PlacementTest, AWindowStaysOnTheScreen) {
   const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
   Sized owner(QSize(200, 100));
@@ -71,9 +72,19 @@ TEST(PlacementTest, AWindowStaysOnTheScreen) {
     PlaceForOpening(view, &owner);
     EXPECT_EQ(view.pos(), c.expected) << c.size.width();
   }
-  Sized alone(QSize(100, 100));
-  KeepInFrontOf(alone, nullptr);
-  EXPECT_EQ(alone.windowHandle()->transientParent(), nullptr);
+}
+
+// A window between the backdrop and the messages is a plain one, whatever its view
+// asked: a desktop keeps a dialog or a tool window over the program's other windows.
+TEST(PlacementTest, AWindowBetweenIsPlainAndOwnedByNone) {
+  for (const Qt::WindowType asked : {Qt::Dialog, Qt::Tool, Qt::SplashScreen}) {
+    Sized view(QSize(100, 100));
+    view.setWindowFlags(asked | Qt::FramelessWindowHint);
+    SetLayer(view, Layer::Between);
+    EXPECT_EQ(view.windowType(), Qt::Window) << asked;
+    EXPECT_TRUE(view.windowFlags() & Qt::FramelessWindowHint) << asked;
+    EXPECT_EQ(view.windowHandle()->transientParent(), nullptr) << asked;
+  }
 }
 
 }  // namespace

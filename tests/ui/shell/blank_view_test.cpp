@@ -90,24 +90,19 @@ TEST(BlankView, ARebuiltMenuBarShowsBothSwitchesOnAgain) {
   EXPECT_TRUE(screen.Action("musicon").isChecked());
 }
 
-// The backdrop owns the main window, and the main window, while it shows, every
-// dialog; without it the dialogs belong to the backdrop.
-TEST(BlankView, EveryWindowBelongsToTheBackdropThroughTheMainWindow) {
+// The backdrop stays behind every window, and no window owns another: a click on one
+// brings it in front of the others.
+TEST(BlankView, TheBackdropStaysBehindWindowsThatOwnNoneOfEachOther) {
   BackdropOnScreen screen;
-  View& main = *screen.view;
-  EXPECT_EQ(screen.OwnerOf(screen.backdrop()), nullptr);
-  EXPECT_EQ(screen.OwnerOf(main), screen.backdrop().windowHandle());
+  EXPECT_TRUE(screen.backdrop().windowFlags() & Qt::WindowStaysOnBottomHint);
   screen.Action("seedstock1").trigger();
   View* seedstock = screen.host.ViewOf<Seedstock>();
   ASSERT_NE(seedstock, nullptr);
-  EXPECT_EQ(screen.OwnerOf(*seedstock), main.windowHandle());
-
-  screen.host.Run([&] {
-    screen.t.game.windows.Hide<Seedstock>();
-    screen.t.game.windows.Hide<Main1>();
-  });
-  screen.host.Run([&] { screen.t.game.windows.Show<Seedstock>(); });
-  EXPECT_EQ(screen.OwnerOf(*seedstock), screen.backdrop().windowHandle());
+  for (const View* view : {static_cast<const View*>(&screen.backdrop()), static_cast<const View*>(screen.view), static_cast<const View*>(seedstock)}) {
+    EXPECT_EQ(screen.OwnerOf(*view), nullptr) << typeid(*view).name();
+    EXPECT_EQ(view->windowType(), Qt::Window) << typeid(*view).name();
+  }
+  EXPECT_FALSE(seedstock->windowFlags() & Qt::WindowStaysOnBottomHint);
 }
 
 TEST(LoadingView, ShowsItsTextAndBarInTheGamesColoursAndANewGameLeavesNone) {

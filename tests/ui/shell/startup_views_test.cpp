@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <QTest>
-#include <QWindow>
 
 #include "../mainwindow/main_window_on_screen.h"
 #include "../support/snapshot.h"
@@ -25,8 +24,9 @@ TEST(StartupViews, TheSplashComesOverTheBlackWindowAndAClickOnItOpensTheMenu) {
   EXPECT_TRUE(splash->isVisible());
   EXPECT_EQ(splash->size(), QSize(450, 310));
   EXPECT_TRUE(splash->windowFlags() & Qt::FramelessWindowHint);
-  EXPECT_EQ(splash->windowHandle()->transientParent(), host.ViewOf<Blackblank>()->windowHandle())
+  EXPECT_TRUE(host.ViewOf<Blackblank>()->windowFlags() & Qt::WindowStaysOnBottomHint)
       << "the splash stays in front of the black window";
+  EXPECT_FALSE(splash->windowFlags() & Qt::WindowStaysOnBottomHint);
   testing::SaveSnapshot(*splash, "frmsplash");
 
   QTest::mouseClick(splash, Qt::LeftButton);
@@ -34,9 +34,10 @@ TEST(StartupViews, TheSplashComesOverTheBlackWindowAndAClickOnItOpensTheMenu) {
   EXPECT_EQ(host.ViewOf<Blackblank>(), nullptr);
   ASSERT_NE(host.ViewOf<Blank>(), nullptr);
   EXPECT_TRUE(host.ViewOf<Blank>()->isVisible());
+  EXPECT_TRUE(host.ViewOf<Blank>()->windowFlags() & Qt::WindowStaysOnBottomHint)
+      << "the backdrop stays behind the new-game dialog";
   ASSERT_NE(host.ViewOf<Newgame>(), nullptr);
-  EXPECT_EQ(host.ViewOf<Newgame>()->windowHandle()->transientParent(),
-            host.ViewOf<Blank>()->windowHandle());
+  EXPECT_TRUE(host.ViewOf<Newgame>()->isVisible());
 }
 
 }  // namespace
