@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <QRegion>
 #include <QTest>
 #include <optional>
 #include <ostream>
@@ -116,7 +117,7 @@ bool Bare(const QWidget* widget) {
 
 // A point of `view` that a click reaches with no control under it, on the screen and
 // outside `covered` (screen coordinates).
-std::optional<QPoint> BarePoint(const QWidget& view, const QRect& covered) {
+std::optional<QPoint> BarePoint(const QWidget& view, const QRegion& covered) {
   const QRect screen = view.screen()->geometry();
   for (int y = 4; y < view.height(); y += 6)
     for (int x = 4; x < view.width(); x += 6) {
@@ -156,8 +157,8 @@ class WindowsBetween : public testing::DesktopWindows {
 
   // A click where the player makes it, on no control; offscreen, where no platform
   // hands the keyboard to a clicked window, the test does as a desktop does.
-  void ClickBare(View& view, const QRect& covered) {
-    const std::optional<QPoint> at = BarePoint(view, OnDesktop() ? covered : QRect());
+  void ClickBare(View& view, const QRegion& covered) {
+    const std::optional<QPoint> at = BarePoint(view, OnDesktop() ? covered : QRegion());
     ASSERT_TRUE(at) << typeid(view).name() << " shows no bare point";
     if (OnDesktop()) return ClickOnScreen(&view, *at);
     QTest::mouseClick(view.windowHandle(), Qt::LeftButton, {}, *at);
@@ -189,7 +190,7 @@ TEST_P(EveryWindowBetween, TheMainWindowClickedComesInFrontAndTheWindowClickedAg
   ExpectBehindEveryWindow();
   BesideTheMainWindow(*view);
 
-  ClickBare(*main, view->frameGeometry());
+  ClickBare(*main, QRegion(view->frameGeometry()));
   EXPECT_TRUE(GetsKeyboard(*main)) << "the main window clicked has no keyboard";
   if (c.again == Again::GoesWithMain) {
     EXPECT_TRUE(testing::Eventually([&] { return !view->isVisible(); }));
@@ -200,7 +201,7 @@ TEST_P(EveryWindowBetween, TheMainWindowClickedComesInFrontAndTheWindowClickedAg
   ExpectBehindEveryWindow();
 
   if (c.again == Again::Click)
-    ClickBare(*view, main->frameGeometry());
+    ClickBare(*view, QRegion(main->frameGeometry()));
   else
     screen.host.Run([&] { c.show(windows()); });
   EXPECT_TRUE(GetsKeyboard(*view)) << "the window clicked again has no keyboard";
@@ -243,16 +244,16 @@ TEST_F(WindowsBetween, ABoxStaysInFrontOfTheMainWindowAndTheDialogEachClicked) {
   });
   View* box = ActiveView<Omsgbox>();
   ASSERT_NE(box, nullptr);
-  // Away from both, so each shows a bare point the box does not cover.
-  box->move(0, 0);
+  // Below the dialog, so each window shows a bare point the box does not cover.
+  box->move(0, box->screen()->geometry().bottom() - 2 * box->frameGeometry().height());
 
-  ClickBare(*main, compost->frameGeometry().united(box->frameGeometry()));
+  ClickBare(*main, QRegion(compost->frameGeometry()) + box->frameGeometry());
   ASSERT_TRUE(windows().IsShowing<Omsgbox>());
   EXPECT_TRUE(GetsKeyboard(*box));
   ExpectOnTop(*box);
   ExpectInFront(*main, *compost);
 
-  ClickBare(*compost, main->frameGeometry().united(box->frameGeometry()));
+  ClickBare(*compost, QRegion(main->frameGeometry()) + box->frameGeometry());
   ASSERT_TRUE(windows().IsShowing<Omsgbox>());
   EXPECT_TRUE(GetsKeyboard(*box));
   ExpectOnTop(*box);
