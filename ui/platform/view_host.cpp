@@ -280,6 +280,11 @@ View* ViewHost::Restack() {
 void ViewHost::Open(std::type_index kind, Shown& entry) {
   View& view = *entry.view;
   SetLayer(view, LayerOf(kind, entry));
+  // A window's layer is fixed once the desktop has made it (a later change makes a new
+  // window that the view does not know), so its full-screen or maximized state is told
+  // only now, after its layer.
+  view.winId();
+  view.windowHandle()->setWindowStates(view.windowState());
   if (entry.lastPlace && view.placement() != View::Placement::OverFrontWindow)
     view.move(*entry.lastPlace);
   else

@@ -11,7 +11,9 @@ BlackblankView::BlackblankView(Blackblank& model, ViewHost& host) : model_(model
   setWindowFlag(Qt::FramelessWindowHint);
   // Covers the screen even where no window manager honours the full-screen state.
   if (const QScreen* screen = QGuiApplication::primaryScreen()) setGeometry(screen->geometry());
-  setWindowState(Qt::WindowFullScreen);
+  // Noted only: telling the window system now would make the window before the host
+  // gives it its layer; the host tells it as the window opens.
+  overrideWindowState(Qt::WindowFullScreen);
   QPalette black = palette();
   black.setColor(QPalette::Window, Qt::black);
   setPalette(black);

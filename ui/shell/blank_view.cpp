@@ -50,7 +50,9 @@ BlankView::BlankView(Blank& model, ViewHost& host)
   // Covers the screen even where no window manager honours the maximized state.
   if (const QScreen* screen = QGuiApplication::primaryScreen())
     setGeometry(screen->availableGeometry());
-  setWindowState(Qt::WindowMaximized);
+  // Noted only: telling the window system now would make the window before the host
+  // gives it its layer; the host tells it as the window opens.
+  overrideWindowState(Qt::WindowMaximized);
   QPalette black = palette();
   black.setColor(QPalette::Window, Qt::black);
   setPalette(black);

@@ -134,10 +134,8 @@ class DesktopWindows : public ::testing::Test {
           return !widget->isVisible() || !dynamic_cast<const View*>(widget) ||
                  order.contains(widget->internalWinId());
         });
-    // A window kept behind the others holds the keyboard where it stands.
     const QWindow* focus = QGuiApplication::focusWindow();
-    return allStacked && !order.isEmpty() && focus &&
-           (focus->winId() == order.last() || focus->flags() & Qt::WindowStaysOnBottomHint);
+    return allStacked && !order.isEmpty() && focus && focus->winId() == order.last();
   }
 
   // The desktop has handed the keyboard on to a game window that shows, as after a

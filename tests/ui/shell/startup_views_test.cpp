@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QTest>
+#include <QWindow>
 
 #include "../mainwindow/main_window_on_screen.h"
 #include "../support/snapshot.h"
@@ -10,6 +11,14 @@
 
 namespace tamsel {
 namespace {
+
+// The window shown is the one the desktop was told to keep at the bottom: the view's own
+// window, not one it left behind when its flags changed.
+bool KeptBehind(const View& view) {
+  const QWindow* window = view.windowHandle();
+  return view.windowFlags() & Qt::WindowStaysOnBottomHint && window &&
+         window->flags() & Qt::WindowStaysOnBottomHint && window->winId() == view.internalWinId();
+}
 
 // As the program starts: no window loaded before the black one.
 TEST(StartupViews, TheSplashComesOverTheBlackWindowAndAClickOnItOpensTheMenu) {
@@ -24,7 +33,7 @@ TEST(StartupViews, TheSplashComesOverTheBlackWindowAndAClickOnItOpensTheMenu) {
   EXPECT_TRUE(splash->isVisible());
   EXPECT_EQ(splash->size(), QSize(450, 310));
   EXPECT_TRUE(splash->windowFlags() & Qt::FramelessWindowHint);
-  EXPECT_TRUE(host.ViewOf<Blackblank>()->windowFlags() & Qt::WindowStaysOnBottomHint)
+  EXPECT_TRUE(KeptBehind(*host.ViewOf<Blackblank>()))
       << "the splash stays in front of the black window";
   EXPECT_FALSE(splash->windowFlags() & Qt::WindowStaysOnBottomHint);
   testing::SaveSnapshot(*splash, "frmsplash");
@@ -34,7 +43,7 @@ TEST(StartupViews, TheSplashComesOverTheBlackWindowAndAClickOnItOpensTheMenu) {
   EXPECT_EQ(host.ViewOf<Blackblank>(), nullptr);
   ASSERT_NE(host.ViewOf<Blank>(), nullptr);
   EXPECT_TRUE(host.ViewOf<Blank>()->isVisible());
-  EXPECT_TRUE(host.ViewOf<Blank>()->windowFlags() & Qt::WindowStaysOnBottomHint)
+  EXPECT_TRUE(KeptBehind(*host.ViewOf<Blank>()))
       << "the backdrop stays behind the new-game dialog";
   ASSERT_NE(host.ViewOf<Newgame>(), nullptr);
   EXPECT_TRUE(host.ViewOf<Newgame>()->isVisible());
