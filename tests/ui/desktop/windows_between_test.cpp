@@ -193,7 +193,9 @@ TEST_P(EveryWindowBetween, TheMainWindowClickedComesInFrontAndTheWindowClickedAg
   ClickBare(*main, QRegion(view->frameGeometry()));
   EXPECT_TRUE(GetsKeyboard(*main)) << "the main window clicked has no keyboard";
   if (c.again == Again::GoesWithMain) {
-    EXPECT_TRUE(testing::Eventually([&] { return !view->isVisible(); }));
+    // The game may drop the window, and its view with it.
+    const QPointer<View> going = view;
+    EXPECT_TRUE(testing::Eventually([&] { return !going || !going->isVisible(); }));
     return;
   }
   ASSERT_TRUE(view->isVisible()) << "a click on the main window put it away";
