@@ -234,7 +234,8 @@ void ViewHost::Update(std::type_index kind, Window& model) {
   Open(kind, entry);
   view.show();
   CameForward(entry);
-  opened_ = &view;
+  // A window kept behind the others takes the keyboard only where nothing stands over it.
+  opened_ = LayerOf(kind, entry) == Layer::Behind ? LatestForward() : &view;
   reorder_ = true;
   if (entry.rank > 0) restack_ = true;
 }
