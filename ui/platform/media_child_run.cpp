@@ -115,7 +115,7 @@ void MediaServer::Beat() {
   }
   const int state = cannotPlay_ || (music_ && music_->Failed()) ? MediaChild::kTrackFailed
                                                                  : static_cast<int>(MusicStateNow());
-  const QByteArray beat = "beat " + QByteArray::number(done_) + ' ' + QByteArray::number(state) + '\n';
+  const QByteArray beat = EncodeBeat({done_, state});
   [[maybe_unused]] const auto written = ::write(channel_, beat.constData(), beat.size());
 }
 
