@@ -6,7 +6,6 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QDir>
-#include <chrono>
 #include <QFile>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -59,12 +58,9 @@ std::vector<pid_t> ChildrenWith(const char* argument) {
   return found;
 }
 
-// The game's sound as the program builds it, over a sound server of its own. A check of the
-// back-end that takes longer than `checkLimit` has failed.
+// The game's sound as the program builds it, over a sound server of its own.
 class RealSound : public ::testing::Test {
  protected:
-  explicit RealSound(std::chrono::milliseconds checkLimit = std::chrono::seconds(30)) : music{media, checkLimit} {}
-
   void SetUp() override {
     ASSERT_TRUE(server.Start()) << "PulseAudio did not start";
     game.windows.Get<Newgame>();
@@ -81,19 +77,20 @@ class RealSound : public ::testing::Test {
   bool Silent() { return server.FallsSilent(kSilentStretch, kQuiet); }
   // The player's timer ticks until the music plays again: the tracks move on while the sound
   // is lost, and the next one after the back-off has the output checked.
+  // A check may be slow on a busy machine, and one past its limit is tried again later.
   bool PlaysOnAtTheNextTracks() {
-    return Eventually([&] {
+    return QTest::qWaitFor([&] {
       desktop.clock.Advance(3000);
       return music.backend() == QtMusic::Backend::Ready && music.State() == MusicState::Playing &&
              ChildrenWith(MediaChild::kArgument).size() == 1;
-    });
+    }, 4 * kPatienceMs);
   }
 
   QTemporaryDir folder;
   SoundServer server{folder.path()};
   SoundLines lines;
   MediaChild media;
-  QtMusic music;
+  QtMusic music{media};
   FakeDesktop desktop;
   SeededRandom random{20261213};
   Game game{{media, music, desktop.http, desktop.browser, desktop.systemMessage, desktop.clock},
@@ -278,10 +275,8 @@ TEST_F(CheckedSound, TheSoundComesBackWithItsServer) {
 // A start-up check of the back-end that is held past its limit, as on a busy machine, or
 // killed, only fails that check: the player is not told the output is gone, and at the next
 // track after the back-off the output is checked again and the music plays.
-class ShortCheck : public RealSound {
+class FirstCheck : public RealSound {
  protected:
-  ShortCheck() : RealSound(std::chrono::seconds(8)) {}
-
   void FirstCheckFails(int signal) {
     const std::vector<pid_t> before = Children();
     music.CheckBackend(TAMSEL_PROGRAM);
@@ -292,7 +287,8 @@ class ShortCheck : public RealSound {
     ASSERT_NE(check, 0);
     ::kill(check, signal);
     player();
-    ASSERT_TRUE(Eventually([&] { return music.backend() == QtMusic::Backend::Missing; }));
+    // A held check fails at its limit, 30 s after it started.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return music.backend() == QtMusic::Backend::Missing; }, 2 * kPatienceMs));
     EXPECT_EQ(music.State(), MusicState::Stopped);
     EXPECT_TRUE(PlaysOnAtTheNextTracks());
     EXPECT_TRUE(Hears());
@@ -300,8 +296,8 @@ class ShortCheck : public RealSound {
   }
 };
 
-TEST_F(ShortCheck, AStartUpCheckHeldPastItsLimitOnlyFailsThatCheck) { FirstCheckFails(SIGSTOP); }
-TEST_F(ShortCheck, AStartUpCheckKilledOnlyFailsThatCheck) { FirstCheckFails(SIGKILL); }
+TEST_F(FirstCheck, HeldPastItsLimitItOnlyFailsThatCheck) { FirstCheckFails(SIGSTOP); }
+TEST_F(FirstCheck, KilledItOnlyFailsThatCheck) { FirstCheckFails(SIGKILL); }
 
 // The media child killed, or stopped, while the server answers: a new child goes on with the
 // music at the next track after the back-off, and the player is told nothing.
