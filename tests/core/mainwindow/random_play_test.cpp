@@ -509,9 +509,11 @@ class RandomPlay {
     for (const Kind& kind : kKinds)
       if (const Window* w = kind.find(windows()); w && w->Waiting() && !HeldBack(windows(), *w))
         broken += std::string(kind.name) + " waits on a window that is gone, after " + route_ + "\n";
-    if (Window* requested = windows().TakeFocusRequest(); requested && !requested->Visible())
+    Window* requested = windows().TakeFocusRequest();
+    if (requested && !requested->Visible())
       broken += "the focus request names a window not on show, after " + route_ + "\n";
-    if (exited_ && !OnShow<Advert>()) broken += "the exit shows no advert\n";
+    if (exited_ && (!OnShow<Advert>() || requested != windows().Find<Advert>()))
+      broken += "the exit advert is not on show with the keyboard\n";
     return broken;
   }
 
