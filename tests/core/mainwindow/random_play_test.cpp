@@ -340,20 +340,17 @@ class RandomPlay {
     main1->add12time_Click();
     return true;
   }
-  bool ClickImportant() {
-    Imsgbox* box = OnShow<Imsgbox>();
-    if (!box) return false;
-    ActOn<Imsgbox>();
-    box->Form_Click();
+  // The player answers a window on show, which they see.
+  template <class W, class Handler>
+  bool Answer(Handler handler) {
+    W* window = OnShow<W>();
+    if (!window) return false;
+    ActOn<W>();
+    handler(*window);
     return true;
   }
-  bool ClickOrdinary() {
-    Omsgbox* box = OnShow<Omsgbox>();
-    if (!box) return false;
-    ActOn<Omsgbox>();
-    box->otext_Click();
-    return true;
-  }
+  bool ClickImportant() { return Answer<Imsgbox>([](Imsgbox& w) { w.Form_Click(); }); }
+  bool ClickOrdinary() { return Answer<Omsgbox>([](Omsgbox& w) { w.otext_Click(); }); }
   // Escape reaches the window holding the keyboard, the one in front, and runs
   // what its close does.
   bool Escape() {
@@ -376,48 +373,27 @@ class RandomPlay {
   }
   bool Accept() {
     switch (draw_() % 3) {
-      case 0:
-        if (Dealer* offer = OnShow<Dealer>()) return ActOn<Dealer>(), offer->theoption_Click(), true;
-        return false;
-      case 1:
-        if (Sellfriend* offer = OnShow<Sellfriend>())
-          return ActOn<Sellfriend>(), offer->buyoption_Click(), true;
-        return false;
-      default:
-        if (Scientist* offer = OnShow<Scientist>())
-          return ActOn<Scientist>(), offer->accept_Click(), true;
-        return false;
+      case 0: return Answer<Dealer>([](Dealer& w) { w.theoption_Click(); });
+      case 1: return Answer<Sellfriend>([](Sellfriend& w) { w.buyoption_Click(); });
+      default: return Answer<Scientist>([](Scientist& w) { w.accept_Click(); });
     }
   }
   bool CloseAny() { return Close(static_cast<int>(draw_() % 5)); }
   bool Close(int which) {
     switch (which) {
-      case 0:
-        if (Dealer* offer = OnShow<Dealer>()) return ActOn<Dealer>(), offer->option_Click(1), true;
-        return false;
-      case 1:
-        if (Sellfriend* offer = OnShow<Sellfriend>())
-          return ActOn<Sellfriend>(), offer->optionclose_Click(), true;
-        return false;
-      case 2:
-        if (Scientist* offer = OnShow<Scientist>())
-          return ActOn<Scientist>(), offer->optionclose_Click(), true;
-        return false;
-      case 3:
-        if (Market* notice = OnShow<Market>()) return ActOn<Market>(), notice->Form_Click(), true;
-        return false;
+      case 0: return Answer<Dealer>([](Dealer& w) { w.option_Click(1); });
+      case 1: return Answer<Sellfriend>([](Sellfriend& w) { w.optionclose_Click(); });
+      case 2: return Answer<Scientist>([](Scientist& w) { w.optionclose_Click(); });
+      case 3: return Answer<Market>([](Market& w) { w.Form_Click(); });
       default:
-        if (Payback* loan = OnShow<Payback>()) {
-          ActOn<Payback>();
-          if (loan->otext.caption.get() == kLoanGameOver) EndOfGame();
-          loan->close_Click();
-          return true;
-        }
-        return false;
+        return Answer<Payback>([this](Payback& w) {
+          if (w.otext.caption.get() == kLoanGameOver) EndOfGame();
+          w.close_Click();
+        });
     }
   }
-  // The desktop moves the keyboard: each window of the group on show that does not
-  // get it is told it lost it, one event each, as a window manager does.
+  // The desktop moves the keyboard away from one window of the group on show,
+  // which is told it lost it, as a window manager or a click elsewhere does.
   bool FocusChange() {
     std::vector<std::function<void()>> lost;
     if (Imsgbox* w = OnShow<Imsgbox>()) lost.push_back([w] { w->Form_LostFocus(); });
