@@ -15,7 +15,8 @@ reports=$(cat "$prefix".* 2>/dev/null)
 finding='ERROR: (AddressSanitizer|LeakSanitizer: detected memory leaks|UndefinedBehaviorSanitizer)|runtime error:|CHECK failed|LeakSanitizer has encountered a fatal error'
 if grep -Eq "$finding" <<<"$reports"; then
   echo "a sanitizer report: $(grep -Eo "$finding" <<<"$reports" | sort -u | tr '\n' ';')"
-  [ "$status" -ne 0 ] && exit "$status"
+  # A check that skipped itself (77) because of what the report shows has not passed.
+  [ "$status" -ne 0 ] && [ "$status" -ne 77 ] && exit "$status"
   exit 1
 fi
 exit "$status"

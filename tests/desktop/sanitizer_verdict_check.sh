@@ -41,6 +41,7 @@ expect 1 0 "$tracer" "LeakSanitizer's tracer dying"
 expect 1 1 "$leak
 $tracer" "a leak and the tracer dying"
 expect 23 23 "$leak" "a leak the game ended on"
+expect 1 77 "$leak" "a leak in a check that skipped itself"
 expect 0 0 "" "a clean run"
 expect 0 0 "$harmless" "a warning that is no finding"
 expect 1 1 "" "a failed run"
