@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include "platform/child_process.h"
+#include "platform/leave_process.h"
 #include "platform/media_library.h"
 
 namespace tamsel {
@@ -53,7 +54,7 @@ QtMusic::~QtMusic() {
 int QtMusic::RunProbe(int argc, char** argv) {
   QCoreApplication app(argc, argv);
   MediaLibrary media;
-  ::_exit(static_cast<int>(media.TryBackend()));
+  LeaveProcess(static_cast<int>(media.TryBackend()));
 }
 
 void QtMusic::CheckBackend(const QString& program) {
