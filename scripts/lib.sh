@@ -4,8 +4,10 @@ BUILD="$ROOT/build"
 JOBS="$(nproc 2>/dev/null || echo 2)"
 
 # ffmpeg encodes the composed music as the WMA tracks the game plays; libxcb1-dev lets the
-# game name the desktop's root window, which keeps its messages over all its windows.
-BUILD_PACKAGES=(g++ cmake ninja-build qt6-base-dev qt6-multimedia-dev libgl-dev libxcb1-dev ffmpeg)
+# game name the desktop's root window, which keeps its messages over all its windows;
+# ccache keeps what was compiled for the next build, in this tree or a fresh clone.
+BUILD_PACKAGES=(g++ cmake ninja-build qt6-base-dev qt6-multimedia-dev libgl-dev libxcb1-dev ffmpeg
+  ccache)
 # What the game needs at run time beyond the libraries it links: the media
 # back-end's plugins, the WMA decoder (libav) and the ASF demuxer (ugly) for the music.
 RUNTIME_PACKAGES=(gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-libav
@@ -36,8 +38,22 @@ ensure_packages() {
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q --no-install-recommends "${missing[@]}"
 }
 
-# configure <build dir> <cmake options...>
+# Whether ccache is there and can write its cache; without it the build compiles plainly.
+ccache_usable() {
+  local dir
+  command -v ccache >/dev/null && dir=$(ccache -k cache_dir 2>/dev/null) && mkdir -p "$dir" 2>/dev/null &&
+    [ -w "$dir" ]
+}
+# configure <build dir> <cmake options...>: compiles through ccache where it is usable.
 configure() {
   local dir="$1"; shift
-  cmake -S "$ROOT" -B "$dir" -G Ninja "$@"
+  local cache=(-UCMAKE_CXX_COMPILER_LAUNCHER -UCMAKE_C_COMPILER_LAUNCHER)
+  if ccache_usable; then
+    cache=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
+  fi
+  cmake -S "$ROOT" -B "$dir" -G Ninja "${cache[@]}" "$@"
 }
+# The cache lives outside the tree (ccache's own folder, ~/.cache/ccache by default), so
+# a fresh clone starts from it. Paths inside the tree are hashed relative to the build
+# folder, and the folder itself is not hashed: a clone at another path still hits.
+export CCACHE_BASEDIR="$ROOT" CCACHE_NOHASHDIR=1

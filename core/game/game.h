@@ -28,6 +28,7 @@ class Game {
  public:
   Game(Ports ports, RandomSource& random, Folders folders)
       : ports(ports), random(random), folders(std::move(folders)), windows(*this, ports.clock) {
+    windows.SetFrontRule([this] { return MessageInFront(windows); });
     windows.SetWaitingRule([this] { ReturnWaitingMessages(*this); });
   }
   Game(const Game&) = delete;

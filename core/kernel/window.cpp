@@ -7,7 +7,7 @@ namespace tamsel {
 void Window::Show() {
   visible_ = true;
   waiting_ = false;
-  shownIn_ = registry_ ? registry_->CurrentEvent() : 0;
+  seen_ = false;
   if (registry_) registry_->Shown();
 }
 
@@ -15,6 +15,11 @@ void Window::Hide() {
   if (!visible_) return;
   visible_ = false;
   if (registry_) registry_->WentAway();
+}
+
+void Window::Wait() {
+  visible_ = false;
+  waiting_ = true;
 }
 
 }  // namespace tamsel

@@ -25,20 +25,19 @@ class Window {
   virtual void Form_Unload() {}
 
   bool Visible() const { return visible_; }
+  // Shows the window, or shows it again with something new to say: the player has
+  // not seen it yet.
   void Show();
   // Hides a window on show; one that waits goes on waiting.
   void Hide();
-  // Hidden behind a stronger message until nothing stronger shows.
-  void Wait() {
-    visible_ = false;
-    waiting_ = true;
-  }
+  // Hidden behind a stronger message, unseen, until nothing stronger shows.
+  void Wait();
   bool Waiting() const { return waiting_; }
-  // No longer waiting: the game it waited in is over.
-  void StopWaiting() { waiting_ = false; }
-  // The input event in which the window was last shown, or given something new
-  // to say, which shows it again.
-  std::uint64_t ShownIn() const { return shownIn_; }
+  // The window has stood in front at the end of an input event since it last
+  // showed something new.
+  bool Seen() const { return seen_; }
+  // On show or waiting, with something the player has not seen.
+  bool Unseen() const { return (visible_ || waiting_) && !seen_; }
 
   // Tells this creation of a window apart from earlier ones of the same kind.
   std::uint64_t Serial() const { return serial_; }
@@ -54,7 +53,7 @@ class Window {
   friend class WindowRegistry;
   bool visible_ = false;
   bool waiting_ = false;
-  std::uint64_t shownIn_ = 0;
+  bool seen_ = false;
   WindowRegistry* registry_ = nullptr;
   std::uint64_t serial_ = 0;
   std::vector<WindowTimer*> timers_;

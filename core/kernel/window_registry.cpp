@@ -26,6 +26,19 @@ void WindowRegistry::Drop(std::size_t kind) {
   if (wasVisible) WentAway();
 }
 
+void WindowRegistry::BeginEvent() {
+  if (Window* front = frontRule_ ? frontRule_() : nullptr) front->seen_ = true;
+}
+
+void WindowRegistry::EndGame(const std::function<void()>& putAway) {
+  ++heldBack_;
+  putAway();
+  --heldBack_;
+  for (const auto& window : live_)
+    if (window) window->waiting_ = false;
+  ruleOwed_ = false;
+}
+
 void WindowRegistry::WentAway() {
   ruleOwed_ = true;
   RunWaitingRule();
@@ -37,7 +50,7 @@ void WindowRegistry::Shown() {
 
 // Runs once at a time: what the rule itself hides cannot free anything stronger.
 void WindowRegistry::RunWaitingRule() {
-  if (loading_ > 0 || ruleRunning_ || !waitingRule_) return;
+  if (heldBack_ > 0 || ruleRunning_ || !waitingRule_) return;
   ruleOwed_ = false;
   ruleRunning_ = true;
   waitingRule_();

@@ -26,9 +26,9 @@ class WindowRegistry {
     auto created = std::make_unique<W>(game_);
     W& window = *created;
     Adopt(kind, std::move(created));
-    ++loading_;
+    ++heldBack_;
     window.Form_Load();
-    --loading_;
+    --heldBack_;
     return window;
   }
 
@@ -69,9 +69,11 @@ class WindowRegistry {
   }
   Window* TakeFocusRequest() { return std::exchange(focusRequest_, nullptr); }
 
-  // A new input event begins: what shows from now on was raised by it.
-  void BeginEvent() { ++event_; }
-  std::uint64_t CurrentEvent() const { return event_; }
+  // A new input event begins. The message that stood in front when the last one
+  // ended has been seen.
+  void BeginEvent();
+  // Which message stands in front of the others, if any shows.
+  void SetFrontRule(std::function<Window*()> rule) { frontRule_ = std::move(rule); }
 
   // The rule that brings back what waits once nothing stronger shows. It runs
   // whenever a window on show goes, however it went, so no handler has to ask.
@@ -80,6 +82,11 @@ class WindowRegistry {
   void WentAway();
   // A window came up: a rule put off while a window was loading runs now.
   void Shown();
+
+  // The game the windows belong to ends (a load, a new game, the exit): nothing
+  // that waits in it comes back, and the waiting rule holds still while
+  // `putAway` puts its windows away.
+  void EndGame(const std::function<void()>& putAway);
 
   // Frees discarded windows. A handler may discard its own window, so they are
   // kept until the event that discarded them has finished.
@@ -107,12 +114,12 @@ class WindowRegistry {
   Game& game_;
   TimerClock& clock_;
   std::uint64_t created_ = 0;
-  std::uint64_t event_ = 0;
   Window* focusRequest_ = nullptr;
+  std::function<Window*()> frontRule_;
   std::function<void()> waitingRule_;
-  // A window that is loading may be about to show: what waits behind it must not
-  // come back before it does.
-  int loading_ = 0;
+  // While a window loads, what waits must not come back before it shows; while a
+  // game ends, nothing of it may come back at all.
+  int heldBack_ = 0;
   bool ruleRunning_ = false;
   bool ruleOwed_ = false;
   std::vector<std::unique_ptr<Window>> live_;

@@ -62,16 +62,20 @@ bool DialogShowing(const WindowRegistry& windows) {
   return windows.IsShowing<Watering>() || windows.IsShowing<Payback>();
 }
 
-// Whether something the member at `index` makes way for shows. A message that
-// came back beside a dialog would only hide at once, unseen, so it waits for it.
+std::size_t IndexOf(const Window& window) {
+  std::size_t index = 0;
+  while (index < kOrder.size() && !kOrder[index].is(window)) ++index;
+  return index;
+}
+
+// Whether something stronger than the member at `index` shows. A message that
+// came back beside a dialog would only make way again, so it waits for it; the
+// loan window waits for the boxes in front of it.
 bool StrongerShowing(const WindowRegistry& windows, std::size_t index) {
   const Member& member = kOrder[index];
   if (member.givesWayToDialogs && DialogShowing(windows)) return true;
-  for (std::size_t stronger = 0; stronger < index; ++stronger) {
-    const Member& other = kOrder[stronger];
-    if (other.dialog || (member.dialog && other.givesWayToDialogs)) continue;
-    if (Showing(other, windows)) return true;
-  }
+  for (std::size_t stronger = 0; stronger < index; ++stronger)
+    if (!kOrder[stronger].dialog && Showing(kOrder[stronger], windows)) return true;
   return false;
 }
 
@@ -86,10 +90,8 @@ void KeepDialogFocus(Game& game) {
     if (member.dialog || !window || !window->Visible()) continue;
     if (member.staysPut(windows)) {
       if (!front) front = window;
-    } else if (front) {
-      GiveWay(*window, front->ShownIn());
-    } else if (dialogShowing && member.givesWayToDialogs) {
-      window->Hide();
+    } else if (front || (dialogShowing && member.givesWayToDialogs)) {
+      GiveWay(*window);
     } else {
       member.focus(windows);
       front = window;
@@ -97,11 +99,11 @@ void KeepDialogFocus(Game& game) {
   }
 }
 
-void GiveWay(Window& weaker, std::uint64_t strongerShownIn) {
-  if (weaker.ShownIn() >= strongerShownIn)
-    weaker.Wait();
+void GiveWay(Window& message) {
+  if (message.Unseen())
+    message.Wait();
   else
-    weaker.Hide();
+    message.Hide();
 }
 
 void ReturnWaitingMessages(Game& game) {
@@ -113,6 +115,17 @@ void ReturnWaitingMessages(Game& game) {
     returned = true;
   }
   if (returned) KeepDialogFocus(game);
+}
+
+bool HeldBack(const WindowRegistry& windows, const Window& message) {
+  const std::size_t index = IndexOf(message);
+  return index < kOrder.size() && StrongerShowing(windows, index);
+}
+
+Window* MessageInFront(const WindowRegistry& windows) {
+  for (const Member& member : kOrder)
+    if (Window* window = member.find(windows); window && window->Visible()) return window;
+  return nullptr;
 }
 
 int FrontRank(const Window& window) {

@@ -7,27 +7,32 @@
 // the loan window, and the ordinary box stays put, without the focus, while the
 // saved-games window is in use.
 //
-// A window that gives way to a stronger one raised in the same event, or before
-// it, waits behind it unseen and comes back once nothing stronger shows, however
-// the stronger one went: no message is lost. One the player has already seen
-// before the stronger one came only hides.
-#include <cstdint>
-
+// A message counts as seen once it has stood in front at the end of an input
+// event. One the player has not seen never hides: whatever it gives way to, it
+// waits, and comes back once nothing stronger shows. One already seen hides.
 namespace tamsel {
 
 class Game;
 class Window;
+class WindowRegistry;
 
 // Decides from the windows' states alone, so running it again changes nothing.
 void KeepDialogFocus(Game& game);
 
-// `weaker` makes way for a window shown in event `strongerShownIn`.
-void GiveWay(Window& weaker, std::uint64_t strongerShownIn);
+// A message on show makes way: it waits if the player has not seen it, else it
+// hides. Every rule that puts a message out of sight for another passes here.
+void GiveWay(Window& message);
 
 // Each waiting window that nothing stronger holds back comes up, in the order
 // above, and the rule above decides again which one holds the focus. The window
 // registry runs it whenever a window on show goes.
 void ReturnWaitingMessages(Game& game);
+
+// Whether something the waiting window makes way for is on show.
+bool HeldBack(const WindowRegistry& windows, const Window& message);
+
+// The message in front of the others, if one shows: the one the player sees.
+Window* MessageInFront(const WindowRegistry& windows);
 
 // Where a message, offer or notice stands in front of the other game windows: the
 // higher over the lower, 0 for a window that is none of them.

@@ -1,6 +1,5 @@
 #include "mainwindow/message_boxes.h"
 
-#include <cstdint>
 #include <utility>
 
 #include "economy/dealer.h"
@@ -16,27 +15,18 @@
 #include "supplies/watering.h"
 
 namespace tamsel {
-namespace {
-
-// A window on show that the important box's load puts out of sight waits behind
-// it if the player has not seen it yet.
-void MakeWay(Window& window, std::uint64_t boxShownIn) {
-  if (window.Visible()) GiveWay(window, boxShownIn);
-}
-
-}  // namespace
 
 void ShowOrdinaryMessage(Game& game, std::string text) {
   game.windows.Show<Omsgbox>();
   Omsgbox& box = game.windows.Get<Omsgbox>();
   box.otext.caption = std::move(text);
-  if (game.windows.IsShowing<Imsgbox>()) box.Wait();
+  if (game.windows.IsShowing<Imsgbox>()) GiveWay(box);
 }
 
 void ShowImportantMessage(Game& game, std::string text) {
   WindowRegistry& windows = game.windows;
   Imsgbox* shown = windows.Find<Imsgbox>();
-  if (shown && shown->Visible() && shown->ShownIn() == windows.CurrentEvent()) {
+  if (shown && shown->Visible() && !shown->Seen()) {
     shown->waitingTexts.push_back(std::move(text));  // the first is still unseen
   } else {
     windows.Show<Imsgbox>();
@@ -47,14 +37,12 @@ void ShowImportantMessage(Game& game, std::string text) {
 }
 
 void DiscardMessages(Game& game) {
-  // The ordinary box stays loaded, with its last text. It goes first, so that
-  // nothing of the old game comes back while the others go.
-  if (Omsgbox* ordinary = game.windows.Find<Omsgbox>()) {
-    ordinary->StopWaiting();
-    ordinary->Hide();
-  }
-  if (Payback* loan = game.windows.Find<Payback>()) loan->StopWaiting();
-  game.windows.Discard<Imsgbox, Dealer, Market, Sellfriend, Scientist>();
+  WindowRegistry& windows = game.windows;
+  // The ordinary box stays loaded, with its last text.
+  windows.EndGame([&windows] {
+    if (Omsgbox* ordinary = windows.Find<Omsgbox>()) ordinary->Hide();
+    windows.Discard<Imsgbox, Dealer, Market, Sellfriend, Scientist>();
+  });
 }
 
 void Omsgbox::Form_Load() {
@@ -77,11 +65,10 @@ void Omsgbox::Form_LostFocus() { KeepDialogFocus(game_); }
 void Imsgbox::Form_Load() {
   WindowRegistry& windows = game_.windows;
   windows.Discard<Market>();
-  MakeWay(windows.Get<Payback>(), windows.CurrentEvent());
+  GiveWay(windows.Get<Payback>());
   windows.Discard<Watering>();
   windows.Discard<Dealer>();
-  // What the ordinary box says in this event is not lost: it comes back after this one.
-  if (Omsgbox* ordinary = windows.Find<Omsgbox>()) MakeWay(*ordinary, windows.CurrentEvent());
+  if (Omsgbox* ordinary = windows.Find<Omsgbox>()) GiveWay(*ordinary);
 }
 
 void Imsgbox::Form_Click() {

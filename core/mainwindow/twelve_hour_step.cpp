@@ -11,6 +11,7 @@
 #include "kernel/numbers.h"
 #include "mainwindow/advice_line.h"
 #include "mainwindow/driver.h"
+#include "mainwindow/dialog_focus.h"
 #include "mainwindow/level.h"
 #include "mainwindow/main1.h"
 #include "mainwindow/message_boxes.h"
@@ -54,21 +55,31 @@ void PromptForLights(Game& game) {
   }
 }
 
-// The step's opening puts away the notice, the loan window and the dealer on show.
-// What waits unseen behind a box goes on waiting, even when the box refuses the step.
+// The step's opening puts away the notice, the loan window and the dealer. What
+// the player has not seen yet waits, even when the ordinary box refuses the step.
 void ClearTheWay(Game& game) {
   WindowRegistry& windows = game.windows;
-  if (const Market* notice = windows.Find<Market>(); !notice || !notice->Waiting())
+  if (Market* notice = windows.Find<Market>(); notice && notice->Unseen())
+    GiveWay(*notice);
+  else
     windows.Discard<Market>();
-  windows.Hide<Payback>();
-  windows.Hide<Dealer>();
+  GiveWay(windows.Get<Payback>());
+  GiveWay(windows.Get<Dealer>());
 }
+
+// What the opening put out of sight unseen comes back once the step is done,
+// refused or not, behind whatever stronger the step raised.
+struct ReturnWhenDone {
+  Game& game;
+  ~ReturnWhenDone() { ReturnWaitingMessages(game); }
+};
 
 }  // namespace
 
 void Main1::add12time_Click() {
   PlaySoundEffect(game_, "\\12.wav");
   ClearTheWay(game_);
+  const ReturnWhenDone settle{game_};
   if (game_.windows.IsShowing<Omsgbox>()) {
     game_.windows.Focus<Omsgbox>();
     return;

@@ -62,9 +62,12 @@ void Blank::new_Click() {
   WindowRegistry& windows = game_.windows;
   SaveNewsCache(game_);
   windows.Show<Newgame>();
-  windows.Discard<Blank, Compost, Data, Level, Lightstock, Objectives, Seedstock, Stashharvest,
-                  Strainsgrown, Watering, Main1, Breedinglab, Savingloading, Dealer, Market,
-                  Payback>();
+  // The game in play ends here: nothing that waited in it comes back.
+  windows.EndGame([&windows] {
+    windows.Discard<Blank, Compost, Data, Level, Lightstock, Objectives, Seedstock, Stashharvest,
+                    Strainsgrown, Watering, Main1, Breedinglab, Savingloading, Dealer, Market,
+                    Payback>();
+  });
 }
 
 // The new-game dialog opens the saved-games window for loading only; from here

@@ -14,7 +14,6 @@
 #include "mainwindow/level.h"
 #include "mainwindow/main1.h"
 #include "mainwindow/newgame.h"
-#include "mainwindow/omsgbox.h"
 #include "savegames/savingloading.h"
 #include "shell/advert.h"
 #include "shell/blackblank.h"
@@ -53,13 +52,15 @@ void LeaveThroughAdvert(Game& game) {
   windows.Get<FrmPlayer>().command = "off";
   windows.Show<Advert>();
   windows.Focus<Advert>();
-  // The game is over: the ordinary box stays as it is, and if it waited behind the
-  // important box it does not come up over the advert once that box goes.
-  if (Omsgbox* ordinary = windows.Find<Omsgbox>()) ordinary->StopWaiting();
-  windows.Discard<Blackblank, Breedinglab, Cheats, Compost, Credits, Data, Dealer, Disclaimerform,
-                  Greenback, Helpfiles, Imsgbox, Level, Lightstock, Main1, Newgame, Market,
-                  Objectives, Payback, Savingloading, Scientist, Seedstock, Sellfriend, Shopcompost,
-                  Shopequipment, Shopseeds, Shoplights, Stashharvest, Watering>();
+  // The game is over: the ordinary box stays as it is, and nothing that waited
+  // comes up over the advert.
+  windows.EndGame([&windows] {
+    windows.Discard<Blackblank, Breedinglab, Cheats, Compost, Credits, Data, Dealer,
+                    Disclaimerform, Greenback, Helpfiles, Imsgbox, Level, Lightstock, Main1,
+                    Newgame, Market, Objectives, Payback, Savingloading, Scientist, Seedstock,
+                    Sellfriend, Shopcompost, Shopequipment, Shopseeds, Shoplights, Stashharvest,
+                    Watering>();
+  });
 }
 
 }  // namespace tamsel

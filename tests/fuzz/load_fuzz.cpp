@@ -1,7 +1,8 @@
 // Feeds the saved-game loader seeded damaged files: lines changed, dropped,
 // repeated or swapped, bytes flipped, whole files of noise.
-// Usage: tamsel_load_fuzz [inputs] [seed] [full load every n-th input] [seconds]: the
-// run ends after that many inputs or seconds, whichever comes first.
+// Usage: tamsel_load_fuzz [inputs] [seed] [full load every n-th input] [seconds] [floor]:
+// the run ends after that many inputs or seconds, whichever comes first, and fails if it
+// tried fewer inputs than the floor (a tenth of them by default).
 // Every input goes through the read-and-check that decides whether a file can be
 // loaded; every n-th is also loaded into a game through the Load button, and one
 // step follows an accepted load. A crash ends the run; a refused file that
@@ -198,7 +199,8 @@ int main(int argc, char** argv) {
   for (const std::string& line : tamsel::ReadFileLines(dir / "Fuzz.txt"))
     plain.push_back(tamsel::Encrypt(line, tamsel::kSaveKey, true).value());
 
-  const tamsel::fuzz::Budget budget(argc > 1 ? argv[1] : nullptr, argc > 4 ? argv[4] : nullptr, 1000);
+  const tamsel::fuzz::Budget budget(argc > 1 ? argv[1] : nullptr, argc > 4 ? argv[4] : nullptr,
+                                    argc > 5 ? argv[5] : nullptr, 1000);
   long broken = 0, accepted = 0, input = 0;
   for (; budget.More(input); ++input) {
     const Lines scrambled = MakeInput(plain, random);
@@ -215,5 +217,6 @@ int main(int argc, char** argv) {
       input, accepted, static_cast<unsigned long long>(seed),
       fuzz.acceptedLoads + fuzz.refusedLoads, fuzz.acceptedLoads, fuzz.refusedLoads, broken,
       budget.Elapsed());
-  return broken == 0 ? 0 : 1;
+  const bool enough = budget.ReachedFloor(input);
+  return broken == 0 && enough ? 0 : 1;
 }

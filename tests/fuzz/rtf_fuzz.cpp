@@ -1,6 +1,7 @@
 // Feeds the RTF reader seeded random input: mutated topics and plain random bytes.
-// Usage: tamsel_rtf_fuzz [inputs] [seed] [seconds]: the run ends after that many inputs
-// or seconds, whichever comes first. A crash ends the run; a document that breaks the
+// Usage: tamsel_rtf_fuzz [inputs] [seed] [seconds] [floor]: the run ends after that many
+// inputs or seconds, whichever comes first, and fails if it tried fewer inputs than the
+// floor (a tenth of them by default). A crash ends the run; a document that breaks the
 // reader's promises (UTF-8 text, no empty runs, sizes in range) fails it.
 #include <cstdint>
 #include <cstdio>
@@ -80,7 +81,8 @@ bool KeepsItsPromises(const tamsel::StyledDocument& document) {
 int main(int argc, char** argv) {
   const auto seed = argc > 2 ? std::strtoull(argv[2], nullptr, 10) : 26ULL;
   std::mt19937_64 random(seed);
-  const tamsel::fuzz::Budget budget(argc > 1 ? argv[1] : nullptr, argc > 3 ? argv[3] : nullptr, 1000);
+  const tamsel::fuzz::Budget budget(argc > 1 ? argv[1] : nullptr, argc > 3 ? argv[3] : nullptr,
+                                    argc > 4 ? argv[4] : nullptr, 1000);
   long broken = 0, input = 0;
   for (; budget.More(input); ++input) {
     const std::string text =
@@ -91,5 +93,6 @@ int main(int argc, char** argv) {
   }
   std::printf("inputs %ld, seed %llu, crashes 0, broken documents %ld, %.1f s\n", input,
               static_cast<unsigned long long>(seed), broken, budget.Elapsed());
-  return broken == 0 ? 0 : 1;
+  const bool enough = budget.ReachedFloor(input);
+  return broken == 0 && enough ? 0 : 1;
 }

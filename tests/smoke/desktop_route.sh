@@ -42,17 +42,25 @@ spotted() {
   found=$(find_window "$@") || return 1
   read -r win wx wy <<<"$found"
 }
-# Waits up to 30 s (a sanitized game on a busy machine is slow) for that window, and sets
-# win, wx and wy to it.
+# The route's patience: each wait up to 30 s (a sanitized game on a busy machine is slow),
+# all of them together up to 300 s, so a slow route fails saying where it was well before
+# ctest's limit cuts it off.
+route_deadline=$((SECONDS + 300))
+patience() {
+  local left=$((route_deadline - SECONDS))
+  [ "$left" -gt 0 ] || left=0
+  echo $((left < 30 ? left : 30))
+}
+# Waits for that window, and sets win, wx and wy to it.
 await() {
-  wait_until 30 running spotted "$@" ||
+  wait_until "$(patience)" running spotted "$@" ||
     fail "no ${2:-game} window of $1 came up; on screen: $(game_windows | tr '\n' ';')"
 }
-# Waits up to 30 s until the command succeeds, or fails the route saying what it waited for.
+# Waits until the command succeeds, or fails the route saying what it waited for.
 await_that() {
   local what=$1
   shift
-  wait_until 30 "$@" || fail "$what"
+  wait_until "$(patience)" "$@" || fail "$what"
 }
 not() { ! "$@"; }
 shows() { find_window "$@" >/dev/null; }

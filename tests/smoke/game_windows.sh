@@ -1,10 +1,6 @@
 # Sourced by the smoke checks that run the game on an X display, one game to a display,
 # and look for its windows with xdotool and xwininfo.
 
-# Leaks inside Qt and the desktop libraries are not the game's; a use after free or
-# undefined behaviour still ends the run with a report.
-export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0
-
 # The game's windows on screen, one line each: id, width x height, x, y of the client on
 # the screen (xwininfo's; xdotool's position is off by the frame under some managers),
 # and "yes" for a menu or a tip, which the window manager does not stack.

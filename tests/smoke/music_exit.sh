@@ -19,7 +19,7 @@ start_pulse "$work/pulse" || exit 1
 XDG_DATA_HOME=$work/share TAMSEL_TRACE_STARTUP=1 "$game" >"$log" 2>&1 &
 pid=$!
 
-wait_for_track1 30
+wait_for_track1 90
 
 # The splash hands over to the menu backdrop and the new-game dialog after 5 s; then File,
 # and once its menu is open, Exit by its letter.

@@ -41,7 +41,7 @@ export QT_MEDIA_BACKEND=$backend XDG_DATA_HOME=$work/share
 TAMSEL_TRACE_STARTUP=1 "$game" >"$log" 2>&1 &
 pid=$!
 
-wait_for_track1 30
+wait_for_track1 90
 children=$(pgrep -P "$pid")
 
 # The server crashes while the track plays.

@@ -12,7 +12,9 @@
 #include <QTest>
 #include <algorithm>
 #include <functional>
+#include <csignal>
 #include <sys/resource.h>
+#include <vector>
 
 #include "../ui/support/eventually.h"
 #include "fake_ports.h"
@@ -32,12 +34,38 @@ constexpr int kSound = 300;
 constexpr int kQuiet = 50;
 constexpr int kSilentStretch = SoundServer::kRate * 3 / 2;
 
+// The pids of the test's own child processes.
+std::vector<pid_t> Children() {
+  std::vector<pid_t> found;
+  QDir tasks("/proc/self/task");
+  for (const QString& task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+    QFile children(tasks.filePath(task + "/children"));
+    if (!children.open(QIODevice::ReadOnly)) continue;
+    for (const QByteArray& pid : children.readAll().simplified().split(' '))
+      if (!pid.isEmpty()) found.push_back(pid.toInt());
+  }
+  return found;
+}
+
+// Those that run the program with `argument`: the back-end's check or the media child.
+std::vector<pid_t> ChildrenWith(const char* argument) {
+  std::vector<pid_t> found;
+  for (const pid_t pid : Children()) {
+    QFile command("/proc/" + QString::number(pid) + "/cmdline");
+    if (command.open(QIODevice::ReadOnly) && command.readAll().split('\0').contains(argument))
+      found.push_back(pid);
+  }
+  return found;
+}
+
 // The game's sound as the program builds it, over a sound server of its own.
 class RealSound : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(server.Start()) << "PulseAudio did not start";
     game.windows.Get<Newgame>();
+  }
+  void CheckBackend() {
     music.CheckBackend(TAMSEL_PROGRAM);
     ASSERT_TRUE(Eventually([&] { return music.backend() != QtMusic::Backend::Checking; }));
     ASSERT_EQ(music.backend(), QtMusic::Backend::Ready);
@@ -47,6 +75,16 @@ class RealSound : public ::testing::Test {
   Blank& menu() { return game.windows.Get<Blank>(); }
   bool Hears() { return server.Hears(kSound); }
   bool Silent() { return server.FallsSilent(kSilentStretch, kQuiet); }
+  // The player's timer ticks until the music plays again: the tracks move on while the sound
+  // is lost, and the next one after the back-off has the output checked.
+  // A check may be slow on a busy machine, and one past its limit is tried again later.
+  bool PlaysOnAtTheNextTracks() {
+    return QTest::qWaitFor([&] {
+      desktop.clock.Advance(3000);
+      return music.backend() == QtMusic::Backend::Ready && music.State() == MusicState::Playing &&
+             ChildrenWith(MediaChild::kArgument).size() == 1;
+    }, 4 * kPatienceMs);
+  }
 
   QTemporaryDir folder;
   SoundServer server{folder.path()};
@@ -60,9 +98,18 @@ class RealSound : public ::testing::Test {
             Folders(TAMSEL_BUILD_ASSET_DIR, folder.filePath("data").toStdString())};
 };
 
+// The same, with the back-end checked first.
+class CheckedSound : public RealSound {
+ protected:
+  void SetUp() override {
+    ASSERT_NO_FATAL_FAILURE(RealSound::SetUp());
+    ASSERT_NO_FATAL_FAILURE(CheckBackend());
+  }
+};
+
 // Every control the player has over the sound, in the order a player might use them; after
 // each, the output carries sound or silence as the control says.
-TEST_F(RealSound, EveryControlIsHeardOnTheOutput) {
+TEST_F(CheckedSound, EveryControlIsHeardOnTheOutput) {
   const auto silence = [this] { return Silent(); };
   const auto sound = [this] { return Hears(); };
   const auto effect = [this] {
@@ -117,7 +164,7 @@ TEST_F(RealSound, EveryControlIsHeardOnTheOutput) {
 }
 
 // The volume items: the same passage of a track is several times quieter at Low than at High.
-TEST_F(RealSound, TheVolumeItemsSetHowLoudTheMusicIs) {
+TEST_F(CheckedSound, TheVolumeItemsSetHowLoudTheMusicIs) {
   const auto peakAt = [this](void (Blank::*item)()) {
     player().cmdStop_Click();
     (menu().*item)();
@@ -136,7 +183,7 @@ TEST_F(RealSound, TheVolumeItemsSetHowLoudTheMusicIs) {
 
 // A track that cannot be played is skipped, however it fails; the effects play on, and the
 // sound is never taken for lost. Any path the file system allows plays.
-TEST_F(RealSound, ABadTrackIsSkippedAndAnyPathPlays) {
+TEST_F(CheckedSound, ABadTrackIsSkippedAndAnyPathPlays) {
   QDir(folder.path()).mkpath("bad");
   QFile random(folder.filePath("bad/random.wma"));
   ASSERT_TRUE(random.open(QIODevice::WriteOnly));
@@ -171,7 +218,7 @@ TEST_F(RealSound, ABadTrackIsSkippedAndAnyPathPlays) {
 }
 
 // Quick changes of track are no loss either.
-TEST_F(RealSound, QuickTrackChangesKeepTheSound) {
+TEST_F(CheckedSound, QuickTrackChangesKeepTheSound) {
   player();
   ASSERT_TRUE(Hears());
   for (int i = 0; i < 12; ++i) {
@@ -183,14 +230,18 @@ TEST_F(RealSound, QuickTrackChangesKeepTheSound) {
   EXPECT_EQ(lines.lost(), 0);
 }
 
-// The server goes while the music plays: the player is told once, the game stays idle while
-// nothing answers, and once a server answers again the music goes on and the player hears
-// once that it is back.
-TEST_F(RealSound, TheSoundComesBackWithItsServer) {
+// The server goes while the music plays: the player is told once, when a check finds no
+// output; the game stays idle while nothing answers, and once a server answers again the
+// music goes on and the player hears once that it is back.
+TEST_F(CheckedSound, TheSoundComesBackWithItsServer) {
   player();
   ASSERT_TRUE(Hears());
   server.Kill();
-  ASSERT_TRUE(Eventually([&] { return lines.lost() == 1; }));
+  // Said once the next track after the back-off has the output checked.
+  ASSERT_TRUE(Eventually([&] {
+    desktop.clock.Advance(1000);
+    return lines.lost() == 1;
+  }));
   rusage before{}, after{};
   getrusage(RUSAGE_SELF, &before);
   QElapsedTimer gone;
@@ -219,6 +270,76 @@ TEST_F(RealSound, TheSoundComesBackWithItsServer) {
   EXPECT_TRUE(Hears());
   EXPECT_EQ(lines.lost(), 1);
   EXPECT_EQ(lines.back(), 1);
+}
+
+// A start-up check of the back-end that is held past its limit, as on a busy machine, or
+// killed, only fails that check: the player is not told the output is gone, and at the next
+// track after the back-off the output is checked again and the music plays.
+class FirstCheck : public RealSound {
+ protected:
+  void FirstCheckFails(int signal) {
+    const std::vector<pid_t> before = Children();
+    music.CheckBackend(TAMSEL_PROGRAM);
+    // The check is the one new child, held or killed before it can answer.
+    pid_t check = 0;
+    for (const pid_t pid : Children())
+      if (std::find(before.begin(), before.end(), pid) == before.end()) check = pid;
+    ASSERT_NE(check, 0);
+    ::kill(check, signal);
+    player();
+    // A held check fails at its limit, 30 s after it started.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return music.backend() == QtMusic::Backend::Missing; }, 2 * kPatienceMs));
+    EXPECT_EQ(music.State(), MusicState::Stopped);
+    EXPECT_TRUE(PlaysOnAtTheNextTracks());
+    EXPECT_TRUE(Hears());
+    EXPECT_EQ(lines.lost(), 0);
+  }
+};
+
+TEST_F(FirstCheck, HeldPastItsLimitItOnlyFailsThatCheck) { FirstCheckFails(SIGSTOP); }
+TEST_F(FirstCheck, KilledItOnlyFailsThatCheck) { FirstCheckFails(SIGKILL); }
+
+// The media child killed, or stopped, while the server answers: a new child goes on with the
+// music at the next track after the back-off, and the player is told nothing.
+TEST_F(CheckedSound, AChildThatDiesWithTheServerUpIsReplacedWithoutAWord) {
+  player();
+  ASSERT_TRUE(Hears());
+  for (const int signal : {SIGKILL, SIGSTOP}) {
+    SCOPED_TRACE(signal);
+    const std::vector<pid_t> child = ChildrenWith(MediaChild::kArgument);
+    ASSERT_EQ(child.size(), 1u);
+    ::kill(child[0], signal);
+    ASSERT_TRUE(Eventually([&] { return music.State() == MusicState::Stopped; }));
+    EXPECT_TRUE(PlaysOnAtTheNextTracks());
+    EXPECT_NE(ChildrenWith(MediaChild::kArgument), child);
+    EXPECT_TRUE(Hears());
+  }
+  EXPECT_EQ(lines.lost(), 0);
+  EXPECT_EQ(lines.back(), 0);
+}
+
+// A missing or an empty track among good ones is skipped at the player's next tick: the
+// next good track is heard at once, not after the back-end's long wait.
+TEST_F(CheckedSound, AMissingOrEmptyTrackIsSkippedAtTheNextTick) {
+  QFile(folder.filePath("empty.wma")).open(QIODevice::WriteOnly);
+  const std::filesystem::path tracks = std::filesystem::path(TAMSEL_BUILD_ASSET_DIR) / "music";
+  player().playlist = {tracks / "track1.wma", folder.filePath("missing.wma").toStdString(),
+                       folder.filePath("empty.wma").toStdString(), tracks / "track3.wma"};
+  ASSERT_TRUE(Hears());
+  menu().nexttrack_Click();
+  EXPECT_EQ(player().txtSong, "missing.wma");
+  EXPECT_EQ(music.State(), MusicState::Stopped);
+  desktop.clock.Advance(3000);
+  EXPECT_EQ(player().txtSong, "empty.wma");
+  EXPECT_EQ(music.State(), MusicState::Stopped);
+  ASSERT_TRUE(Silent());
+  desktop.clock.Advance(3000);
+  EXPECT_EQ(player().txtSong, "track3.wma");
+  QElapsedTimer opened;
+  opened.start();
+  EXPECT_TRUE(Hears());
+  EXPECT_LT(opened.elapsed(), 2000);
+  EXPECT_EQ(lines.lost(), 0);
 }
 
 }  // namespace

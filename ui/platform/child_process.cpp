@@ -19,8 +19,19 @@ void StartChild(QProcess& process, const QString& program, const QString& argume
 
 void EndChild(QProcess& process) {
   if (process.state() == QProcess::NotRunning) return;
+  // A child reading the game's commands leaves at their end. One that has closed its output
+  // is on its way out (through its leak check, in a sanitizer build) and is waited for; one
+  // that does neither within a moment is stuck, and is killed: it is gone at once.
+  constexpr int kMomentMs = 1000;
+  constexpr int kLeavingMs = 20000;
+  bool leaving = false;
+  const auto watch =
+      QObject::connect(&process, &QProcess::readChannelFinished, [&leaving] { leaving = true; });
+  process.closeWriteChannel();
+  const bool left = process.waitForFinished(kMomentMs) || (leaving && process.waitForFinished(kLeavingMs));
+  QObject::disconnect(watch);
+  if (left) return;
   process.kill();
-  // A killed process is gone at once; the wait only collects its status.
   process.waitForFinished(1000);
 }
 

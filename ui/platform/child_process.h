@@ -8,7 +8,8 @@ namespace tamsel {
 // it ends (kill -9 included), so a child never outlives the game.
 void StartChild(QProcess& process, const QString& program, const QString& argument);
 
-// Kills the child, if it still runs, and reaps it: nothing it holds is worth waiting for.
+// Lets the child go, if it still runs, kills it if it is not on its way out within a
+// moment, and reaps it.
 void EndChild(QProcess& process);
 
 }  // namespace tamsel

@@ -12,23 +12,33 @@ QByteArray PathBytes(const std::filesystem::path& file) {
   return QByteArray::fromStdString(file.native());
 }
 
+// A missing or empty file is no track: no back-end has anything to play in it.
+bool MayHoldMusic(const std::filesystem::path& file) {
+  std::error_code error;
+  const auto size = std::filesystem::file_size(file, error);
+  return !error && size > 0;
+}
+
 }  // namespace
 
-MediaChild::MediaChild(Limits limits) : limits_(limits) {
+MediaChild::MediaChild(Limits limits)
+    : limits_(limits), backOff_(limits.firstRetry, limits.lastRetry) {
   child_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
   QObject::connect(&child_, &QProcess::started, [this] { heard_.restart(); });
   QObject::connect(&child_, &QProcess::readyReadStandardOutput, [this] { ReadBeats(); });
-  QObject::connect(&child_, &QProcess::finished,
-                   [this](int code, QProcess::ExitStatus status) { Ended(code, status); });
+  // Killed, crashed, stalled or ended for any reason: whether the output is there is for
+  // the next check to say.
+  QObject::connect(&child_, &QProcess::finished, [this] {
+    if (phase_ == Phase::Running) Drop();
+  });
   QObject::connect(&child_, &QProcess::errorOccurred, [this](QProcess::ProcessError error) {
     // A crash also ends in finished(); a child that never ran ends only here.
-    if (error == QProcess::FailedToStart && phase_ == Phase::Running) Lose();
+    if (error == QProcess::FailedToStart && phase_ == Phase::Running) Drop();
   });
   QObject::connect(&watchdog_, &QTimer::timeout, [this] { CheckHeard(); });
 }
 
 MediaChild::~MediaChild() {
-  phase_ = Phase::Idle;
   QObject::disconnect(&child_, nullptr, nullptr, nullptr);
   EndChild(child_);
 }
@@ -39,6 +49,7 @@ void MediaChild::Start(const QString& program) {
   // A child dropped moments ago may not have been collected yet.
   EndChild(child_);
   phase_ = Phase::Running;
+  started_ = true;
   beaten_ = false;
   sent_ = 0;
   state_ = MusicState::Stopped;
@@ -50,10 +61,27 @@ void MediaChild::Start(const QString& program) {
   Replay();
 }
 
+void MediaChild::OutputGone() {
+  Tell(started_ ? QStringLiteral("The sound output was lost: the game plays on without music and "
+                                 "sound effects, and tries again at the next sound.")
+                : QStringLiteral("No audio output device was found: the game runs without music "
+                                 "and sound effects, and tries again at the next sound."));
+}
+
+void MediaChild::CheckFailed(const QString& why) { Tell(why); }
+
+// Said once, until the sound is back; the sound is lost either way.
+void MediaChild::Tell(const QString& lost) {
+  Drop();
+  if (toldLost_) return;
+  toldLost_ = true;
+  qInfo("%s", qPrintable(lost));
+}
+
 // A new child starts with the volume, track and pause the game last asked for.
 void MediaChild::Replay() {
-  // A child makes its music player at the first music command; where the back-end cannot
-  // play music the game sends none.
+  // A child makes its music player at the first music command; where the game asks for no
+  // music it sends none.
   if (!musicAsked_) return;
   Send(MediaVerb::Volume, QByteArray::number(volume_), state_);
   if (!track_ || wanted_ == MusicState::Stopped) return;
@@ -66,8 +94,11 @@ void MediaChild::PlayWav(const std::filesystem::path& file) {
   CheckIfDue();
 }
 
+// A track known not to play reads stopped at once, so the player moves on at its next tick
+// rather than after the back-end's own long wait.
 void MediaChild::Open(const std::filesystem::path& file) {
   track_ = file;
+  if (!MayHoldMusic(file)) return AskMusic(MediaVerb::Stop, {}, MusicState::Stopped);
   AskMusic(MediaVerb::Open, PathBytes(file), MusicState::Playing);
 }
 
@@ -90,7 +121,8 @@ void MediaChild::SetVolume(int hundredthsOfDecibel) {
 }
 
 // While the output is being checked the music reads as asked, so the game does not skip
-// the track meanwhile.
+// the track meanwhile; while lost it reads stopped, so the game's next track is the moment
+// to check again.
 MusicState MediaChild::State() const {
   if (phase_ == Phase::Running) return state_;
   return phase_ == Phase::Checking ? wanted_ : MusicState::Stopped;
@@ -112,19 +144,24 @@ void MediaChild::CheckIfDue() {
   check_();
 }
 
-// "beat <commands done> <state>": the state counts only once every command sent is done,
-// or the report of a track that ended would undo the track opened after it.
+// Only a whole beat is a sign of life: a child that wrote part of a line, or something
+// else, and then hung is still silent.
 void MediaChild::ReadBeats() {
+  while (child_.canReadLine())
+    if (const auto beat = DecodeBeat(child_.readLine().trimmed())) TakeBeat(*beat);
+}
+
+// The state counts only once every command sent is done, or the report of a track that
+// ended would undo the track opened after it.
+void MediaChild::TakeBeat(const MediaBeat& beat) {
   heard_.restart();
   beaten_ = true;
-  while (child_.canReadLine()) {
-    const QList<QByteArray> fields = child_.readLine().trimmed().split(' ');
-    if (fields.size() != 3 || fields[0] != "beat" || fields[1].toLongLong() != sent_) continue;
-    const int state = fields[2].toInt();
-    if (state >= 0 && state <= static_cast<int>(MusicState::Paused))
-      state_ = static_cast<MusicState>(state);
-    if (state == kTrackFailed) TrackFailed();
-  }
+  if (beat.done != sent_) return;
+  if (beat.state >= 0 && beat.state <= static_cast<int>(MusicState::Paused))
+    state_ = static_cast<MusicState>(beat.state);
+  // Music heard again: a later loss starts the back-off afresh.
+  if (state_ == MusicState::Playing) backOff_.Reset();
+  if (beat.state == kTrackFailed) TrackFailed();
 }
 
 // A track fails when it is bad, and under some back-ends every track fails once the output
@@ -146,30 +183,20 @@ void MediaChild::CheckHeard() {
   if (heard_.elapsed() < limit) return;
   // The game may have been busy itself: what the child said meanwhile counts.
   child_.waitForReadyRead(0);
-  if (heard_.elapsed() >= limit) Lose();
+  if (heard_.elapsed() >= limit) Drop();
 }
 
-// A track that stalls may be a busy machine as well as a lost output: the owner checks.
-void MediaChild::Ended(int code, QProcess::ExitStatus status) {
-  if (phase_ != Phase::Running) return;
-  if (status != QProcess::NormalExit || code != kStalledStatus || !check_) return Lose();
-  watchdog_.stop();
-  phase_ = Phase::Checking;
-  check_();
-}
-
-void MediaChild::Lose() {
-  if (phase_ == Phase::Idle || phase_ == Phase::Lost) return;
+// Every failure ends here: the child, if any, is killed and the next check waits out the
+// back-off. Nothing is said: only a check knows whether the output is gone.
+void MediaChild::Drop() {
+  if (phase_ == Phase::Lost) return;
   phase_ = Phase::Lost;
   watchdog_.stop();
+  checkingOutput_ = false;
   // A child stuck on the sound server is gone at once; its end is collected later.
   if (child_.state() != QProcess::NotRunning) child_.kill();
-  retryAfter_ = toldLost_ ? std::min(retryAfter_ * 2, limits_.lastRetry) : limits_.firstRetry;
+  retryAfter_ = backOff_.Next();
   lost_.start();
-  if (toldLost_) return;
-  toldLost_ = true;
-  qInfo("The sound output was lost: the game plays on without music and sound effects, and "
-        "tries again at the next sound.");
 }
 
 }  // namespace tamsel

@@ -2,6 +2,7 @@
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QTimer>
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <optional>
@@ -11,14 +12,36 @@
 
 namespace tamsel {
 
+// The wait before each new check while the sound stays lost: `first`, then twice the last
+// wait, up to `last`, so a game left without an output soon checks only now and then.
+class RetryBackOff {
+ public:
+  RetryBackOff(std::chrono::milliseconds first, std::chrono::milliseconds last)
+      : first_(first), last_(last) {}
+
+  // Another failure: how long to wait before the next check.
+  std::chrono::milliseconds Next() {
+    wait_ = wait_.count() == 0 ? first_ : std::min(wait_ * 2, last_);
+    return wait_;
+  }
+  // The music played: the next failure waits `first` again.
+  void Reset() { wait_ = {}; }
+
+ private:
+  std::chrono::milliseconds first_;
+  std::chrono::milliseconds last_;
+  std::chrono::milliseconds wait_{0};
+};
+
 // Music and sound effects played by a child process, so that whatever the media back-end
 // does when the sound server goes (some wait forever on the server's lock), the game's
 // thread never waits with it. The game only writes command lines to the child and reads
-// the beats it sends back each second. A child that ends, or falls silent, has lost its
-// output: it is killed and the player is told once. At the next sound or track after a
-// back-off the owner checks for an output again and starts a new child, which goes on
-// with the music the game asked for meanwhile; the player is told once it is back.
-// Until started, and while lost, the child plays nothing and the music reads stopped.
+// the beats it sends back each second. Every failure takes one path: a child that ends,
+// falls silent or fails to start is killed, and so is the sound when the owner's check
+// finds no way to play; at the next sound or track after a back-off the owner checks
+// again and starts a new child, which goes on with the music the game asked for meanwhile.
+// Only a check says what is wrong, once; the player hears once that the sound is back.
+// While lost the child plays nothing and the music reads stopped.
 class MediaChild final : public MusicPort, public SoundPort {
  public:
   struct Limits {
@@ -35,13 +58,17 @@ class MediaChild final : public MusicPort, public SoundPort {
   MediaChild() : MediaChild(Limits{}) {}
   ~MediaChild() override;
 
-  // Runs `program` with kArgument and plays the music asked for meanwhile.
+  // The check found an output: runs `program` with kArgument, which plays the music asked
+  // for meanwhile.
   void Start(const QString& program);
-  // `check` runs when the output must be checked again: after a loss once the back-off has
-  // passed, or when the child's track stalled or failed. It ends in Start() or OutputGone().
+  // `check` runs when the output must be checked: once the back-off after a loss has passed,
+  // at a sound or track, or when the child's track failed. It ends in Start(), OutputGone()
+  // or CheckFailed().
   void WhenCheckDue(std::function<void()> check) { check_ = std::move(check); }
   // The check found no output: the sound is lost until a later check finds one.
-  void OutputGone() { Lose(); }
+  void OutputGone();
+  // The check found no way to play for another reason, `why`: the same, in other words.
+  void CheckFailed(const QString& why);
 
   void PlayWav(const std::filesystem::path& file) override;
   void Open(const std::filesystem::path& file) override;
@@ -63,7 +90,8 @@ class MediaChild final : public MusicPort, public SoundPort {
   static int Run(int argc, char** argv);
 
  private:
-  enum class Phase { Idle, Running, Checking, Lost };
+  // Checking: waiting for the owner's check, at the start and after a loss.
+  enum class Phase { Checking, Running, Lost };
 
   // Sends a command; `state` is what the music becomes once the child has done it.
   void Send(MediaVerb verb, const QByteArray& argument, MusicState state);
@@ -71,10 +99,11 @@ class MediaChild final : public MusicPort, public SoundPort {
   void Replay();
   void CheckIfDue();
   void ReadBeats();
+  void TakeBeat(const MediaBeat& beat);
   void CheckHeard();
-  void Ended(int code, QProcess::ExitStatus status);
   void TrackFailed();
-  void Lose();
+  void Drop();
+  void Tell(const QString& lost);
 
   Limits limits_;
   QProcess child_;
@@ -82,12 +111,15 @@ class MediaChild final : public MusicPort, public SoundPort {
   QElapsedTimer heard_;
   QElapsedTimer lost_;
   std::function<void()> check_;
-  Phase phase_ = Phase::Idle;
+  Phase phase_ = Phase::Checking;
   bool beaten_ = false;
+  // Whether a child has ever started: its output can be lost, not only missing.
+  bool started_ = false;
   bool toldLost_ = false;
   // A failed track has the output checked; the child plays on meanwhile.
   bool checkingOutput_ = false;
   QElapsedTimer outputChecked_;
+  RetryBackOff backOff_;
   std::chrono::milliseconds retryAfter_{0};
   long long sent_ = 0;
   MusicState state_ = MusicState::Stopped;
@@ -95,7 +127,9 @@ class MediaChild final : public MusicPort, public SoundPort {
   bool musicAsked_ = false;
   std::optional<std::filesystem::path> track_;
   MusicState wanted_ = MusicState::Stopped;
-  int volume_ = kFullVolume;
+  // Some way below full volume, so the music sits behind the game's sounds and every level
+  // of the player's volume is heard.
+  int volume_ = -600;
 };
 
 }  // namespace tamsel

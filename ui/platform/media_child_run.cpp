@@ -7,6 +7,7 @@
 #include <memory>
 #include <unistd.h>
 
+#include "platform/leave_process.h"
 #include "platform/media_child.h"
 #include "platform/media_command.h"
 #include "platform/media_library.h"
@@ -55,7 +56,7 @@ void MediaServer::ReadCommands() {
   const ssize_t got = ::read(STDIN_FILENO, buffer, sizeof buffer);
   if (got < 0 && errno == EINTR) return;
   // The game has gone or let the child go. Leaving at once never waits on the sound server.
-  if (got <= 0) ::_exit(0);
+  if (got <= 0) LeaveProcess(0, channel_);
   pending_.append(buffer, got);
   for (qsizetype end; (end = pending_.indexOf('\n')) >= 0; pending_.remove(0, end + 1)) {
     // Every line counts as done, a garbled one too, so the game's count stays in step.
@@ -111,11 +112,11 @@ void MediaServer::Beat() {
       break;
     // It played and now gets nowhere: the sound output may have gone. The game finds out.
     case StallWatch::Progress::Stalled:
-      ::_exit(MediaChild::kStalledStatus);
+      LeaveProcess(MediaChild::kStalledStatus, channel_);
   }
   const int state = cannotPlay_ || (music_ && music_->Failed()) ? MediaChild::kTrackFailed
                                                                  : static_cast<int>(MusicStateNow());
-  const QByteArray beat = "beat " + QByteArray::number(done_) + ' ' + QByteArray::number(state) + '\n';
+  const QByteArray beat = EncodeBeat({done_, state});
   [[maybe_unused]] const auto written = ::write(channel_, beat.constData(), beat.size());
 }
 

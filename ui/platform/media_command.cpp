@@ -1,5 +1,6 @@
 #include "platform/media_command.h"
 
+#include <QList>
 #include <array>
 #include <string_view>
 
@@ -38,6 +39,19 @@ std::optional<MediaCommand> DecodeCommand(const QByteArray& line) {
     if (word == QByteArrayView(known.data(), static_cast<qsizetype>(known.size())))
       return MediaCommand{verb, argument};
   return std::nullopt;
+}
+
+QByteArray EncodeBeat(const MediaBeat& beat) {
+  return "beat " + QByteArray::number(beat.done) + ' ' + QByteArray::number(beat.state) + '\n';
+}
+
+std::optional<MediaBeat> DecodeBeat(const QByteArray& line) {
+  const QList<QByteArray> fields = line.split(' ');
+  if (fields.size() != 3 || fields[0] != "beat") return std::nullopt;
+  bool doneIsNumber = false, stateIsNumber = false;
+  const MediaBeat beat{fields[1].toLongLong(&doneIsNumber), fields[2].toInt(&stateIsNumber)};
+  if (!doneIsNumber || !stateIsNumber || beat.done < 0) return std::nullopt;
+  return beat;
 }
 
 }  // namespace tamsel

@@ -21,4 +21,18 @@ QByteArray EncodeCommand(const MediaCommand& command);
 // A line without its line break; nothing for a line that is no command.
 std::optional<MediaCommand> DecodeCommand(const QByteArray& line);
 
+// What the child sends back each second: how many command lines it has done, and the
+// music's state (a MusicState, or the child's own code for a track given up on).
+struct MediaBeat {
+  long long done;
+  int state;
+  bool operator==(const MediaBeat&) const = default;
+};
+
+// "beat <done> <state>" and a line break.
+QByteArray EncodeBeat(const MediaBeat& beat);
+// A line without its line break; nothing unless it is a whole beat, so a stray or cut-off
+// line from the child never counts as a sign of life.
+std::optional<MediaBeat> DecodeBeat(const QByteArray& line);
+
 }  // namespace tamsel

@@ -130,6 +130,7 @@ TEST_F(MarketTrendTest, TheNoticeGoesWithAClickAStepOrTheImportantBoxButTheTrend
     testing::TestGame fresh;
     fresh.desktop.random.Push({0.0, 0.0});
     StartMarketTrend(fresh.game);
+    fresh.game.windows.BeginEvent();  // the player has seen it
     c.discard(fresh.game);
     EXPECT_EQ(fresh.game.windows.Find<Market>(), nullptr) << c.how;
     EXPECT_EQ(fresh.game.windows.Get<Data>().marketchange.get(), "averagemediumrise") << c.how;

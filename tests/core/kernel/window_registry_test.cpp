@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "fake_ports.h"
@@ -139,6 +140,43 @@ TEST(WindowRegistryWaitingRule, RunsWhenAWindowOnShowGoesButNotWhileOneLoads) {
     EXPECT_EQ(runs, c.runs ? 1 : 0) << c.how;
     EXPECT_EQ(loaderShowing, c.loaderShowing) << c.how;
   }
+}
+
+// What the waiting rule itself puts away does not start it again inside itself:
+// one run decides from the windows as the first going left them.
+TEST(WindowRegistryWaitingRule, DoesNotRunAgainInsideItself) {
+  testing::TestGame t;
+  WindowRegistry& w = t.game.windows;
+  w.Show<Notice>();
+  w.Show<Other>();
+  int runs = 0;
+  int deepest = 0;
+  int depth = 0;
+  w.SetWaitingRule([&] {
+    ++runs;
+    deepest = std::max(deepest, ++depth);
+    w.Hide<Other>();  // goes in the rule's own run
+    --depth;
+  });
+  w.Hide<Notice>();
+  EXPECT_EQ(runs, 1);
+  EXPECT_EQ(deepest, 1);
+}
+
+// A game that ends takes what waits in it along: nothing comes back while its
+// windows go, and nothing waits once it has gone.
+TEST(WindowRegistryWaitingRule, HoldsStillWhileAGameEnds) {
+  testing::TestGame t;
+  WindowRegistry& w = t.game.windows;
+  w.Show<Notice>();
+  w.Get<Other>().Wait();
+  int runs = 0;
+  w.SetWaitingRule([&] { ++runs; });
+  w.EndGame([&] { w.Discard<Notice>(); });
+  EXPECT_EQ(runs, 0);
+  EXPECT_FALSE(w.Get<Other>().Waiting());
+  w.Show<Notice>();  // nothing is owed from the game that ended
+  EXPECT_EQ(runs, 0);
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "mainwindow/message_boxes.h"
 #include "mainwindow/newgame.h"
 #include "mainwindow/omsgbox.h"
+#include "shell/advert.h"
 #include "shell/file_menu.h"
 
 namespace tamsel::testing {
@@ -198,6 +199,74 @@ TEST_F(WaitingRuleTest, WhatWaitsComesBackHoweverTheWindowInFrontGoes) {
       PutAwayTheStepsOwnMessages(waiter);
       EXPECT_TRUE(waiter.shows(t.game));
     }
+  }
+}
+
+// The step that reaches a loan row shows the loan window. An offer raised in the
+// same step, or an ordinary text, makes way for it unseen, at the desktop's next
+// focus change or for an important text of that step, and comes back once the
+// window in front of it has gone.
+TEST_F(WaitingRuleTest, WhatAStepRaisesBesideTheLoanWindowWaitsForIt) {
+  const struct {
+    Waiter waiter;
+    bool importantText;
+  } cases[] = {{kFriend, false}, {kScientist, false}, {kFriend, true},
+               {kScientist, true}, {kOrdinary, true}};
+  SetUpFixedGame(t.game);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.waiter.name) + (c.importantText ? ", important text" : ""));
+    windows().BeginEvent();
+    DiscardMessages(t.game);
+    Raise<Payback>(t.game);
+    c.waiter.raise(t.game);
+    if (c.importantText) Important(t.game);
+    windows().BeginEvent();  // the desktop moves the focus: the weaker ones lost it
+    KeepDialogFocus(t.game);
+    EXPECT_TRUE(c.waiter.waits(t.game));
+    PutAwayTheStepsOwnMessages(c.waiter);
+    EXPECT_TRUE(c.waiter.shows(t.game));
+  }
+}
+
+// "+ 12:00" under the load's box, not yet clicked: the offer or notice the step
+// raises never came on top, so when the click brings the step's ordinary text
+// back, the offer waits behind that text rather than hiding.
+TEST_F(WaitingRuleTest, WhatAStepRaisesUnderTheImportantBoxWaitsBehindItsOrdinaryText) {
+  SetUpFixedGame(t.game);
+  for (const Waiter& waiter : {kDealer, kMarket}) {
+    SCOPED_TRACE(waiter.name);
+    windows().BeginEvent();
+    DiscardMessages(t.game);
+    Important(t.game);
+    windows().BeginEvent();  // "+ 12:00", with no focus change in between
+    Step(t.game);
+    waiter.raise(t.game);
+    Ordinary(t.game);
+    windows().BeginEvent();
+    windows().Get<Imsgbox>().Form_Click();
+    ASSERT_TRUE(windows().IsShowing<Omsgbox>());
+    EXPECT_TRUE(waiter.waits(t.game));
+    windows().BeginEvent();
+    windows().Get<Omsgbox>().Form_Click();
+    EXPECT_TRUE(waiter.shows(t.game));
+  }
+}
+
+// File > Exit with an offer waiting behind the important box: the offer does not
+// come back on its way out, and the advert keeps the keyboard it asked for.
+TEST_F(WaitingRuleTest, TheExitAdvertKeepsItsFocusWhateverWaited) {
+  SetUpFixedGame(t.game);
+  for (const Waiter& waiter : {kFriend, kScientist, kOrdinary, kLoan}) {
+    SCOPED_TRACE(waiter.name);
+    RaiseBoth({"important box", Important, nullptr, {}}, waiter);
+    ASSERT_TRUE(waiter.waits(t.game));
+    windows().BeginEvent();
+    LeaveThroughAdvert(t.game);
+    EXPECT_EQ(windows().TakeFocusRequest(), windows().Find<Advert>());
+    EXPECT_FALSE(waiter.waits(t.game));
+    EXPECT_FALSE(waiter.shows(t.game));
+    windows().Discard<Advert>();
+    SetUpFixedGame(t.game);
   }
 }
 

@@ -16,10 +16,8 @@
 
 namespace tamsel::testing {
 
-inline std::filesystem::path GameAssets() {
-  const char* chosen = std::getenv("TAMSEL_ASSET_DIR");
-  return chosen && *chosen ? chosen : TAMSEL_BUILD_ASSET_DIR;
-}
+// The game's pictures: $TAMSEL_ASSET_DIR, else the build's (build_folders.cpp).
+std::filesystem::path GameAssets();
 
 struct MainWindowOnScreen {
   explicit MainWindowOnScreen(const std::string& gameType = "full") {

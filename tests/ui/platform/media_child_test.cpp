@@ -6,6 +6,7 @@
 #include <QTest>
 #include <csignal>
 #include <memory>
+#include <vector>
 
 #include "../support/eventually.h"
 #include "fake_program.h"
@@ -38,9 +39,9 @@ TEST(MediaChild, TheMusicFollowsTheChildOnlyOnceItHasDoneEveryCommand) {
                           "read -r third\n"
                           "echo 'beat 3 0'\n"  // all done, and the track has ended
                           "exec cat >/dev/null"));
-  media.Open("/music/track1.wma");
+  media.Open(Track(folder));
   EXPECT_EQ(media.State(), MusicState::Playing);
-  media.Open("/music/track2.wma");
+  media.Open(Track(folder, "track2.wma"));
   ASSERT_EQ(media.State(), MusicState::Playing);
   ASSERT_TRUE(testing::Eventually([&] { return media.State() != MusicState::Playing; }));
   EXPECT_EQ(media.State(), MusicState::Paused);
@@ -48,74 +49,104 @@ TEST(MediaChild, TheMusicFollowsTheChildOnlyOnceItHasDoneEveryCommand) {
   EXPECT_TRUE(testing::Eventually([&] { return media.State() == MusicState::Stopped; }));
 }
 
-// Ended, crashed, never heard from or fallen silent: the child is dropped, the player is
-// told once, and the game goes on without music and without waiting. The silence counts
-// from the child's first beat, and the wait for that beat from the child's start.
-TEST(MediaChild, AChildThatEndsOrFallsSilentIsDroppedAndThePlayerToldOnce) {
+// Ended, crashed, stalled, never heard from, fallen silent or only babbling: the child is
+// dropped without a word, since only a check can tell whether the output is gone, and the
+// game goes on without music and without waiting. At a sound after the back-off the output
+// is checked, and where it answers a new child takes over, again without a word. The
+// silence counts from the child's last whole beat, and the wait for one from its start.
+TEST(MediaChild, AChildThatEndsOrFallsSilentIsReplacedWithoutAWord) {
   const struct {
-    const char* child;
+    QByteArray child;
     bool beats;  // writes its pid and beats once first
   } cases[] = {
       {"exit 3", true},
       {"kill -SEGV $$", true},
+      {"exit " + QByteArray::number(MediaChild::kStalledStatus), true},
       {"exec sleep 60", true},
       {"echo 'beat 0 1'; exec sleep 60", true},
+      {"while :; do printf 'beat'; sleep 0.1; done", true},
       {"exec sleep 60", false},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(::testing::Message() << c.child << (c.beats ? " after a beat" : " without a beat"));
-    QTemporaryDir folder;
+    SCOPED_TRACE(::testing::Message() << c.child.constData() << (c.beats ? " after a beat" : " without a beat"));
+    QTemporaryDir folder, next;
     SoundLines lines;
-    MediaChild media({.silence = 300ms, .start = c.beats ? 60s : 300ms});
+    MediaChild media({.silence = 300ms, .start = c.beats ? 60s : 300ms, .firstRetry = 300ms});
+    int checks = 0;
+    media.WhenCheckDue([&checks] { ++checks; });
     media.Start(FakeProgram(folder, QByteArray(c.beats ? "echo $$ >pid; echo 'beat 0 0'\n" : "") + c.child));
     const pid_t pid = c.beats ? ChildPid(folder) : 0;
-    media.Open("/music/track1.wma");
+    media.Open(Track(folder));
     ASSERT_TRUE(testing::Eventually([&] { return media.State() == MusicState::Stopped; }));
     if (c.beats) {
       EXPECT_TRUE(testing::Eventually([&] { return Gone(pid); }));
     }
-    media.Open("/music/track2.wma");
-    media.PlayWav("/sounds/12.wav");
-    EXPECT_EQ(media.State(), MusicState::Stopped);
-    EXPECT_EQ(lines.lost(), 1);
+    EXPECT_TRUE(testing::Eventually([&] {
+      media.PlayWav("/sounds/12.wav");
+      return checks == 1;
+    }));
+    media.Start(FakeProgram(next, "exec cat >commands"));
+    EXPECT_EQ(media.State(), MusicState::Playing);
+    EXPECT_EQ(lines.lost(), 0);
+    EXPECT_EQ(lines.back(), 0);
   }
 }
 
-// A track that stalls or fails may mean a busy machine or a bad track as well as a lost
-// output: the owner is asked to check, once, and nothing is said unless the check finds no
-// output. A stalled track reads as asked meanwhile (a new child plays it on); a failed one
-// reads stopped, so the game moves on.
-TEST(MediaChild, AStalledOrFailedTrackHasTheOutputCheckedBeforeAnythingIsSaid) {
-  const struct {
-    QByteArray child;
-    MusicState meanwhile;
-  } cases[] = {
-      {"echo 'beat 0 0'; exit " + QByteArray::number(MediaChild::kStalledStatus), MusicState::Playing},
-      {"read -r open; echo 'beat 1 " + QByteArray::number(MediaChild::kTrackFailed) +
-           "'; echo 'beat 1 " + QByteArray::number(MediaChild::kTrackFailed) + "'; exec cat >/dev/null",
-       MusicState::Stopped},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.child.constData());
-    QTemporaryDir folder;
-    SoundLines lines;
-    MediaChild media;
-    int checks = 0;
-    media.WhenCheckDue([&checks] { ++checks; });
-    media.Start(FakeProgram(folder, c.child));
-    media.Open("/music/track1.wma");
-    ASSERT_TRUE(testing::Eventually([&] { return checks == 1 && media.State() == c.meanwhile; }));
-    EXPECT_EQ(lines.lost(), 0);
-    media.OutputGone();
+// A track that fails may be a bad track as well as a lost output: the music reads stopped,
+// so the game moves on, the owner is asked to check, once, and nothing is said unless the
+// check finds no output.
+TEST(MediaChild, AFailedTrackHasTheOutputCheckedBeforeAnythingIsSaid) {
+  const QByteArray failed = "echo 'beat 1 " + QByteArray::number(MediaChild::kTrackFailed) + "'";
+  QTemporaryDir folder;
+  SoundLines lines;
+  MediaChild media;
+  int checks = 0;
+  media.WhenCheckDue([&checks] { ++checks; });
+  media.Start(FakeProgram(folder, "read -r open; " + failed + "; " + failed + "; exec cat >/dev/null"));
+  media.Open(Track(folder));
+  ASSERT_TRUE(testing::Eventually([&] { return checks == 1 && media.State() == MusicState::Stopped; }));
+  EXPECT_EQ(lines.lost(), 0);
+  media.OutputGone();
+  EXPECT_EQ(media.State(), MusicState::Stopped);
+  EXPECT_EQ(lines.lost(), 1);
+  EXPECT_EQ(checks, 1);
+}
+
+// A track that is missing or empty reads stopped at once, so the player moves on at its
+// next tick; the child is told to stop whatever played before, and never to open it.
+TEST(MediaChild, AMissingOrEmptyTrackReadsStoppedAtOnce) {
+  QTemporaryDir folder;
+  QFile(folder.filePath("empty.wma")).open(QIODevice::WriteOnly);
+  MediaChild media;
+  media.Start(FakeProgram(folder, "exec cat >commands"));
+  for (const QString& track : {folder.filePath("missing.wma"), folder.filePath("empty.wma"), folder.path()}) {
+    SCOPED_TRACE(track.toStdString());
+    media.Open(Track(folder));
+    ASSERT_EQ(media.State(), MusicState::Playing);
+    media.Open(track.toStdString());
     EXPECT_EQ(media.State(), MusicState::Stopped);
-    EXPECT_EQ(lines.lost(), 1);
-    EXPECT_EQ(checks, 1);
   }
+  const QByteArray open = EncodeCommand({MediaVerb::Open, folder.filePath("track1.wma").toUtf8()});
+  const QByteArray stop = EncodeCommand({MediaVerb::Stop, {}});
+  EXPECT_TRUE(testing::Eventually([&] { return Written(folder, "commands") == (open + stop).repeated(3); }))
+      << Written(folder, "commands").constData();
+}
+
+// The wait before each new check while the sound stays lost doubles from the first wait up
+// to the last, and starts afresh once the music played.
+TEST(RetryBackOff, DoublesUpToItsLastWaitAndStartsAfreshOnceTheMusicPlayed) {
+  RetryBackOff backOff(1s, 16s);
+  std::vector<long long> waits;
+  for (int i = 0; i < 7; ++i) waits.push_back(backOff.Next().count());
+  EXPECT_EQ(waits, (std::vector<long long>{1000, 2000, 4000, 8000, 16000, 16000, 16000}));
+  backOff.Reset();
+  EXPECT_EQ(backOff.Next(), 1s);
 }
 
 // Once lost, the sound is tried again at a sound or track, only once the back-off has
 // passed, and the back-off grows while no output answers. The new child goes on with the
-// music asked for meanwhile; the player hears once that the sound is back.
+// music asked for meanwhile; the player hears once that the sound was lost, when a check
+// finds no output, and once that it is back.
 TEST(MediaChild, AfterALossANewChildStartsAtASoundOnceTheBackOffHasPassed) {
   QTemporaryDir first, second;
   SoundLines lines;
@@ -126,28 +157,31 @@ TEST(MediaChild, AfterALossANewChildStartsAtASoundOnceTheBackOffHasPassed) {
   media.WhenCheckDue([&] { ++checks; });
   sinceLoss.start();
   media.Start(FakeProgram(first, "echo 'beat 0 0'; exit 3"));
-  media.Open("/music/track1.wma");
-  ASSERT_TRUE(testing::Eventually([&] { return lines.lost() == 1; }));
+  const std::filesystem::path track2 = Track(first, "track2.wma");
+  media.Open(track2);
+  ASSERT_TRUE(testing::Eventually([&] { return media.State() == MusicState::Stopped; }));
   media.SetVolume(-700);
-  media.Open("/music/track2.wma");
+  media.Open(track2);
   EXPECT_EQ(checks, 0) << "tried again " << sinceLoss.elapsed() << " ms after the loss";
   const auto soundsUntilACheck = [&] {
     return QTest::qWaitFor([&] { media.PlayWav("/sounds/12.wav"); return checks == 1; }, 30000);
   };
   ASSERT_TRUE(soundsUntilACheck());
   EXPECT_GE(sinceLoss.elapsed(), 2000);
-  // No output yet: the next try waits twice as long, and nothing more is said.
+  // No output: said once, and the next try waits twice as long.
   sinceLoss.restart();
   media.OutputGone();
+  EXPECT_EQ(lines.lost(), 1);
   checks = 0;
   ASSERT_TRUE(soundsUntilACheck());
   EXPECT_GE(sinceLoss.elapsed(), 4000);
+  media.OutputGone();
   EXPECT_EQ(lines.lost(), 1);
 
   media.Start(FakeProgram(second, "exec cat >commands"));
   EXPECT_EQ(media.State(), MusicState::Playing);
   const QByteArray replayed = EncodeCommand({MediaVerb::Volume, "-700"}) +
-                              EncodeCommand({MediaVerb::Open, "/music/track2.wma"});
+                              EncodeCommand({MediaVerb::Open, QByteArray::fromStdString(track2.native())});
   EXPECT_TRUE(testing::Eventually([&] { return Written(second, "commands") == replayed; }))
       << Written(second, "commands").constData();
   EXPECT_EQ(lines.lost(), 1);

@@ -37,5 +37,18 @@ TEST(MediaCommand, ALineThatIsNoCommandReadsAsNone) {
     EXPECT_FALSE(DecodeCommand(line).has_value()) << line;
 }
 
+// A beat reads back as it was sent; anything else from the child, a line cut short or a
+// library's chatter, is no beat and no sign of life.
+TEST(MediaBeat, OnlyAWholeBeatLineReadsAsABeat) {
+  for (const MediaBeat beat : {MediaBeat{0, 0}, MediaBeat{12, 1}, MediaBeat{4000000000LL, 3}}) {
+    const QByteArray line = EncodeBeat(beat);
+    ASSERT_TRUE(line.endsWith('\n'));
+    EXPECT_EQ(DecodeBeat(line.chopped(1)), beat) << line.constData();
+  }
+  for (const char* line : {"", "beat", "beat ", "beat 3", "beat 3 ", "beat 3 1 2", "beat x 1", "beat 3 y",
+                           "beat -1 0", "Beat 3 1", "beat  3 1", "volume 3 1"})
+    EXPECT_FALSE(DecodeBeat(line).has_value()) << line;
+}
+
 }  // namespace
 }  // namespace tamsel
