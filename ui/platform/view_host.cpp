@@ -4,7 +4,6 @@
 #include <QGuiApplication>
 #include <QWindow>
 #include <algorithm>
-#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -47,6 +46,8 @@ class PressWatch final : public QObject {
 
 ViewHost::ViewHost(Game& game) : game_(game) {
   // The order in which windows came forward decides which one takes the keyboard over.
+  // An activation raises nothing of the game's own accord: the desktop may tell of it
+  // late, after a window the game opened since, which must stay in front.
   QObject::connect(qGuiApp, &QGuiApplication::focusWindowChanged, &activations_,
                    [this](QWindow* window) {
                      if (Shown* shown = ShownOn(window)) {
@@ -58,10 +59,7 @@ ViewHost::ViewHost(Game& game) : game_(game) {
   // it; without one the program raises it itself. Either way the messages, offers and
   // notices go back over it in their order, over a weaker one of them too.
   qGuiApp->installEventFilter(new PressWatch(&activations_, [this](const QWindow* window) {
-    if (Shown* shown = ShownOn(window)) {
-      CameForward(*shown);
-      Restack();
-    }
+    if (Shown* shown = ShownOn(window)) BringForward(*shown);
   }));
 }
 
@@ -131,9 +129,8 @@ View* ViewHost::RequestedFocus() {
   if (!window) return nullptr;
   const auto shown = views_.find(typeid(*window));
   if (shown == views_.end() || !shown->second.view->isVisible()) return nullptr;
-  CameForward(shown->second);
   // A message over it stays over it, and one that came up now still takes the keyboard.
-  if (View* top = Restack(); top && frontCameUp_) frontCameUp_ = top;
+  if (View* top = BringForward(shown->second); top && frontCameUp_) frontCameUp_ = top;
   return shown->second.view.get();
 }
 
@@ -215,7 +212,8 @@ void ViewHost::Update(std::type_index kind, Window& model) {
     const auto factory = factories_.find(kind);
     if (!model.Visible() || factory == factories_.end()) return;
     shown = views_
-                .emplace(kind, Shown{model.Serial(), FrontRank(model), factory->second(model),
+                .emplace(kind, Shown{model.Serial(), FrontRank(model),
+                                     LayerOf(kind, FrontRank(model)), factory->second(model),
                                      std::nullopt, 0})
                 .first;
   }
@@ -227,15 +225,15 @@ void ViewHost::Update(std::type_index kind, Window& model) {
   }
   view.Refresh();
   if (view.TakeFrontRequest() && view.isVisible()) {
-    CameForward(entry);
+    RaiseInLayer(entry);
     restack_ = true;
   }
   if (view.isVisible()) return;
   Open(kind, entry);
   view.show();
-  CameForward(entry);
+  RaiseInLayer(entry);
   // A window kept behind the others takes the keyboard only where nothing stands over it.
-  opened_ = LayerOf(kind, entry) == Layer::Behind ? LatestForward() : &view;
+  opened_ = entry.layer == Layer::Behind ? LatestForward() : &view;
   reorder_ = true;
   if (entry.rank > 0) restack_ = true;
 }
@@ -251,36 +249,47 @@ void ViewHost::Hide(Shown& entry) {
 // The one rule for who stands in front of whom: the backdrop and the first window
 // behind every other window; the messages, offers and notices in front of every other;
 // between them the windows the game owns none of to each other.
-Layer ViewHost::LayerOf(std::type_index kind, const Shown& entry) const {
-  if (entry.rank > 0) return Layer::Front;
+Layer ViewHost::LayerOf(std::type_index kind, int rank) const {
+  if (rank > 0) return Layer::Front;
   if (kind == backdrop_ || kind == first_) return Layer::Behind;
   return Layer::Between;
 }
 
-// Stacks the windows as the rule above has them, the same with a window manager or
-// without one, which raises nothing: a window that came forward later in front of one
-// before it in its layer, of the messages, offers and notices the strongest on top.
-// A backdrop shown anew, which the display maps over the others, goes back under them.
-// Returns the message, offer or notice on top.
+// A window that came forward goes in front of every other in its layer, the same with a
+// window manager or without one, which raises nothing: a window kept behind the others
+// goes back under them, as a display without a window manager maps it over them.
+void ViewHost::RaiseInLayer(Shown& entry) {
+  CameForward(entry);
+  if (entry.layer == Layer::Behind)
+    entry.view->lower();
+  else
+    entry.view->raise();
+}
+
+// The window the player clicked or the game asked for comes in front, under the
+// messages, offers and notices; returns the one of those on top.
+View* ViewHost::BringForward(Shown& entry) {
+  RaiseInLayer(entry);
+  return Restack();
+}
+
+// Messages, offers and notices over every other window, the strongest on top and,
+// of equally strong ones, the one that came forward last; returns the one on top.
 View* ViewHost::Restack() {
-  std::vector<std::pair<const std::type_index, Shown>*> shown;
-  for (auto& entry : views_)
-    if (entry.second.view->isVisible() && LayerOf(entry.first, entry.second) != Layer::Behind)
-      shown.push_back(&entry);
-  std::ranges::sort(shown, {}, [this](const auto* entry) {
-    const Shown& s = entry->second;
-    return std::tuple(LayerOf(entry->first, s), s.rank, s.cameForward);
-  });
-  for (const auto* entry : shown) entry->second.view->raise();
-  if (shown.empty() || shown.back()->second.rank == 0) return nullptr;
-  return shown.back()->second.view.get();
+  std::vector<const Shown*> front;
+  for (const auto& [kind, shown] : views_)
+    if (shown.rank > 0 && shown.view->isVisible()) front.push_back(&shown);
+  std::ranges::sort(front, {},
+                    [](const Shown* shown) { return std::pair(shown->rank, shown->cameForward); });
+  for (const Shown* shown : front) shown->view->raise();
+  return front.empty() ? nullptr : front.back()->view.get();
 }
 
 // A window about to open is put in its layer and placed: where it was last, or where
 // its placement puts it the first time; a message always over the window in front.
 void ViewHost::Open(std::type_index kind, Shown& entry) {
   View& view = *entry.view;
-  SetLayer(view, LayerOf(kind, entry));
+  SetLayer(view, entry.layer);
   // A window's layer is fixed once the desktop has made it (a later change makes a new
   // window that the view does not know), so its full-screen or maximized state is told
   // only now, after its layer.

@@ -68,6 +68,7 @@ class ViewHost {
   struct Shown {
     std::uint64_t serial;  // the creation of the model this view was made for
     int rank;              // how far in front it stands: see FrontRank
+    Layer layer;           // see LayerOf
     std::unique_ptr<View> view;
     std::optional<QPoint> lastPlace;  // where its frame was when it last hid
     std::uint64_t cameForward = 0;    // when it last opened, was clicked, activated or spoke anew
@@ -85,7 +86,9 @@ class ViewHost {
   void Hide(Shown& entry);
   void Update(std::type_index kind, Window& model);
   void Open(std::type_index kind, Shown& entry);
-  Layer LayerOf(std::type_index kind, const Shown& entry) const;
+  Layer LayerOf(std::type_index kind, int rank) const;
+  void RaiseInLayer(Shown& entry);
+  View* BringForward(Shown& entry);
   View* Restack();
   void CameForward(Shown& entry) { entry.cameForward = ++forwardCount_; }
   View* OpensOver(std::type_index kind) const;
@@ -95,7 +98,7 @@ class ViewHost {
   int depth_ = 0;
   bool refreshing_ = false;
   bool restack_ = false;  // a message, offer or notice came up
-  bool reorder_ = false;  // a window opened or came forward
+  bool reorder_ = false;  // a window opened: the messages, offers and notices go back over it
   // What happened since the keyboard was last handed on.
   View* frontCameUp_ = nullptr;      // the front window on top, after one came up
   View* opened_ = nullptr;           // the window opened last

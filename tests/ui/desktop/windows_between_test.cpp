@@ -181,10 +181,11 @@ class EveryWindowBetween : public WindowsBetween,
 TEST_P(EveryWindowBetween, TheMainWindowClickedComesInFrontAndTheWindowClickedAgain) {
   const Between& c = GetParam();
   screen.host.Run([&] { c.show(windows()); });
-  View* view = nullptr;
+  // Guarded: the game may drop the window, and its view with it, once it loses the keyboard.
+  QPointer<View> view;
   for (const ViewedWindow& window : ViewedWindows())
     if (window.kind == c.kind) view = window.viewOf(screen.host);
-  ASSERT_NE(view, nullptr);
+  ASSERT_TRUE(view);
   ASSERT_TRUE(GetsKeyboard(*view));
   ExpectOnTop(*view);
   ExpectBehindEveryWindow();
@@ -193,12 +194,10 @@ TEST_P(EveryWindowBetween, TheMainWindowClickedComesInFrontAndTheWindowClickedAg
   ClickBare(*main, QRegion(view->frameGeometry()));
   EXPECT_TRUE(GetsKeyboard(*main)) << "the main window clicked has no keyboard";
   if (c.again == Again::GoesWithMain) {
-    // The game may drop the window, and its view with it.
-    const QPointer<View> going = view;
-    EXPECT_TRUE(testing::Eventually([&] { return !going || !going->isVisible(); }));
+    EXPECT_TRUE(testing::Eventually([&] { return !view || !view->isVisible(); }));
     return;
   }
-  ASSERT_TRUE(view->isVisible()) << "a click on the main window put it away";
+  ASSERT_TRUE(view && view->isVisible()) << "a click on the main window put it away";
   ExpectOnTop(*main);
   ExpectBehindEveryWindow();
 
