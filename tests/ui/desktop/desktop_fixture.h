@@ -43,7 +43,8 @@ inline QList<WId> WindowIds(const char* program, const QStringList& arguments) {
 }
 
 // Offscreen no one stacks the windows: the order is the one the game asks for, each
-// window going on top of the others as it shows or is raised.
+// window going on top of the others as it shows or is raised, but one the game asks to
+// stay at the bottom going under them.
 class RequestedStacking final : public QObject {
  public:
   RequestedStacking() { qApp->installEventFilter(this); }
@@ -60,7 +61,10 @@ class RequestedStacking final : public QObject {
     if (widget && widget->isWindow() &&
         (event->type() == QEvent::Show || event->type() == QEvent::ZOrderChange)) {
       order_.removeAll(widget);
-      order_.append(widget);
+      if (widget->windowFlags() & Qt::WindowStaysOnBottomHint)
+        order_.prepend(widget);
+      else
+        order_.append(widget);
     }
     return false;
   }
@@ -97,7 +101,6 @@ class DesktopWindows : public ::testing::Test {
  protected:
   // Some way into a game, when traders come by.
   DesktopWindows() {
-    RequestedOrder();
     screen.host.Run([this] {
       windows().Get<Data>().time = "204";
       screen.main1().cash.caption = "100.00";
@@ -209,6 +212,8 @@ class DesktopWindows : public ::testing::Test {
     EXPECT_NE(windows().Get<Data>().AMPM.get(), before);
   }
 
+  // Watching before the first window opens, so that the offscreen order holds them all.
+  RequestedStacking& requested = RequestedOrder();
   testing::MainWindowOnScreen screen;
 };
 
