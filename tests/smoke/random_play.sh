@@ -5,7 +5,9 @@
 # player relies on:
 # - the game runs (File > Exit or a lost game ends it with status 0, and it starts again);
 # - while a window of the game shows, one of them holds the keyboard, not the desktop;
-# - a message box that shows is on top of the game's windows.
+# - a message box that shows is on top of the game's windows;
+# - the full-screen windows (the start-up's black one, the backdrop) stand behind every
+#   other window of the game.
 # Usage: random_play.sh <tamsel binary> [actions, default 150] [seed, default 1]
 # A long run by hand: random_play.sh build/test/app/tamsel 1000 7. Each fault is printed
 # with the actions before it; the run fails when there was any.
@@ -55,15 +57,17 @@ fault() {
   done
 }
 
-# What is on screen now: ids of the windows, of the message boxes, and whether a menu
-# or tip is open.
+# What is on screen now: ids of the windows, of the message boxes, of the full-screen
+# windows, and whether a menu or tip is open.
+screen_size=$(xwininfo -root | awk '/^ *Width/ { w = $NF } /^ *Height/ { h = $NF } END { print w "x" h }')
 survey() {
-  windows=() boxes=() popup=no
+  windows=() boxes=() full=() popup=no
   local id size x y o
   while read -r id size x y o; do
     [ "$o" = yes ] && { popup=yes; continue; }
     windows+=("$id")
     [ "$size" = 320x138 ] && boxes+=("$id")
+    [ "$size" = "$screen_size" ] && full+=("$id")
   done < <(game_windows)
 }
 keyboard_with_game() {
@@ -75,6 +79,20 @@ box_in_front() {
   survey
   [ "$popup" = yes ] || [ "${#boxes[@]}" -eq 0 ] && return 0
   [[ " ${boxes[*]} " == *" $(topmost "${windows[*]}") "* ]]
+}
+
+full_screen_behind() {
+  survey
+  [ "$popup" = yes ] && return 0
+  local id behind=no
+  for id in $(stacking); do
+    [[ " ${windows[*]} " == *" $id "* ]] || continue
+    if [[ " ${full[*]} " == *" $id "* ]]; then
+      behind=yes
+    elif [ "$behind" = yes ]; then
+      return 1
+    fi
+  done
 }
 
 act() {
@@ -120,6 +138,7 @@ for action in $(seq "$actions"); do
   wait_until 10 keyboard_with_game ||
     fault keyboard "the keyboard is on $(xdotool getwindowfocus 2>/dev/null || echo none), not a game window"
   wait_until 10 box_in_front || fault box "a message box is not on top"
+  wait_until 10 full_screen_behind || fault behind "a window is behind a full-screen one"
   [ $((action % 100)) -ne 0 ] || echo "$action actions, $faults faults"
 done
 kill "$pid" 2>/dev/null
