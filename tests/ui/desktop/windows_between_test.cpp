@@ -262,6 +262,24 @@ TEST_F(WindowsBetween, ABoxStaysInFrontOfTheMainWindowAndTheDialogEachClicked) {
   ExpectBehindEveryWindow();
 }
 
+// The desktop may tell of an activation after a window opened since: the main window
+// activated then does not come in front of that window of its own accord. A window
+// manager raises what it activates, as it chooses.
+TEST_F(WindowsBetween, TheMainWindowActivatedByTheDesktopRaisesNothing) {
+  if (testing::UnderWindowManager()) GTEST_SKIP() << "the window manager stacks what it activates";
+  screen.host.Run([this] {
+    windows().Show<Shopseeds>();
+    windows().Focus<Shopseeds>();
+  });
+  View* shop = ActiveView<Shopseeds>();
+  ASSERT_NE(shop, nullptr);
+  ExpectOnTop(*shop);
+
+  main->activateWindow();
+  ASSERT_TRUE(GetsKeyboard(*main));
+  ExpectInFront(*shop, *main);
+}
+
 // Music On shows the music player, and then the main window in front of it.
 TEST_F(WindowsBetween, TheMusicPlayerComesUpBehindTheMainWindow) {
   screen.host.Run([this] { windows().Get<Blank>().musicon = false; });
