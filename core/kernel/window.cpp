@@ -14,12 +14,15 @@ void Window::Show() {
 void Window::Hide() {
   if (!visible_) return;
   visible_ = false;
-  if (registry_) registry_->WentAway();
+  if (!registry_) return;
+  registry_->WithdrawFocusRequest(*this);
+  registry_->WentAway();
 }
 
 void Window::Wait() {
   visible_ = false;
   waiting_ = true;
+  if (registry_) registry_->WithdrawFocusRequest(*this);
 }
 
 }  // namespace tamsel

@@ -20,7 +20,7 @@ void WindowRegistry::Drop(std::size_t kind) {
   if (live_[kind].get() != window) return;  // the unload rule dealt with it already
   const bool wasVisible = std::exchange(window->visible_, false);
   window->waiting_ = false;
-  if (focusRequest_ == window) focusRequest_ = nullptr;
+  WithdrawFocusRequest(*window);
   for (WindowTimer* timer : window->timers_) timer->Detach();
   discarded_.push_back(std::move(live_[kind]));
   if (wasVisible) WentAway();

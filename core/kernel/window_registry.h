@@ -68,6 +68,11 @@ class WindowRegistry {
     focusRequest_ = &Get<W>();
   }
   Window* TakeFocusRequest() { return std::exchange(focusRequest_, nullptr); }
+  // A window that goes out of sight, hidden, waiting or discarded, takes back the
+  // request that names it: the focus cannot go to a window not on show.
+  void WithdrawFocusRequest(const Window& window) {
+    if (focusRequest_ == &window) focusRequest_ = nullptr;
+  }
 
   // A new input event begins. The message that stood in front when the last one
   // ended has been seen.

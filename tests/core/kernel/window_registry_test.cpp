@@ -102,6 +102,31 @@ TEST_F(WindowRegistryTest, TimersRunWithTheirWindowAndStopWhenItIsDiscarded) {
   EXPECT_EQ(windows.Get<Notice>().fired, 0);
 }
 
+// However a window goes out of sight in the event that asked the focus for it, the
+// request goes with it; another window's request stays.
+TEST_F(WindowRegistryTest, AWindowOutOfSightTakesBackTheFocusAskedForIt) {
+  const struct {
+    const char* how;
+    void (*goes)(WindowRegistry&);
+  } ways[] = {{"hidden", [](WindowRegistry& w) { w.Hide<Notice>(); }},
+              {"waiting", [](WindowRegistry& w) { w.Get<Notice>().Wait(); }},
+              {"discarded", [](WindowRegistry& w) { w.Discard<Notice>(); }}};
+  for (const auto& way : ways) {
+    SCOPED_TRACE(way.how);
+    windows.Show<Notice>();
+    windows.Show<Other>();
+    windows.Focus<Notice>();
+    way.goes(windows);
+    EXPECT_EQ(windows.TakeFocusRequest(), nullptr);
+
+    windows.Show<Notice>();
+    windows.Focus<Other>();
+    way.goes(windows);
+    EXPECT_EQ(windows.TakeFocusRequest(), windows.Find<Other>());
+    windows.CollectDiscarded();
+  }
+}
+
 // Hides the notice in its load rule, as the important box's load puts windows away.
 struct NoticeHidingLoad : Window {
   using Window::Window;
