@@ -11,6 +11,7 @@
 #include <QTest>
 #include <QWindow>
 #include <algorithm>
+#include <optional>
 #include <string>
 
 #include "../mainwindow/main_window_on_screen.h"
@@ -29,6 +30,36 @@ inline bool UnderWindowManager() {
   xprop.start("xprop", {"-root", "_NET_SUPPORTING_WM_CHECK"});
   xprop.waitForFinished(5000);
   return xprop.readAllStandardOutput().contains("window id");
+}
+
+// Where the X server has the window, its frame left out.
+inline std::optional<QRect> GeometryOnServer(WId id) {
+  QProcess xwininfo;
+  xwininfo.start("xwininfo", {"-id", QString::number(id)});
+  xwininfo.waitForFinished(5000);
+  const QString told = QString::fromLatin1(xwininfo.readAllStandardOutput());
+  const auto value = [&](const char* name) {
+    return QRegularExpression(QString("%1:\\s+(-?\\d+)").arg(name)).match(told);
+  };
+  const QRegularExpressionMatch x = value("Absolute upper-left X"),
+                                y = value("Absolute upper-left Y"), width = value("Width"),
+                                height = value("Height");
+  if (!x.hasMatch() || !y.hasMatch() || !width.hasMatch() || !height.hasMatch())
+    return std::nullopt;
+  return QRect(x.captured(1).toInt(), y.captured(1).toInt(), width.captured(1).toInt(),
+               height.captured(1).toInt());
+}
+
+// The widget's place and size are those its window has on the X server.
+inline bool InPlace(const QWidget& window) {
+  return !OnDesktop() || GeometryOnServer(window.winId()) == window.geometry();
+}
+
+// The window's frame as the desktop has drawn it now. The widget's own frame can lag:
+// when the window manager frames a window after the window last moved, the widget
+// goes on counting no frame, or a wrong one, until it moves again.
+inline QRect FrameOnScreen(const QWidget& window) {
+  return window.windowHandle() ? window.windowHandle()->frameGeometry() : window.frameGeometry();
 }
 
 inline QList<WId> WindowIds(const char* program, const QStringList& arguments) {
@@ -117,15 +148,23 @@ class DesktopWindows : public ::testing::Test {
   View* ViewOf() {
     return screen.host.ViewOf<W>();
   }
-  // Waits until the desktop has given the window of W the keyboard.
+  // Waits until the desktop has given the window of W the keyboard, and the window
+  // knows where it stands.
   template <class W>
   View* ActiveView() {
     View* view = ViewOf<W>();
     EXPECT_NE(view, nullptr);
     if (view) {
       EXPECT_TRUE(GetsKeyboard(*view));
+      EXPECT_TRUE(Eventually([&] { return InPlace(*view); })) << "the window is not in place";
     }
     return view;
+  }
+  // Moves the window's frame to `at` and waits until it stands there on the X server.
+  static void MoveFrameTo(View& view, QPoint at) {
+    view.windowHandle()->setFramePosition(at);
+    ASSERT_TRUE(Eventually([&] { return InPlace(view) && FrameOnScreen(view).topLeft() == at; }))
+        << "the window stays at " << FrameOnScreen(view).x() << "," << FrameOnScreen(view).y();
   }
   // The desktop has caught up with the game: every window of the game that shows is on
   // its stack (the window manager has taken it on), and the one on top has the keyboard.

@@ -28,7 +28,9 @@ namespace {
 
 using testing::DesktopWindows;
 using testing::Eventually;
+using testing::FrameOnScreen;
 using testing::GetsKeyboard;
+using testing::InPlace;
 
 TEST_F(DesktopWindows, AClickOnTheMarketTipsNoticeClosesItAndTheGameGoesOn) {
   screen.RollTrader({2 / 15.0, 7 / 14.0, 0.2});
@@ -170,15 +172,16 @@ TEST_F(DesktopWindows, AWindowShownAgainComesBackWhereItWas) {
   screen.host.Run([this] { windows().Show<Stashharvest>(); });
   View* stash = ActiveView<Stashharvest>();
   ASSERT_NE(stash, nullptr);
-  const QPoint first = stash->frameGeometry().topLeft();
+  const QPoint first = FrameOnScreen(*stash).topLeft();
   for (int again = 0; again < 5; ++again) {
     screen.host.Run([this] { windows().Hide<Stashharvest>(); });
     ASSERT_TRUE(Eventually([&] { return !stash->windowHandle()->isExposed(); }));
     screen.host.Run([this] { windows().Show<Stashharvest>(); });
     ASSERT_TRUE(GetsKeyboard(*stash));
-    ASSERT_TRUE(Eventually([&] { return stash->frameGeometry().topLeft() == first; }))
-        << "shown again " << again + 1 << " at " << stash->frameGeometry().x() << ","
-        << stash->frameGeometry().y();
+    ASSERT_TRUE(Eventually([&] {
+      return InPlace(*stash) && FrameOnScreen(*stash).topLeft() == first;
+    })) << "shown again "
+        << again + 1 << " at " << FrameOnScreen(*stash).x() << "," << FrameOnScreen(*stash).y();
   }
 }
 

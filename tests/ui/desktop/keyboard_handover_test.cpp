@@ -17,6 +17,7 @@ namespace {
 
 using testing::DesktopWindows;
 using testing::Eventually;
+using testing::FrameOnScreen;
 using testing::GetsKeyboard;
 using testing::UnderWindowManager;
 
@@ -77,7 +78,7 @@ TEST_F(BoxOverSavedGames, StaysOnTopOfTheWindowUnderItWhenThatIsClicked) {
 // A click on a window's title bar reaches the window manager alone, which raises the
 // window without a word to the program: the box stays over it all the same.
 TEST_F(BoxOverSavedGames, StaysOnTopOfTheWindowUnderItWhenItsTitleBarIsClicked) {
-  const QRect frame = savedGames->frameGeometry();
+  const QRect frame = FrameOnScreen(*savedGames);
   const int titleBar = savedGames->geometry().top() - frame.top();
   if (!UnderWindowManager() || titleBar <= 0) GTEST_SKIP() << "no title bar on this display";
   for (int click = 0; click < 2; ++click) {

@@ -25,9 +25,9 @@
 #include "harvest/breedinglab.h"
 #include "harvest/stashharvest.h"
 #include "mainwindow/imsgbox.h"
-#include "platform/click_label.h"
 #include "mainwindow/message_boxes.h"
 #include "mainwindow/newgame.h"
+#include "platform/click_label.h"
 #include "savegames/savingloading.h"
 #include "shell/advert.h"
 #include "shell/banners.h"
@@ -53,7 +53,9 @@
 namespace tamsel {
 namespace {
 
+using testing::FrameOnScreen;
 using testing::GetsKeyboard;
+using testing::InPlace;
 using testing::OnDesktop;
 
 // How the window comes in front again once the main window is in front of it.
@@ -147,12 +149,10 @@ class WindowsBetween : public testing::DesktopWindows {
   // beside the main window and can click there.
   void BesideTheMainWindow(View& view) {
     if (!OnDesktop()) return;  // nothing covers anything offscreen
-    const QRect mainFrame = main->frameGeometry();
-    const QPoint place(std::max(0, mainFrame.left() - view.frameGeometry().width() + 100),
-                       mainFrame.top());
-    view.move(place);
-    ASSERT_TRUE(testing::Eventually([&] { return view.frameGeometry().topLeft() == place; }))
-        << "the window stays at " << view.frameGeometry().x() << "," << view.frameGeometry().y();
+    ASSERT_TRUE(testing::Eventually([&] { return InPlace(view) && InPlace(*main); }));
+    const QRect mainFrame = FrameOnScreen(*main);
+    MoveFrameTo(
+        view, {std::max(0, mainFrame.left() - FrameOnScreen(view).width() + 100), mainFrame.top()});
   }
 
   // A click where the player makes it, on no control; offscreen, where no platform
@@ -175,8 +175,7 @@ class WindowsBetween : public testing::DesktopWindows {
   View* main = nullptr;
 };
 
-class EveryWindowBetween : public WindowsBetween,
-                           public ::testing::WithParamInterface<Between> {};
+class EveryWindowBetween : public WindowsBetween, public ::testing::WithParamInterface<Between> {};
 
 TEST_P(EveryWindowBetween, TheMainWindowClickedComesInFrontAndTheWindowClickedAgain) {
   const Between& c = GetParam();
@@ -191,7 +190,7 @@ TEST_P(EveryWindowBetween, TheMainWindowClickedComesInFrontAndTheWindowClickedAg
   ExpectBehindEveryWindow();
   BesideTheMainWindow(*view);
 
-  ClickBare(*main, QRegion(view->frameGeometry()));
+  ClickBare(*main, QRegion(FrameOnScreen(*view)));
   EXPECT_TRUE(GetsKeyboard(*main)) << "the main window clicked has no keyboard";
   if (c.again == Again::GoesWithMain) {
     EXPECT_TRUE(testing::Eventually([&] { return !view || !view->isVisible(); }));
@@ -202,7 +201,7 @@ TEST_P(EveryWindowBetween, TheMainWindowClickedComesInFrontAndTheWindowClickedAg
   ExpectBehindEveryWindow();
 
   if (c.again == Again::Click)
-    ClickBare(*view, QRegion(main->frameGeometry()));
+    ClickBare(*view, QRegion(FrameOnScreen(*main)));
   else
     screen.host.Run([&] { c.show(windows()); });
   EXPECT_TRUE(GetsKeyboard(*view)) << "the window clicked again has no keyboard";
@@ -220,10 +219,10 @@ INSTANTIATE_TEST_SUITE_P(Windows, EveryWindowBetween, ::testing::ValuesIn(kBetwe
 TEST(WindowsBetweenTable, HoldsEveryOtherWindow) {
   std::set<std::type_index> listed;
   for (const Between& c : kBetween) listed.insert(c.kind);
-  const std::set<std::type_index> others{
-      typeid(Blank),   typeid(Main1),  typeid(Blackblank), typeid(FrmSplash),
-      typeid(Advert),  typeid(Omsgbox), typeid(Imsgbox),   typeid(Payback),
-      typeid(Dealer),  typeid(Market), typeid(Sellfriend), typeid(Scientist)};
+  const std::set<std::type_index> others{typeid(Blank),     typeid(Main1),      typeid(Blackblank),
+                                         typeid(FrmSplash), typeid(Advert),     typeid(Omsgbox),
+                                         typeid(Imsgbox),   typeid(Payback),    typeid(Dealer),
+                                         typeid(Market),    typeid(Sellfriend), typeid(Scientist)};
   for (const ViewedWindow& window : ViewedWindows())
     EXPECT_TRUE(listed.contains(window.kind) || others.contains(window.kind))
         << window.kind.name() << " is in no table";
@@ -246,15 +245,15 @@ TEST_F(WindowsBetween, ABoxStaysInFrontOfTheMainWindowAndTheDialogEachClicked) {
   View* box = ActiveView<Omsgbox>();
   ASSERT_NE(box, nullptr);
   // Below the dialog, so each window shows a bare point the box does not cover.
-  box->move(0, box->screen()->geometry().bottom() - 2 * box->frameGeometry().height());
+  MoveFrameTo(*box, {0, box->screen()->geometry().bottom() - 2 * FrameOnScreen(*box).height()});
 
-  ClickBare(*main, QRegion(compost->frameGeometry()) + box->frameGeometry());
+  ClickBare(*main, QRegion(FrameOnScreen(*compost)) + FrameOnScreen(*box));
   ASSERT_TRUE(windows().IsShowing<Omsgbox>());
   EXPECT_TRUE(GetsKeyboard(*box));
   ExpectOnTop(*box);
   ExpectInFront(*main, *compost);
 
-  ClickBare(*compost, QRegion(main->frameGeometry()) + box->frameGeometry());
+  ClickBare(*compost, QRegion(FrameOnScreen(*main)) + FrameOnScreen(*box));
   ASSERT_TRUE(windows().IsShowing<Omsgbox>());
   EXPECT_TRUE(GetsKeyboard(*box));
   ExpectOnTop(*box);
