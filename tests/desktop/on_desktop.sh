@@ -27,21 +27,52 @@ cleanup() {
 trap cleanup EXIT
 
 # Servers started side by side can pick the same free display, and the one that loses
-# it goes away after naming it: a display counts once it answers, else a new one starts.
+# it goes away after naming it, while the other answers on it: a display counts once
+# our server holds its socket and it answers, else a new one starts.
 named_or_gone() { [ -s "$work/display" ] || ended "$xvfb"; }
-answers_or_gone() { xprop -display ":$(cat "$work/display")" -root >/dev/null 2>&1 || ended "$xvfb"; }
+ours() {
+  local inode
+  for inode in $(awk -v path="@/tmp/.X11-unix/X$(cat "$work/display")" \
+    '$8 == path { print $7 }' /proc/net/unix); do
+    ls -l "/proc/$xvfb/fd" 2>/dev/null | grep -q "socket:\[$inode\]" && return
+  done
+  return 1
+}
+answers_or_gone() {
+  { ours && xprop -display ":$(cat "$work/display")" -root >/dev/null 2>&1; } || ended "$xvfb"
+}
 start_display() {
   rm -f "$work/display"
   Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
   xvfb=$!
-  wait_until 30 named_or_gone && wait_until 30 answers_or_gone && ! ended "$xvfb"
+  wait_until 30 named_or_gone && wait_until 30 answers_or_gone && ! ended "$xvfb" &&
+    export DISPLAY=:$(cat "$work/display")
+}
+# A configuration of our own, so the player's or the system's does not change the test.
+mkdir -p "$work/config/openbox"
+printf '%s\n' '<?xml version="1.0"?>' \
+  '<openbox_config xmlns="http://openbox.org/3.4/rc"><focus><focusNew>yes</focusNew></focus></openbox_config>' \
+  >"$work/config/openbox/rc.xml"
+# The manager is up once it has claimed the root window, on a display still ours.
+managed_or_gone() {
+  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" || ended "$wm"
+}
+start_manager() {
+  [ "${TAMSEL_DESKTOP_WM:-openbox}" = none ] && return
+  XDG_CONFIG_HOME=$work/config openbox --sm-disable >"$work/wm.log" 2>&1 &
+  wm=$!
+  wait_until 30 managed_or_gone && ! ended "$wm" && ! ended "$xvfb"
+}
+stop_desktop() {
+  kill $wm $xvfb 2>/dev/null
+  wait 2>/dev/null
+  wm="" xvfb=""
 }
 for attempt in 1 2 3 4 5; do
-  start_display && break
-  kill "$xvfb" 2>/dev/null
-  [ "$attempt" -lt 5 ] || { echo "Xvfb did not start"; exit 1; }
+  start_display && start_manager && break
+  [ "$attempt" -lt 5 ] || { echo "the desktop did not start"; cat "$work/wm.log" 2>/dev/null; exit 1; }
+  stop_desktop
 done
-export DISPLAY=:$(cat "$work/display")
 
 export QT_QPA_PLATFORM=xcb
 # In a sanitizer build, what the desktop's libraries keep for good is not our leak. The
@@ -52,19 +83,4 @@ run() {
   "$@"
   "$here/sanitizer_verdict.sh" $? "$work/sanitizer"
 }
-if [ "${TAMSEL_DESKTOP_WM:-openbox}" = none ]; then
-  run "$@"
-  exit
-fi
-
-# A configuration of our own, so the player's or the system's does not change the test.
-mkdir -p "$work/config/openbox"
-printf '%s\n' '<?xml version="1.0"?>' \
-  '<openbox_config xmlns="http://openbox.org/3.4/rc"><focus><focusNew>yes</focusNew></focus></openbox_config>' \
-  >"$work/config/openbox/rc.xml"
-XDG_CONFIG_HOME=$work/config openbox --sm-disable >"$work/wm.log" 2>&1 &
-wm=$!
-# The manager is up once it has claimed the root window.
-managed() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; }
-wait_until 30 managed || { echo "openbox did not start"; cat "$work/wm.log"; exit 1; }
 run "$@"
