@@ -10,6 +10,8 @@ namespace tamsel {
 
 inline constexpr int kObjectiveCount = 7;
 inline constexpr int kTitleCount = 9;
+// A game this many hours old counts one achievement more.
+inline constexpr double kVeteranHours = 10000;
 
 // The objectives in the order of their lines obj(0..6).
 enum class ObjectiveId {

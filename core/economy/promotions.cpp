@@ -16,7 +16,6 @@
 namespace tamsel {
 namespace {
 
-constexpr double kVeteranHours = 10000;
 constexpr int kTopTitle = kTitleCount - 1;
 
 struct Promotion {

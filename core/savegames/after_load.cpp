@@ -1,21 +1,19 @@
 #include "savegames/after_load.h"
 
-#include <cmath>
 #include <string>
 
 #include "economy/objectives.h"
 #include "game/game.h"
 #include "kernel/numbers.h"
 #include "mainwindow/main1.h"
+#include "savegames/objective_lines.h"
 #include "store/data.h"
 
 namespace tamsel {
 
 void HoldSavedTitle(Game& game) {
   Objectives& objectives = game.windows.Get<Objectives>();
-  const double count = LeadingNumber(objectives.calc.get());
-  if (count >= 0 && count < kTitleCount && count == std::floor(count))
-    objectives.HoldTitle(static_cast<int>(count));
+  objectives.HoldTitle(HeldTitle(objectives.titleColour));
 }
 
 void LoadGrowthPictures(Game& game) {

@@ -5,9 +5,8 @@ namespace tamsel {
 
 class Game;
 
-// The title whose number is the saved count of achieved objectives is the one
-// held: the top title's mark is not in the file, and without it the top
-// promotion would come round again.
+// The title the file marks is the one held, and only that one: the top title's
+// mark is not in the file, and without it the top promotion would come round again.
 void HoldSavedTitle(Game& game);
 
 // Growing slots show the picture after the one their growth reached.

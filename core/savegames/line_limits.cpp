@@ -43,6 +43,8 @@ bool WithinLimit(const LineLimit& limit, std::string_view text) {
       return (limit.orWords && IsOneOf(limit.words, text)) || InRange(limit, text);
     case LimitForm::Word:
       return IsOneOf(limit.words, text);
+    case LimitForm::Rule:
+      return limit.rule(text);
   }
   return false;
 }

@@ -15,6 +15,7 @@ enum class LimitForm {
   Characters,  // only the characters of `characters`, at most `length` of them
   Number,      // a decimal in low..high (thousands grouping allowed, no exponent)
   Word,        // one of `words`
+  Rule,        // a text `rule` accepts: a rule the save keeps to as well
 };
 
 struct LineLimit {
@@ -28,6 +29,7 @@ struct LineLimit {
   // numbers, separated by '|' ("" is the empty text, "|na" the empty text or "na").
   std::string_view words{};
   bool orWords = false;
+  bool (*rule)(std::string_view) = nullptr;
 
   // The same limit, also allowing the words.
   constexpr LineLimit Or(std::string_view alsoAllowed) const {
@@ -53,6 +55,9 @@ constexpr LineLimit Whole(double low, double high) {
 }
 constexpr LineLimit Words(std::string_view words) {
   return {.form = LimitForm::Word, .words = words};
+}
+constexpr LineLimit Satisfies(bool (*rule)(std::string_view)) {
+  return {.form = LimitForm::Rule, .rule = rule};
 }
 
 // Whether the text keeps to the limit, exactly as it stands.

@@ -15,7 +15,6 @@
 #include "harvest/breedinglab.h"
 #include "harvest/stash.h"
 #include "harvest/stashharvest.h"
-#include "kernel/file_port.h"
 #include "mainwindow/advice_line.h"
 #include "mainwindow/main1.h"
 #include "mainwindow/message_boxes.h"
@@ -172,7 +171,15 @@ void Savingloading::load_Click() {
     return;
   }
   // Whatever an earlier run left in the staging file, it starts at rest.
-  ReplaceFileLines(*game_.files, game_.folders.Data(kScratchFile), {""});
+  SetScratchAtRest();
+  // A title the save could not write again stays on the list, but is not played.
+  if (!IsSavedGameTitle(title)) {
+    ShowOrdinaryMessage(game_, "The saved game '" + title +
+                                   "' cannot be loaded: a title holds 1 to 20 letters, A to Z "
+                                   "or a to z, and nothing else.");
+    Show();
+    return;
+  }
   const std::optional<std::vector<std::string>> lines =
       ReadSavedGame(game_.folders.Data(title + ".txt"));
   if (!lines) {

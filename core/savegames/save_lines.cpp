@@ -59,7 +59,7 @@ constexpr std::string_view kPictureFolderCharacters =
 // Check values and flags are held to their kind alone.
 constexpr LineLimit kCheck = Unchecked();
 constexpr LineLimit kFlag = Unchecked();
-constexpr LineLimit kTitle = OnlyOf(kLetters, kTitleLength);
+constexpr LineLimit kTitle = Satisfies(IsSavedGameTitle);
 constexpr LineLimit kStrainName = Printable(kStrainNameLength);
 constexpr LineLimit kBredName = OnlyOf(kLetters, kBredNameLength);
 constexpr LineLimit kCrossName = Printable(kCrossNameLength);
@@ -77,11 +77,6 @@ template <class W>
 W& Of(Game& game) {
   return game.windows.Get<W>();
 }
-
-// The colour a title's text shows, as the signed 32-bit number of the file:
-// white, or the system's button-text colour &H80000012.
-constexpr int kWhite = 16777215;
-constexpr int kButtonTextColour = -2147483630;
 
 struct KindFinder {
   constexpr LineKind operator()(const Text*) const { return LineKind::Text; }

@@ -18,6 +18,11 @@ class Game;
 
 inline constexpr int kSavedGameLines = 448;
 
+// The colour a title's text shows, as the signed 32-bit number of the file:
+// white, or the system's button-text colour &H80000012.
+inline constexpr int kWhite = 16777215;
+inline constexpr int kButtonTextColour = -2147483630;
+
 enum class LineKind { Text, Count, Flag, Long, Single };
 
 // The element a line holds: a text (a text box, a caption, a tab title), a check

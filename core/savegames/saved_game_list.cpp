@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "kernel/clean_string.h"
 #include "kernel/file_port.h"
 #include "kernel/folders.h"
 
@@ -11,6 +12,15 @@ namespace {
 constexpr const char* kListFile = "tg.txt";
 
 }  // namespace
+
+bool IsSavedGameTitle(std::string_view title) {
+  return !title.empty() && title.size() <= kTitleLength &&
+         title.find_first_not_of(kLetters) == std::string_view::npos;
+}
+
+bool IsListEntry(std::string_view entry) {
+  return entry.empty() || entry == kFreeSlot || IsSavedGameTitle(entry);
+}
 
 SavedGameList ReadSavedGameList(const Folders& folders) {
   const std::vector<std::string> lines = ReadFileLines(folders.Data(kListFile));

@@ -1,6 +1,9 @@
 #include "savegames/saved_game_reader.h"
 
+#include <algorithm>
+
 #include "kernel/file_port.h"
+#include "savegames/objective_lines.h"
 #include "savegames/save_lines.h"
 #include "savegames/scrambler.h"
 
@@ -9,14 +12,17 @@ namespace {
 
 constexpr int kEndLine = 447;
 
-bool Readable(const std::vector<std::string>& plain) {
-  if (plain[kEndLine - 1] != "end") return false;
-  for (int number = 1; number < kEndLine; ++number)
-    if (!LineReadable(number, plain[number - 1])) return false;
-  return true;
-}
-
 }  // namespace
+
+std::optional<int> LineThatCannotLoad(const std::vector<std::string>& plain) {
+  if (plain.size() != kSavedGameLines)
+    return std::min(static_cast<int>(plain.size()), kSavedGameLines) + 1;
+  if (plain[kEndLine - 1] != "end") return kEndLine;
+  for (int number = 1; number < kEndLine; ++number)
+    if (!LineReadable(number, plain[number - 1])) return number;
+  if (!ObjectiveLinesAgree(plain)) return kAchievementCountLine;
+  return std::nullopt;
+}
 
 std::optional<std::vector<std::string>> UnscrambleSavedGame(
     const std::vector<std::string>& scrambled) {
@@ -28,7 +34,7 @@ std::optional<std::vector<std::string>> UnscrambleSavedGame(
     if (!text) return std::nullopt;
     plain.push_back(std::move(*text));
   }
-  if (!Readable(plain)) return std::nullopt;
+  if (LineThatCannotLoad(plain)) return std::nullopt;
   return plain;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
 
 #include "game/game.h"
 #include "kernel/clean_string.h"
@@ -10,6 +11,7 @@
 #include "mainwindow/message_boxes.h"
 #include "mainwindow/plant_tabs.h"
 #include "savegames/save_lines.h"
+#include "savegames/saved_game_reader.h"
 #include "savegames/scrambler.h"
 #include "shell/loading.h"
 
@@ -80,7 +82,7 @@ void Savingloading::UpdateCurrentGame() {
     ShowOrdinaryMessage(game_, SaveFailure(*failure));
     return;
   }
-  ShowOrdinaryMessage(game_, "Saved game '" + title + "' has been updated.");
+  ShowOrdinaryMessage(game_, "Saved game '" + title + "' has been updated." + UnkeptEntriesNote());
 }
 
 void Savingloading::SaveNewGame() {
@@ -102,23 +104,33 @@ void Savingloading::SaveNewGame() {
   loading.Show();
   loading.whatdoing[1].caption = "Saving " + title + "...";
   loading.loadstate[1].value = 5;
-  std::optional<std::string> failure = WriteGame();
-  if (!failure) {
-    currentgame = title;
-    failure = WriteSavedGameList();
-  }
+  const std::optional<std::string> failure = WriteNewGame();
   SetProgress(game_, 100);
   game_.windows.Discard<Loading>();
   if (failure) {
     // Nothing of the list changes when the game could not be kept.
     *slot = previous;
-    currentgame = kUntitled;
     ShowOrdinaryMessage(game_, SaveFailure(*failure));
     return;
   }
+  currentgame = title;
   gamelist.items.push_back(title);
   newgamet = "";
-  ShowOrdinaryMessage(game_, "Game saved as '" + title + "'.");
+  ShowOrdinaryMessage(game_, "Game saved as '" + title + "'." + UnkeptEntriesNote());
+}
+
+// The game's file counts only once the list names it: when the list cannot be
+// written, the file goes again, and one that a freed slot left under the same
+// title comes back.
+std::optional<std::string> Savingloading::WriteNewGame() {
+  const std::filesystem::path file = game_.folders.Data(saveFileName);
+  const bool existed = std::filesystem::exists(file);
+  const std::vector<std::string> earlier = ReadFileLines(file);
+  if (std::optional<std::string> failure = WriteGame()) return failure;
+  const std::optional<std::string> failure = WriteSavedGameList();
+  if (failure && !existed) game_.files->Remove(file);
+  if (failure && existed) ReplaceFileLines(*game_.files, file, earlier);
+  return failure;
 }
 
 std::optional<std::string> Savingloading::NewTitleRefusal(const std::string& title) const {
@@ -136,25 +148,50 @@ std::optional<std::string> Savingloading::NewTitleRefusal(const std::string& tit
   return std::nullopt;
 }
 
-// The lines are built and scrambled whole before the file is touched, and the
-// file is replaced only once the new one is complete, so a failed save keeps the
-// previous one. The staging file holds the plain lines meanwhile and one empty
-// line once the save is over. What an earlier save that was cut off left behind
-// goes first.
+// The lines are built, checked as the load will check them and scrambled whole
+// before the file is touched, and the file is replaced only once the new one is
+// complete, so a failed save keeps the previous one. What an earlier save that
+// was cut off left behind goes first.
 std::optional<std::string> Savingloading::WriteGame() {
   FilePort& files = *game_.files;
   const Folders& folders = game_.folders;
   RemoveStaleTemporaries(files, folders.DataFolder());
-  const std::vector<std::string> lines = BuildSaveLines(game_);
-  ReplaceFileLines(files, folders.Data(kScratchFile), lines);
+  std::vector<std::string> lines = BuildSaveLines(game_);
+  // The copy of the list leaves out what no saved game can be called.
+  for (int slot = 0; slot < kSaveSlots; ++slot)
+    if (!IsListEntry(lines[slot])) lines[slot] = kFreeSlot;
   std::optional<std::string> failure;
-  if (const auto scrambled = ScrambleLines(lines))
-    failure = ReplaceFileLines(files, folders.Data(saveFileName), *scrambled);
-  else
+  const std::optional<std::vector<std::string>> scrambled = ScrambleLines(lines);
+  if (const std::optional<int> line = LineThatCannotLoad(lines))
+    failure = "The game holds a value that a saved game cannot keep (line " +
+              std::to_string(*line) + ").";
+  else if (!scrambled)
     failure = "The game holds a character that a saved game cannot keep.";
-  ReplaceFileLines(files, folders.Data(kScratchFile), {""});
+  else
+    failure = ReplaceFileLines(files, folders.Data(saveFileName), *scrambled);
+  SetScratchAtRest();
   SetProgress(game_, 90);
   return failure;
+}
+
+// The plain lines of a save never stand in the staging file, so a save cut off
+// leaves none readable; a staging file that cannot be set at rest goes.
+void Savingloading::SetScratchAtRest() {
+  const std::filesystem::path scratch = game_.folders.Data(kScratchFile);
+  const std::vector<std::string> atRest{""};
+  if (ReadFileLines(scratch) == atRest) return;
+  if (ReplaceFileLines(*game_.files, scratch, atRest)) game_.files->Remove(scratch);
+}
+
+// Tells the player which titles of the list the saved game left out.
+std::string Savingloading::UnkeptEntriesNote() const {
+  std::string names;
+  for (const Text& slot : listd)
+    if (!IsListEntry(slot.get())) names += (names.empty() ? "'" : ", '") + slot.get() + "'";
+  if (names.empty()) return "";
+  return " The list of saved games holds names that are not titles (1 to 20 letters, A to Z or "
+         "a to z), and the saved game leaves them out: " +
+         names + ".";
 }
 
 std::optional<std::string> Savingloading::WriteSavedGameList() {

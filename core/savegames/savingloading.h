@@ -12,7 +12,6 @@
 
 namespace tamsel {
 
-inline constexpr std::size_t kTitleLength = 20;
 // The title of a game that has not been saved yet.
 inline constexpr const char* kUntitled = "Untitled";
 // The staging file: the plain lines of a save in progress, one empty line at rest.
@@ -61,6 +60,10 @@ class Savingloading : public Window {
   std::optional<std::string> NewTitleRefusal(const std::string& title) const;
   // Writes the game under saveFileName; the reason when it could not.
   std::optional<std::string> WriteGame();
+  // The same for a new title, with the list that names it.
+  std::optional<std::string> WriteNewGame();
+  void SetScratchAtRest();
+  std::string UnkeptEntriesNote() const;
   std::optional<std::string> WriteSavedGameList();
   std::string SelectedTitle() const;
 };

@@ -4,9 +4,12 @@
 // the run ends after that many inputs or seconds, whichever comes first, and fails if it
 // tried fewer inputs than the floor (a tenth of them by default).
 // Every input goes through the read-and-check that decides whether a file can be
-// loaded; every n-th is also loaded into a game through the Load button, and one
-// step follows an accepted load. A crash ends the run; a refused file that
-// changed the game, or a load that disagrees with the check, fails it.
+// loaded; every n-th, and every one the check accepts, is also loaded into a game
+// through the Load button, and one step follows an accepted load. An accepted file
+// must save back, and the saved file load to the same game: the one in play moved
+// on by the load's own twelve hours. A crash ends the run; a refused file that
+// changed the game, a load that disagrees with the check, or a file that does not
+// come back the same fails it.
 #include <unistd.h>
 
 #include <cstdint>
@@ -22,6 +25,8 @@
 #include "fuzz_budget.h"
 #include "kernel/file_port.h"
 #include "mainwindow/imsgbox.h"
+#include "mainwindow/main1.h"
+#include "mainwindow/omsgbox.h"
 #include "savegames/save_lines.h"
 #include "savegames/saved_game_reader.h"
 #include "savegames/savingloading.h"
@@ -171,6 +176,7 @@ struct FuzzGame {
           kept = false;
         }
     } else {
+      kept = SavesBackTheSame() && kept;
       // The player clicks the load's box away; the main window's focus then runs the owed step.
       t.game.windows.Get<tamsel::Imsgbox>().Form_Click();
       t.game.windows.Get<tamsel::Main1>().Form_GotFocus();
@@ -180,9 +186,41 @@ struct FuzzGame {
     return kept;
   }
 
+  // Saves the loaded game, then compares the game that file loads to with the
+  // game in play moved on as a load moves it.
+  bool SavesBackTheSame() {
+    window().save_Click();
+    const Lines saved = tamsel::ReadFileLines(dir / "Fuzz.txt");
+    if (!tamsel::UnscrambleSavedGame(saved)) {
+      std::fprintf(stderr, "an accepted file did not save back: %s\n", Message().c_str());
+      return false;
+    }
+    t.game.windows.Get<tamsel::Main1>().commandcall = "setdays";
+    const Lines movedOn = tamsel::BuildSaveLines(t.game);
+    tamsel::ReplaceFileLines(tamsel::DiskFiles(), dir / "Fuzz.txt", saved);
+    tamsel::Savingloading& w = window();
+    w.Show();
+    w.gamelist.SelectText("Fuzz");
+    w.load_Click();
+    if (t.game.windows.Get<tamsel::Savingloading>().Visible()) {
+      std::fprintf(stderr, "the saved file was refused: %s\n", Message().c_str());
+      return false;
+    }
+    const Lines again = tamsel::BuildSaveLines(t.game);
+    for (std::size_t line = 0; line < again.size(); ++line)
+      if (again[line] != movedOn[line]) {
+        std::fprintf(stderr, "saved back, line %zu came back as '%s', not '%s'\n", line + 1,
+                     again[line].c_str(), movedOn[line].c_str());
+        return false;
+      }
+    ++savedBack;
+    return true;
+  }
+  std::string Message() { return t.game.windows.Get<tamsel::Omsgbox>().otext.caption; }
+
   tamsel::testing::SeededTestGame t;
   std::filesystem::path dir;
-  long acceptedLoads = 0, refusedLoads = 0;
+  long acceptedLoads = 0, refusedLoads = 0, savedBack = 0;
 };
 
 }  // namespace
@@ -207,16 +245,16 @@ int main(int argc, char** argv) {
     const std::optional<Lines> checked = tamsel::UnscrambleSavedGame(scrambled);
     accepted += checked.has_value();
     bool kept = CheckedLinesKeepTheirShape(checked);
-    if (input % every == 0) kept = fuzz.Load(scrambled) && kept;
+    if (checked || input % every == 0) kept = fuzz.Load(scrambled) && kept;
     if (!kept && ++broken == 1) std::fprintf(stderr, "broken by input %ld\n", input);
   }
   std::filesystem::remove_all(dir);
   std::printf(
       "inputs %ld (accepted by the check %ld), seed %llu, full loads %ld (accepted %ld, refused "
-      "%ld), crashes 0, broken %ld, %.1f s\n",
+      "%ld), saved back and loaded the same %ld, crashes 0, broken %ld, %.1f s\n",
       input, accepted, static_cast<unsigned long long>(seed),
-      fuzz.acceptedLoads + fuzz.refusedLoads, fuzz.acceptedLoads, fuzz.refusedLoads, broken,
-      budget.Elapsed());
+      fuzz.acceptedLoads + fuzz.refusedLoads, fuzz.acceptedLoads, fuzz.refusedLoads, fuzz.savedBack,
+      broken, budget.Elapsed());
   const bool enough = budget.ReachedFloor(input);
   return broken == 0 && enough ? 0 : 1;
 }

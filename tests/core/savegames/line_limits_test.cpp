@@ -51,19 +51,23 @@ TEST(LineLimits, TextsArePrintableAndNoLongerThanTheirBoxes) {
   EXPECT_TRUE(WithinLimit(Unchecked(), std::string(10'000, '\x01')));
 }
 
-// Lines by number: 77 the clock, 84 the user name, 252 a lamp slider, 278 a health
-// bar, 326 a title colour; numbers of the other kinds keep the file's blanks.
+// Lines by number: 1 a copy of a list entry (dropped at a load, and held by the
+// save to what the list may hold), 11 the title, 77 the clock, 84 the user name, 252 a lamp slider,
+// 278 a health bar, 326 a title colour; numbers of the other kinds keep the file's blanks.
 TEST(LineLimits, EachLineIsHeldToItsElementsLimit) {
   const struct {
     int line;
     const char* text;
     bool kept;
   } cases[] = {
-      {77, "480", true},      {77, "1000000000", true},  {77, "1000000012", false},
-      {77, "-12", false},     {84, "Grower", true},      {84, "", true},
-      {252, " 4 ", true},     {252, " 11 ", false},      {278, " 100 ", true},
-      {278, " 50.5 ", false}, {326, " 16777215 ", true}, {326, "-2147483630 ", true},
-      {326, " 0 ", false},    {447, "end", true},
+      {77, "480", true},      {77, "1000000000", true},     {77, "1000000012", false},
+      {77, "-12", false},     {84, "Grower", true},         {84, "", true},
+      {252, " 4 ", true},     {252, " 11 ", false},         {278, " 100 ", true},
+      {278, " 50.5 ", false}, {326, " 16777215 ", true},    {326, "-2147483630 ", true},
+      {326, " 0 ", false},    {447, "end", true},           {1, "My Game", true},
+      {11, "Untitled", true}, {11, "Alpha", true},          {11, "Abcdefghijklmnopqrst", true},
+      {11, "", false},        {11, "My Game", false},       {11, "Abcdefghijklmnopqrstu", false},
+      {11, "Game2", false},   {11, "G\xc3\xa4rten", false},
   };
   for (const auto& c : cases)
     EXPECT_EQ(LineReadable(c.line, c.text), c.kept) << c.line << " '" << c.text << "'";

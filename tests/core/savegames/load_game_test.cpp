@@ -45,6 +45,7 @@ class LoadTest : public SaveTestOf<SeededTestGame> {
     ReplaceFileLines(DiskFiles(), file("Alpha.txt"), ScrambleLines(lines).value());
   }
   std::string important() { return Of<Imsgbox>().otext.caption; }
+  void ExpectSavedBackAndLoadedTheSame(const std::string& title);
 };
 
 TEST_F(LoadTest, WithoutASelectionNothingChanges) {
@@ -313,6 +314,98 @@ TEST_F(LoadTest, TheTopTitleIsNotAwardedAgain) {
   EXPECT_EQ(Of<Objectives>().calc.get(), "8");
   EXPECT_EQ(t.game.windows.Find<Greenback>(), nullptr);
 }
+
+// Loads the saved game, saves it back, and checks that the saved file loads to
+// the same game: the game in play moved on by the load's own twelve hours.
+void LoadTest::ExpectSavedBackAndLoadedTheSame(const std::string& title) {
+  Load(title);
+  ASSERT_EQ(window().currentgame.get(), title) << message();
+  window().save_Click();
+  ASSERT_EQ(message(), "Saved game '" + title + "' has been updated.");
+  const std::vector<std::string> saved = ReadFileLines(file(title + ".txt"));
+  ASSERT_TRUE(UnscrambleSavedGame(saved));
+  Of<Main1>().commandcall = "setdays";
+  window().save_Click();
+  const std::vector<std::string> movedOn = PlainLines(file(title + ".txt"));
+  ReplaceFileLines(DiskFiles(), file(title + ".txt"), saved);
+  Load(title);
+  window().save_Click();
+  const std::vector<std::string> again = PlainLines(file(title + ".txt"));
+  ASSERT_EQ(again.size(), movedOn.size());
+  for (std::size_t line = 0; line < again.size(); ++line)
+    EXPECT_EQ(again[line], movedOn[line]) << "line " << line + 1;
+}
+
+// Lines 319-325 the objectives achieved, 326-333 the titles' marks, 334 their count,
+// 77 the clock, 87 the game's mode. The fixed game has the first objective and
+// marks on the first two titles, with a count of 1.
+constexpr const char* kMarked = " 16777215 ";
+constexpr const char* kUnmarked = "-2147483630 ";
+
+TEST_F(LoadTest, ObjectiveLinesThatDisagreeAreRefused) {
+  const std::vector<std::map<int, std::string>> disagreeing{
+      {{334, "3"}},                                      // a count above the achievements
+      {{334, "2"}, {77, "9999"}},                        // a day short of the veteran's count
+      {{328, kMarked}},                                  // a title marked above the count
+      {{326, kUnmarked}, {327, kUnmarked}, {334, "1"}},  // the top title held on a count of 1
+  };
+  for (const auto& changes : disagreeing) {
+    SaveAlphaWith(changes);
+    EXPECT_FALSE(ReadSavedGame(file("Alpha.txt"))) << changes.begin()->first;
+    Load("Alpha");
+    EXPECT_EQ(message(), "This saved game cannot be loaded.");
+  }
+}
+
+struct AgreeingObjectives {
+  const char* name;
+  std::map<int, std::string> changes;
+  int held;  // the title held once loaded, the load's check of the objectives done
+};
+
+class ObjectiveLinesTest : public LoadTest,
+                           public ::testing::WithParamInterface<AgreeingObjectives> {};
+
+TEST_P(ObjectiveLinesTest, LoadTheSameEachTime) {
+  SaveAlphaWith(GetParam().changes);
+  ASSERT_TRUE(ReadSavedGame(file("Alpha.txt")));
+  Load("Alpha");
+  const auto& colours = Of<Objectives>().titleColour;
+  for (int title = 0; title < kTitleCount; ++title)
+    EXPECT_EQ(colours[title] == TitleColour::White, title == GetParam().held) << title;
+  ExpectSavedBackAndLoadedTheSame("Alpha");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ObjectiveLinesTest,
+    ::testing::Values(
+        // Two marks, as the fixed game has: the higher is the one held.
+        AgreeingObjectives{"TwoMarks", {}, 1},
+        // The cash objective is marked at once and counted only at the next check,
+        // which the load runs: the second title is earned then.
+        AgreeingObjectives{"ACountBehindTheObjectives", {{323, "True"}}, 2},
+        // The veteran's hours count once checked.
+        AgreeingObjectives{"AVeteranNotYetCounted", {{77, "12000"}}, 2},
+        AgreeingObjectives{"AVeteranCounted", {{77, "12000"}, {334, "2"}}, 2},
+        // A simulation promotes no one: the first title stays held whatever the count.
+        AgreeingObjectives{
+            "ASimulation",
+            {{87, "sim"}, {320, "True"}, {321, "True"}, {327, kUnmarked}, {334, "3"}},
+            0},
+        AgreeingObjectives{"TheTopTitle",
+                           {{319, "True"},
+                            {320, "True"},
+                            {321, "True"},
+                            {322, "True"},
+                            {323, "True"},
+                            {324, "True"},
+                            {325, "True"},
+                            {77, "12000"},
+                            {326, kUnmarked},
+                            {327, kUnmarked},
+                            {334, "8"}},
+                           8}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // The first payment falls due at hour 1608: a game saved at 1600 reaches it on
 // the step after the load.

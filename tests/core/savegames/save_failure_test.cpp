@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdint>
 #include <cstdlib>
 #include <iostream>
 #include <random>
@@ -15,6 +16,7 @@
 #include "mainwindow/main1.h"
 #include "save_fixture.h"
 #include "savegames/save_lines.h"
+#include "savegames/saved_game_reader.h"
 #include "store/data.h"
 
 namespace tamsel::testing {
@@ -112,6 +114,151 @@ TEST_F(SaveFailureTest, ACharacterTheScramblerCannotShiftFailsTheSave) {
   ExpectNothingLost();
 }
 
+// A small file system: so many pages of 4096 bytes, a file taking a page for each
+// 4096 bytes it holds or part of them. Names the file a write found it full for.
+struct SmallDisk final : FilePort {
+  static constexpr std::uintmax_t kPage = 4096;
+  static std::uintmax_t Pages(std::uintmax_t bytes) { return (bytes + kPage - 1) / kPage; }
+
+  struct PagedFile final : OutFile {
+    PagedFile(SmallDisk& disk, std::filesystem::path path, std::unique_ptr<OutFile> real)
+        : disk(disk), path(std::move(path)), real(std::move(real)) {}
+    bool Write(std::string_view more) override {
+      if (disk.PagesBeside(path) + Pages(bytes + more.size()) > disk.pages) {
+        if (disk.full.empty()) disk.full = path.filename().string();
+        return false;
+      }
+      bytes += more.size();
+      return real->Write(more);
+    }
+    bool Finish() override { return real->Finish(); }
+    SmallDisk& disk;
+    std::filesystem::path path;
+    std::unique_ptr<OutFile> real;
+    std::uintmax_t bytes = 0;
+  };
+
+  // As many pages as the folder's files take now, and so many more.
+  SmallDisk(std::filesystem::path folder, std::uintmax_t free)
+      : folder(std::move(folder)), pages(PagesBeside({}) + free) {}
+  // The pages the files of the folder take, but for the one being written.
+  std::uintmax_t PagesBeside(const std::filesystem::path& writing) const {
+    std::uintmax_t used = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+      if (entry.path() != writing) used += Pages(entry.file_size());
+    return used;
+  }
+  std::unique_ptr<OutFile> Create(const std::filesystem::path& path) override {
+    std::unique_ptr<OutFile> real = DiskFiles().Create(path);
+    if (!real) return nullptr;
+    return std::make_unique<PagedFile>(*this, path, std::move(real));
+  }
+  bool Rename(const std::filesystem::path& from, const std::filesystem::path& to) override {
+    return DiskFiles().Rename(from, to);
+  }
+  void Remove(const std::filesystem::path& path) override { DiskFiles().Remove(path); }
+
+  std::filesystem::path folder;
+  std::uintmax_t pages;
+  std::string full;
+};
+
+struct NearlyFull {
+  const char* name;
+  std::uintmax_t freePages;
+  bool newTitle;
+  std::string unwritten;  // the file the save could not write, none when it saved
+};
+
+class NearlyFullTest : public SaveFailureTest, public ::testing::WithParamInterface<NearlyFull> {};
+
+// A saved game fits in one page, the list in another: with one page free an update
+// goes through, while a new save writes its game and then finds no room for the list.
+TEST_P(NearlyFullTest, TheSaveNamesTheFileItCouldNotWriteAndLeavesTheRest) {
+  const NearlyFull& c = GetParam();
+  ASSERT_EQ(SmallDisk::Pages(previousGame.size()), 1u);
+  if (c.newTitle) StartAgain();
+  SmallDisk disk(dir, c.freePages);
+  t.game.files = &disk;
+  const std::string title = c.newTitle ? "Secon" : "Alpha";
+  if (c.newTitle)
+    SaveAs(title);
+  else
+    window().save_Click();
+  if (c.unwritten.empty()) {
+    EXPECT_EQ(message(),
+              c.newTitle ? "Game saved as 'Secon'." : "Saved game 'Alpha' has been updated.");
+    EXPECT_TRUE(ReadSavedGame(file(title + ".txt")));
+    return;
+  }
+  EXPECT_EQ(disk.full, c.unwritten + ".tmp");
+  EXPECT_EQ(message(), "Your game could not be saved. The file " + c.unwritten +
+                           " could not be written; the disk may be full.");
+  ExpectNothingLost();
+  EXPECT_FALSE(std::filesystem::exists(file("Secon.txt")));
+  EXPECT_EQ(window().currentgame.get(), c.newTitle ? "Untitled" : "Alpha");
+  EXPECT_EQ(window().listd[1].get(), " ");
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, NearlyFullTest,
+                         ::testing::Values(NearlyFull{"UpdateOnAFullDisk", 0, false, "Alpha.txt"},
+                                           NearlyFull{"UpdateWithOnePageFree", 1, false, ""},
+                                           NearlyFull{"NewSaveOnAFullDisk", 0, true, "Secon.txt"},
+                                           NearlyFull{"NewSaveWithOnePageFree", 1, true, "tg.txt"},
+                                           NearlyFull{"NewSaveWithTwoPagesFree", 2, true, ""}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A slot freed by a cheat code leaves its file; a new save of that title that
+// cannot write the list brings that file back as it was.
+TEST_F(SaveFailureTest, AFailedNewSaveBringsBackTheFileAFreedSlotLeft) {
+  std::filesystem::copy_file(file("Alpha.txt"), file("Secon.txt"));
+  FailingFiles files("tg.txt", 2);
+  t.game.files = &files;
+  StartAgain();
+  SaveAs("Secon");
+  ExpectNothingLost();
+  EXPECT_EQ(FileBytes(file("Secon.txt")), previousGame);
+}
+
+// The plain lines of a save never stand in the staging file, so no failure and no
+// kill can leave them readable there.
+struct WatchedScratch final : FilePort {
+  struct Recorder final : OutFile {
+    Recorder(std::unique_ptr<OutFile> real, std::string& into)
+        : real(std::move(real)), into(into) {}
+    bool Write(std::string_view bytes) override {
+      into += bytes;
+      return real->Write(bytes);
+    }
+    bool Finish() override { return real->Finish(); }
+    std::unique_ptr<OutFile> real;
+    std::string& into;
+  };
+  std::unique_ptr<OutFile> Create(const std::filesystem::path& path) override {
+    std::unique_ptr<OutFile> real = DiskFiles().Create(path);
+    if (!real || !path.filename().string().starts_with("gdata.txt")) return real;
+    return std::make_unique<Recorder>(std::move(real), staged);
+  }
+  bool Rename(const std::filesystem::path& from, const std::filesystem::path& to) override {
+    return DiskFiles().Rename(from, to);
+  }
+  void Remove(const std::filesystem::path& path) override { DiskFiles().Remove(path); }
+  std::string staged;
+};
+
+TEST_F(SaveFailureTest, TheStagingFileOnlyEverHoldsItsEmptyLine) {
+  // As a save cut off by an older game left it.
+  ReplaceFileLines(DiskFiles(), file("gdata.txt"), PlainLines(file("Alpha.txt")));
+  WatchedScratch files;
+  t.game.files = &files;
+  window().save_Click();
+  StartAgain();
+  SaveAs("Beta");
+  EXPECT_EQ(message(), "Game saved as 'Beta'.");
+  EXPECT_EQ(files.staged, "\r\n") << files.staged.substr(0, 80);
+  EXPECT_EQ(FileBytes(file("gdata.txt")), "\r\n");
+}
+
 // The program is killed at a random moment of a save that updates Alpha and then
 // saves Beta as a new game: each file is then either wholly old or wholly new.
 class KilledSaveTest : public SaveTest {
@@ -206,8 +353,9 @@ TEST_F(KilledSaveTest, EachFileIsWhollyOldOrWhollyNew) {
     }
     oldGames += game == oldGame;
     oldLists += list == oldList;
-    // The next save clears what the killed one left behind.
-    leftovers += !TemporaryFiles().empty() || FileBytes(file("gdata.txt")).size() > 2;
+    // No kill leaves the plain lines readable; the next save clears what it left.
+    ASSERT_LE(FileBytes(file("gdata.txt")).size(), 2u) << "trial " << trials;
+    leftovers += !TemporaryFiles().empty();
     window().save_Click();
     ASSERT_EQ(TemporaryFiles(), std::vector<std::string>{}) << "trial " << trials;
     ASSERT_EQ(FileBytes(file("gdata.txt")), "\r\n") << "trial " << trials;
