@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
+#include <functional>
 #include <iostream>
 #include <random>
 #include <thread>
@@ -108,10 +109,28 @@ TEST_F(SaveFailureTest, AListThatCannotBeWrittenUndoesTheNewSave) {
   EXPECT_EQ(window().listd[1].get(), " ");
 }
 
-TEST_F(SaveFailureTest, ACharacterTheScramblerCannotShiftFailsTheSave) {
-  t.game.windows.Get<Data>().username = "Jos\xc3\xa9";
-  window().save_Click();
-  ExpectNothingLost();
+// The save holds its lines to the load's own check: what the load would refuse
+// is never written. Lines: 11 the title, 84 the user name.
+TEST_F(SaveFailureTest, AValueTheLoadWouldRefuseFailsTheSave) {
+  const struct {
+    int line;
+    std::function<void()> set;
+  } cases[] = {
+      {84, [&] { t.game.windows.Get<Data>().username = "Jos\xc3\xa9"; }},
+      {84, [&] { t.game.windows.Get<Data>().username = "ThirteenChars"; }},
+      {11, [&] { window().currentgame = "My Game"; }},
+  };
+  for (const auto& c : cases) {
+    c.set();
+    window().save_Click();
+    EXPECT_EQ(message(), "Your game could not be saved. The game holds a value that a saved "
+                         "game cannot keep (line " +
+                             std::to_string(c.line) + ").");
+    ExpectNothingLost();
+    EXPECT_FALSE(std::filesystem::exists(file("My Game.txt")));
+    t.game.windows.Get<Data>().username = "Grower";
+    window().currentgame = "Alpha";
+  }
 }
 
 // A small file system: so many pages of 4096 bytes, a file taking a page for each
