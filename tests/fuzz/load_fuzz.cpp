@@ -61,7 +61,10 @@ std::string ValueOfKind(int number, std::mt19937_64& random) {
     case tamsel::LineKind::Flag:
       return random() % 2 ? "True" : "False";
     case tamsel::LineKind::Long: {
-      const auto value = static_cast<std::int32_t>(random());
+      // The titles' two colours, a slider's positions, or any 32-bit number.
+      if (random() % 3 == 0) return random() % 2 ? " 16777215 " : "-2147483630 ";
+      const auto value = random() % 2 ? static_cast<std::int32_t>(random() % 101)
+                                      : static_cast<std::int32_t>(random());
       return (value < 0 ? "" : " ") + std::to_string(value) + " ";
     }
     case tamsel::LineKind::Single:
@@ -70,7 +73,8 @@ std::string ValueOfKind(int number, std::mt19937_64& random) {
       break;
   }
   static const std::vector<std::string> texts{
-      "0", "12", "-5", "1,234.5", "Day 3", "Haze", "yes", "sim", "full", "Flowering", "Vegetating"};
+      "0",     "1",     "2",    "3",   "8",   "12",   "-5",        "1,234.5",
+      "12000", "Day 3", "Haze", "yes", "sim", "full", "Flowering", "Vegetating"};
   return random() % 2 ? texts[random() % texts.size()] : RandomText(random);
 }
 
@@ -115,6 +119,12 @@ Lines Scrambled(const Lines& plain, std::mt19937_64& random) {
   return scrambled;
 }
 
+// Lines that must agree with each other: the clock, the objectives achieved, the
+// titles' marks and their count.
+constexpr int kModeLine = 87;
+const std::vector<int> kLinkedLines{77,  319, 320, 321, 322, 323, 324, 325, 326,
+                                    327, 328, 329, 330, 331, 332, 333, 334};
+
 Lines MakeInput(const Lines& plain, std::mt19937_64& random) {
   if (random() % 16 == 0) {
     Lines noise(random() % 460);
@@ -122,13 +132,17 @@ Lines MakeInput(const Lines& plain, std::mt19937_64& random) {
     return noise;
   }
   Lines lines = plain;
+  // Half the games are simulations, which earn no titles.
+  if (random() % 2) lines[kModeLine - 1] = "sim";
   // Most edits keep the shape, so the interesting files get past the check.
   const int edits = 1 + static_cast<int>(random() % 6);
   for (int edit = 0; edit < edits; ++edit) {
     if (random() % 4 == 0)
       EditLine(lines, random);
     else if (!lines.empty()) {
-      const std::size_t at = random() % std::min<std::size_t>(lines.size(), 446);
+      const std::size_t at = random() % 3 == 0
+                                 ? kLinkedLines[random() % kLinkedLines.size()] - 1
+                                 : random() % std::min<std::size_t>(lines.size(), 446);
       lines[at] = random() % 3 ? ValueOfKind(static_cast<int>(at) + 1, random)
                                : kOddValues[random() % kOddValues.size()];
     }
