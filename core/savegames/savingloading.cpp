@@ -161,14 +161,13 @@ std::optional<std::string> Savingloading::WriteGame() {
   for (int slot = 0; slot < kSaveSlots; ++slot)
     if (!IsListEntry(lines[slot])) lines[slot] = kFreeSlot;
   std::optional<std::string> failure;
-  const std::optional<std::vector<std::string>> scrambled = ScrambleLines(lines);
   if (const std::optional<int> line = LineThatCannotLoad(lines))
     failure = "The game holds a value that a saved game cannot keep (line " +
               std::to_string(*line) + ").";
-  else if (!scrambled)
-    failure = "The game holds a character that a saved game cannot keep.";
-  else
+  else if (const auto scrambled = ScrambleLines(lines))
     failure = ReplaceFileLines(files, folders.Data(saveFileName), *scrambled);
+  else
+    failure = "The game holds a character that a saved game cannot keep.";
   SetScratchAtRest();
   SetProgress(game_, 90);
   return failure;

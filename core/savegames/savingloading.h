@@ -14,7 +14,8 @@ namespace tamsel {
 
 // The title of a game that has not been saved yet.
 inline constexpr const char* kUntitled = "Untitled";
-// The staging file: the plain lines of a save in progress, one empty line at rest.
+// The staging file: one empty line at rest. Saves and loads keep their plain lines
+// in memory, never in a file.
 inline constexpr const char* kScratchFile = "gdata.txt";
 
 class Savingloading : public Window {
