@@ -140,9 +140,10 @@ Lines MakeInput(const Lines& plain, std::mt19937_64& random) {
     if (random() % 4 == 0)
       EditLine(lines, random);
     else if (!lines.empty()) {
-      const std::size_t at = random() % 3 == 0
-                                 ? kLinkedLines[random() % kLinkedLines.size()] - 1
-                                 : random() % std::min<std::size_t>(lines.size(), 446);
+      std::size_t at = random() % std::min<std::size_t>(lines.size(), 446);
+      // An earlier edit may have cut the file short of the linked lines.
+      const std::size_t linked = kLinkedLines[random() % kLinkedLines.size()] - 1;
+      if (random() % 3 == 0 && linked < lines.size()) at = linked;
       lines[at] = random() % 3 ? ValueOfKind(static_cast<int>(at) + 1, random)
                                : kOddValues[random() % kOddValues.size()];
     }
