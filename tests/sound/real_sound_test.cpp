@@ -18,6 +18,8 @@
 
 #include "../ui/support/eventually.h"
 #include "fake_ports.h"
+#include "mainwindow/main1.h"
+#include "mainwindow/omsgbox.h"
 #include "platform/media_child.h"
 #include "platform/qt_music.h"
 #include "shell/blank.h"
@@ -73,7 +75,7 @@ class RealSound : public ::testing::Test {
 
   FrmPlayer& player() { return game.windows.Get<FrmPlayer>(); }
   Blank& menu() { return game.windows.Get<Blank>(); }
-  bool Hears() { return server.Hears(kSound); }
+  bool Hears() { return server.Hears(kSound, kPatienceMs); }
   bool Silent() { return server.FallsSilent(kSilentStretch, kQuiet); }
   // The player's timer ticks until the music plays again: the tracks move on while the sound
   // is lost, and the next one after the back-off has the output checked.
@@ -170,7 +172,7 @@ TEST_F(CheckedSound, TheVolumeItemsSetHowLoudTheMusicIs) {
     (menu().*item)();
     EXPECT_TRUE(Silent());
     player().cmdPlay_Click();
-    EXPECT_TRUE(server.Hears(kQuiet));
+    EXPECT_TRUE(server.Hears(kQuiet, kPatienceMs));
     return server.PeakOfNext(2 * SoundServer::kRate);
   };
   const int high = peakAt(&Blank::high_Click);
@@ -271,6 +273,57 @@ TEST_F(CheckedSound, TheSoundComesBackWithItsServer) {
   EXPECT_EQ(lines.lost(), 1);
   EXPECT_EQ(lines.back(), 1);
 }
+
+// How the player leaves the music resting while the sound server goes.
+struct Rest {
+  const char* name;
+  void (*rest)(Blank& menu, FrmPlayer& player);
+  MusicState state;
+  friend void PrintTo(const Rest& rest, std::ostream* out) { *out << rest.name; }
+};
+
+class RestingMusic : public CheckedSound, public ::testing::WithParamInterface<Rest> {
+ protected:
+  // A press of "+ 12:00", which plays the step's sound; the box it may raise is put away
+  // so the next press steps too.
+  void Step() {
+    game.windows.Get<Main1>().add12time_Click();
+    game.windows.Hide<Omsgbox>();
+  }
+};
+
+// The server goes while the music rests, off or paused, and is back 5 s later: the steps'
+// sound comes back within a minute (a child whose output went is ended, and a new one
+// plays), and the music rests on. What the player is told of the loss, he hears undone.
+TEST_P(RestingMusic, TheStepsSoundComesBackWithItsServer) {
+  player();
+  ASSERT_TRUE(Hears());
+  GetParam().rest(menu(), player());
+  ASSERT_TRUE(Silent());
+  server.Kill();
+  // The outage itself: as long as a player takes to start the server again.
+  QTest::qWait(5000);
+  ASSERT_TRUE(server.Start());
+  // A player stepping on every two seconds or so.
+  EXPECT_TRUE(QTest::qWaitFor([&] {
+    Step();
+    return server.Hears(kSound, 2000);
+  }, 60000));
+  EXPECT_TRUE(Silent());
+  // Now that the music is known silent, what is heard is the step's sound.
+  Step();
+  EXPECT_TRUE(Hears());
+  EXPECT_TRUE(Silent());
+  EXPECT_EQ(music.State(), GetParam().state);
+  EXPECT_EQ(lines.lost(), lines.back());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    OffOrPaused, RestingMusic,
+    ::testing::Values(Rest{"MusicOff", [](Blank& menu, FrmPlayer&) { menu.musicon_Click(); }, MusicState::Stopped},
+                      Rest{"PausedInThePlayer", [](Blank&, FrmPlayer& player) { player.cmdPause_Click(); },
+                           MusicState::Paused}),
+    [](const ::testing::TestParamInfo<Rest>& info) { return std::string(info.param.name); });
 
 // A start-up check of the back-end that is held past its limit, as on a busy machine, or
 // killed, only fails that check: the player is not told the output is gone, and at the next
