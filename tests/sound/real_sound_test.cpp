@@ -274,10 +274,11 @@ TEST_F(CheckedSound, TheSoundComesBackWithItsServer) {
   EXPECT_EQ(lines.back(), 1);
 }
 
-// How the player leaves the music resting while the sound server goes.
+// How the player rests the music while the sound server goes: the same control rests it,
+// and brings it back when used again.
 struct Rest {
   const char* name;
-  void (*rest)(Blank& menu, FrmPlayer& player);
+  void (*toggle)(Blank& menu, FrmPlayer& player);
   MusicState state;
   friend void PrintTo(const Rest& rest, std::ostream* out) { *out << rest.name; }
 };
@@ -294,11 +295,12 @@ class RestingMusic : public CheckedSound, public ::testing::WithParamInterface<R
 
 // The server goes while the music rests, off or paused, and is back 5 s later: the steps'
 // sound comes back within a minute (a child whose output went is ended, and a new one
-// plays), and the music rests on. What the player is told of the loss, he hears undone.
+// plays), and the music rests on until the player brings it back. What the player is told
+// of the loss, he hears undone.
 TEST_P(RestingMusic, TheStepsSoundComesBackWithItsServer) {
   player();
   ASSERT_TRUE(Hears());
-  GetParam().rest(menu(), player());
+  GetParam().toggle(menu(), player());
   ASSERT_TRUE(Silent());
   server.Kill();
   // The outage itself: as long as a player takes to start the server again.
@@ -315,6 +317,9 @@ TEST_P(RestingMusic, TheStepsSoundComesBackWithItsServer) {
   EXPECT_TRUE(Hears());
   EXPECT_TRUE(Silent());
   EXPECT_EQ(music.State(), GetParam().state);
+  GetParam().toggle(menu(), player());
+  EXPECT_TRUE(Hears());
+  EXPECT_EQ(music.State(), MusicState::Playing);
   EXPECT_EQ(lines.lost(), lines.back());
 }
 
