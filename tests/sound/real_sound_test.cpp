@@ -7,6 +7,8 @@
 #include <QElapsedTimer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -400,6 +402,23 @@ TEST_F(CheckedSound, AMissingOrEmptyTrackIsSkippedAtTheNextTick) {
   EXPECT_EQ(lines.lost(), 0);
 }
 
+// Whether a child's sanitizer report in `folder` holds a finding, as the game's desktop
+// checks count them: a memory error, a crash, a leak, undefined behaviour. Shows them all.
+bool ChildFindings(const QString& folder) {
+  static const QRegularExpression finding(
+      "ERROR: (AddressSanitizer|LeakSanitizer: detected memory leaks|UndefinedBehaviorSanitizer)|"
+      "runtime error:|CHECK failed|LeakSanitizer has encountered a fatal error");
+  bool found = false;
+  for (const QFileInfo& report : QDir(folder).entryInfoList(QDir::Files)) {
+    QFile file(report.filePath());
+    if (!file.open(QIODevice::ReadOnly)) continue;
+    const QString text = QString::fromLocal8Bit(file.readAll());
+    printf("%s", qPrintable(text));
+    found = found || text.contains(finding);
+  }
+  return found;
+}
+
 }  // namespace
 }  // namespace tamsel::testing
 
@@ -411,5 +430,17 @@ int main(int argc, char** argv) {
       printf("%s is missing: no sound server to play into\n", needed);
       return 77;
     }
-  return RUN_ALL_TESTS();
+  // In a sanitizer build the media children write their reports here, and any finding fails
+  // the run, as it fails the game's own checks: a child whose output went away must be
+  // ended before it crashes on it. This program read its own options as it started.
+  QTemporaryDir reports;
+  const QByteArray logPath = "log_path='" + QFile::encodeName(reports.filePath("child")) + "'";
+  for (const char* options : {"ASAN_OPTIONS", "UBSAN_OPTIONS"}) {
+    const QByteArray before = qgetenv(options);
+    qputenv(options, before.isEmpty() ? logPath : before + ':' + logPath);
+  }
+  const int status = RUN_ALL_TESTS();
+  if (!tamsel::testing::ChildFindings(reports.path())) return status;
+  printf("a media child's sanitizer report holds a finding\n");
+  return 1;
 }
