@@ -7,6 +7,8 @@
 #include <QElapsedTimer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -18,6 +20,8 @@
 
 #include "../ui/support/eventually.h"
 #include "fake_ports.h"
+#include "mainwindow/main1.h"
+#include "mainwindow/omsgbox.h"
 #include "platform/media_child.h"
 #include "platform/qt_music.h"
 #include "shell/blank.h"
@@ -73,7 +77,7 @@ class RealSound : public ::testing::Test {
 
   FrmPlayer& player() { return game.windows.Get<FrmPlayer>(); }
   Blank& menu() { return game.windows.Get<Blank>(); }
-  bool Hears() { return server.Hears(kSound); }
+  bool Hears() { return server.Hears(kSound, kPatienceMs); }
   bool Silent() { return server.FallsSilent(kSilentStretch, kQuiet); }
   // The player's timer ticks until the music plays again: the tracks move on while the sound
   // is lost, and the next one after the back-off has the output checked.
@@ -170,7 +174,7 @@ TEST_F(CheckedSound, TheVolumeItemsSetHowLoudTheMusicIs) {
     (menu().*item)();
     EXPECT_TRUE(Silent());
     player().cmdPlay_Click();
-    EXPECT_TRUE(server.Hears(kQuiet));
+    EXPECT_TRUE(server.Hears(kQuiet, kPatienceMs));
     return server.PeakOfNext(2 * SoundServer::kRate);
   };
   const int high = peakAt(&Blank::high_Click);
@@ -272,6 +276,62 @@ TEST_F(CheckedSound, TheSoundComesBackWithItsServer) {
   EXPECT_EQ(lines.back(), 1);
 }
 
+// How the player rests the music while the sound server goes: the same control rests it,
+// and brings it back when used again.
+struct Rest {
+  const char* name;
+  void (*toggle)(Blank& menu, FrmPlayer& player);
+  MusicState state;
+  friend void PrintTo(const Rest& rest, std::ostream* out) { *out << rest.name; }
+};
+
+class RestingMusic : public CheckedSound, public ::testing::WithParamInterface<Rest> {
+ protected:
+  // A press of "+ 12:00", which plays the step's sound; the box it may raise is put away
+  // so the next press steps too.
+  void Step() {
+    game.windows.Get<Main1>().add12time_Click();
+    game.windows.Hide<Omsgbox>();
+  }
+};
+
+// The server goes while the music rests, off or paused, and is back 5 s later: the steps'
+// sound comes back within a minute (a child whose output went is ended, and a new one
+// plays), and the music rests on until the player brings it back. What the player is told
+// of the loss, he hears undone.
+TEST_P(RestingMusic, TheStepsSoundComesBackWithItsServer) {
+  player();
+  ASSERT_TRUE(Hears());
+  GetParam().toggle(menu(), player());
+  ASSERT_TRUE(Silent());
+  server.Kill();
+  // The outage itself: as long as a player takes to start the server again.
+  QTest::qWait(5000);
+  ASSERT_TRUE(server.Start());
+  // A player stepping on every two seconds or so.
+  EXPECT_TRUE(QTest::qWaitFor([&] {
+    Step();
+    return server.Hears(kSound, 2000);
+  }, 60000));
+  EXPECT_TRUE(Silent());
+  // Now that the music is known silent, what is heard is the step's sound.
+  Step();
+  EXPECT_TRUE(Hears());
+  EXPECT_TRUE(Silent());
+  EXPECT_EQ(music.State(), GetParam().state);
+  GetParam().toggle(menu(), player());
+  EXPECT_TRUE(Hears());
+  EXPECT_EQ(music.State(), MusicState::Playing);
+  EXPECT_EQ(lines.lost(), lines.back());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    OffOrPaused, RestingMusic,
+    ::testing::Values(Rest{"MusicOff", [](Blank& menu, FrmPlayer&) { menu.musicon_Click(); }, MusicState::Stopped},
+                      Rest{"PausedInThePlayer", [](Blank&, FrmPlayer& player) { player.cmdPause_Click(); },
+                           MusicState::Paused}),
+    [](const ::testing::TestParamInfo<Rest>& info) { return std::string(info.param.name); });
+
 // A start-up check of the back-end that is held past its limit, as on a busy machine, or
 // killed, only fails that check: the player is not told the output is gone, and at the next
 // track after the back-off the output is checked again and the music plays.
@@ -342,6 +402,23 @@ TEST_F(CheckedSound, AMissingOrEmptyTrackIsSkippedAtTheNextTick) {
   EXPECT_EQ(lines.lost(), 0);
 }
 
+// Whether a child's sanitizer report in `folder` holds a finding, as the game's desktop
+// checks count them: a memory error, a crash, a leak, undefined behaviour. Shows them all.
+bool ChildFindings(const QString& folder) {
+  static const QRegularExpression finding(
+      "ERROR: (AddressSanitizer|LeakSanitizer: detected memory leaks|UndefinedBehaviorSanitizer)|"
+      "runtime error:|CHECK failed|LeakSanitizer has encountered a fatal error");
+  bool found = false;
+  for (const QFileInfo& report : QDir(folder).entryInfoList(QDir::Files)) {
+    QFile file(report.filePath());
+    if (!file.open(QIODevice::ReadOnly)) continue;
+    const QString text = QString::fromLocal8Bit(file.readAll());
+    printf("%s", qPrintable(text));
+    found = found || text.contains(finding);
+  }
+  return found;
+}
+
 }  // namespace
 }  // namespace tamsel::testing
 
@@ -353,5 +430,17 @@ int main(int argc, char** argv) {
       printf("%s is missing: no sound server to play into\n", needed);
       return 77;
     }
-  return RUN_ALL_TESTS();
+  // In a sanitizer build the media children write their reports here, and any finding fails
+  // the run, as it fails the game's own checks: a child whose output went away must be
+  // ended before it crashes on it. This program read its own options as it started.
+  QTemporaryDir reports;
+  const QByteArray logPath = "log_path='" + QFile::encodeName(reports.filePath("child")) + "'";
+  for (const char* options : {"ASAN_OPTIONS", "UBSAN_OPTIONS"}) {
+    const QByteArray before = qgetenv(options);
+    qputenv(options, before.isEmpty() ? logPath : before + ':' + logPath);
+  }
+  const int status = RUN_ALL_TESTS();
+  if (!tamsel::testing::ChildFindings(reports.path())) return status;
+  printf("a media child's sanitizer report holds a finding\n");
+  return 1;
 }

@@ -77,12 +77,12 @@ bool SoundServer::FallsSilent(int samples, int level) {
   });
 }
 
-bool SoundServer::Hears(int level) {
+bool SoundServer::Hears(int level, int patienceMs) {
   const size_t from = heard_.size();
-  return Eventually([&] {
+  return QTest::qWaitFor([&] {
     return std::any_of(heard_.begin() + static_cast<std::ptrdiff_t>(from), heard_.end(),
                        [level](int sample) { return sample > level; });
-  });
+  }, patienceMs);
 }
 
 }  // namespace tamsel::testing

@@ -22,8 +22,8 @@ class SoundServer {
   int PeakOfNext(int samples);
   // Whether a run of `samples` samples all below `level` comes within the patience.
   bool FallsSilent(int samples, int level);
-  // Whether a sample above `level` comes within the patience.
-  bool Hears(int level);
+  // Whether a sample above `level` comes within `patienceMs`.
+  bool Hears(int level, int patienceMs);
 
   static constexpr int kRate = 8000;
 

@@ -15,6 +15,15 @@ class TrackPlayer : public MusicPort {
   virtual bool Failed() const = 0;
 };
 
+// Says whether the sound output this process plays into has gone. Once it has, neither the
+// effects nor the music play again in this process, whatever the server does later, and
+// some back-ends crash when a track is opened on it.
+class OutputWatch {
+ public:
+  virtual ~OutputWatch() = default;
+  virtual bool Lost() const = 0;
+};
+
 struct MediaModule {
   SoundPort* (*createSound)();
   TrackPlayer* (*createMusicPlayer)();
@@ -24,6 +33,8 @@ struct MediaModule {
   // Creates a music player and lets it go: some media back-ends crash right there when their
   // plugins are missing. Needs a running QCoreApplication.
   void (*createTrialPlayer)();
+  // Watches the default output from now on. Needs a running QCoreApplication.
+  OutputWatch* (*createOutputWatch)();
 };
 
 }  // namespace tamsel

@@ -156,6 +156,8 @@ void MediaChild::ReadBeats() {
 void MediaChild::TakeBeat(const MediaBeat& beat) {
   heard_.restart();
   beaten_ = true;
+  // Whatever it was asked, a child without an output is ended before it is driven further.
+  if (beat.state == kOutputLost) return Drop();
   if (beat.done != sent_) return;
   if (beat.state >= 0 && beat.state <= static_cast<int>(MusicState::Paused))
     state_ = static_cast<MusicState>(beat.state);

@@ -37,9 +37,10 @@ class RetryBackOff {
 // does when the sound server goes (some wait forever on the server's lock), the game's
 // thread never waits with it. The game only writes command lines to the child and reads
 // the beats it sends back each second. Every failure takes one path: a child that ends,
-// falls silent or fails to start is killed, and so is the sound when the owner's check
-// finds no way to play; at the next sound or track after a back-off the owner checks
-// again and starts a new child, which goes on with the music the game asked for meanwhile.
+// falls silent, fails to start or says its output has gone is killed, and so is the sound
+// when the owner's check finds no way to play; at the next sound or track after a back-off
+// the owner checks again and starts a new child, which goes on with the music the game
+// asked for meanwhile.
 // Only a check says what is wrong, once; the player hears once that the sound is back.
 // While lost the child plays nothing and the music reads stopped.
 class MediaChild final : public MusicPort, public SoundPort {
@@ -86,6 +87,8 @@ class MediaChild final : public MusicPort, public SoundPort {
   static constexpr int kStalledStatus = 42;
   // The state a beat gives for a track the back-end gave up on.
   static constexpr int kTrackFailed = 3;
+  // The state a beat gives once the child's sound output has gone: it plays nothing more.
+  static constexpr int kOutputLost = 4;
   // What the program does when started with kArgument.
   static int Run(int argc, char** argv);
 

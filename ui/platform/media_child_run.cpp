@@ -22,8 +22,8 @@ constexpr int kBeatMs = 1000;
 class MediaServer {
  public:
   MediaServer(MediaLibrary& media, int channel)
-      : media_(media), sound_(media.CreateSound()), channel_(channel),
-        input_(STDIN_FILENO, QSocketNotifier::Read) {
+      : media_(media), output_(media.CreateOutputWatch()), sound_(media.CreateSound()),
+        channel_(channel), input_(STDIN_FILENO, QSocketNotifier::Read) {
     QObject::connect(&input_, &QSocketNotifier::activated, [this] { ReadCommands(); });
     QObject::connect(&beat_, &QTimer::timeout, [this] { Beat(); });
     beat_.start(kBeatMs);
@@ -35,9 +35,12 @@ class MediaServer {
   void Handle(const MediaCommand& command);
   TrackPlayer* Music();
   MusicState MusicStateNow() const { return music_ ? music_->State() : MusicState::Stopped; }
+  bool OutputLost() const { return output_ && output_->Lost(); }
   void Beat();
+  void Send(const MediaBeat& beat);
 
   MediaLibrary& media_;
+  std::unique_ptr<OutputWatch> output_;
   std::unique_ptr<SoundPort> sound_;
   // The music player is made on the first music command: where the back-end cannot play
   // music the game sends none, and the child still plays the sound effects.
@@ -63,6 +66,8 @@ void MediaServer::ReadCommands() {
     ++done_;
     if (const auto command = DecodeCommand(pending_.left(end))) Handle(*command);
   }
+  // The game hears at once that what it asked for cannot play.
+  if (OutputLost()) Beat();
 }
 
 TrackPlayer* MediaServer::Music() {
@@ -71,6 +76,9 @@ TrackPlayer* MediaServer::Music() {
 }
 
 void MediaServer::Handle(const MediaCommand& command) {
+  // Nothing more plays through an output that has gone, and a track opened there can crash
+  // the back-end: the child only waits for the game to end it.
+  if (OutputLost()) return;
   const std::filesystem::path file = command.argument.toStdString();
   if (command.verb == MediaVerb::Wav) {
     if (sound_) sound_->PlayWav(file);
@@ -101,6 +109,7 @@ void MediaServer::Handle(const MediaCommand& command) {
 }
 
 void MediaServer::Beat() {
+  if (OutputLost()) return Send({done_, MediaChild::kOutputLost});
   const long long position = music_ ? music_->PositionMs() : -1;
   switch (stall_.Check(MusicStateNow(), position)) {
     case StallWatch::Progress::Fine:
@@ -116,8 +125,12 @@ void MediaServer::Beat() {
   }
   const int state = cannotPlay_ || (music_ && music_->Failed()) ? MediaChild::kTrackFailed
                                                                  : static_cast<int>(MusicStateNow());
-  const QByteArray beat = EncodeBeat({done_, state});
-  [[maybe_unused]] const auto written = ::write(channel_, beat.constData(), beat.size());
+  Send({done_, state});
+}
+
+void MediaServer::Send(const MediaBeat& beat) {
+  const QByteArray line = EncodeBeat(beat);
+  [[maybe_unused]] const auto written = ::write(channel_, line.constData(), line.size());
 }
 
 }  // namespace

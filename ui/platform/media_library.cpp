@@ -41,6 +41,11 @@ std::unique_ptr<TrackPlayer> MediaLibrary::CreateMusicPlayer() {
   return std::unique_ptr<TrackPlayer>(module ? module->createMusicPlayer() : nullptr);
 }
 
+std::unique_ptr<OutputWatch> MediaLibrary::CreateOutputWatch() {
+  const MediaModule* module = Module();
+  return std::unique_ptr<OutputWatch>(module ? module->createOutputWatch() : nullptr);
+}
+
 MediaTrial MediaLibrary::TryBackend() {
   const MediaModule* module = Module();
   if (!module) return MediaTrial::NoLibrary;

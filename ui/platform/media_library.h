@@ -21,6 +21,8 @@ class MediaLibrary {
   // Nothing where the library is missing or cannot be loaded.
   std::unique_ptr<SoundPort> CreateSound();
   std::unique_ptr<TrackPlayer> CreateMusicPlayer();
+  // Needs a running QCoreApplication.
+  std::unique_ptr<OutputWatch> CreateOutputWatch();
   // Looks for a sound output, then creates a music player and lets it go. Needs a running
   // QCoreApplication and may crash where the back-end is broken: run it in a child process.
   MediaTrial TryBackend();
