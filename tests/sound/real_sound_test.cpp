@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
+#include <chrono>
 #include <functional>
 #include <csignal>
 #include <sys/resource.h>
@@ -37,6 +38,7 @@ namespace {
 constexpr int kSound = 300;
 constexpr int kQuiet = 50;
 constexpr int kSilentStretch = SoundServer::kRate * 3 / 2;
+constexpr std::chrono::milliseconds kCheckedLimit{3 * kPatienceMs};
 
 // The pids of the test's own child processes.
 std::vector<pid_t> Children() {
@@ -65,13 +67,19 @@ std::vector<pid_t> ChildrenWith(const char* argument) {
 // The game's sound as the program builds it, over a sound server of its own.
 class RealSound : public ::testing::Test {
  protected:
+  // The back-end's check fails past `checkLimit`, counted from when it runs.
+  explicit RealSound(std::chrono::milliseconds checkLimit = std::chrono::seconds(30))
+      : music(media, checkLimit) {}
+
   void SetUp() override {
     ASSERT_TRUE(server.Start()) << "PulseAudio did not start";
     game.windows.Get<Newgame>();
   }
+  // The check ends by its limit at the latest, which counts from when the check runs.
   void CheckBackend() {
     music.CheckBackend(TAMSEL_PROGRAM);
-    ASSERT_TRUE(Eventually([&] { return music.backend() != QtMusic::Backend::Checking; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return music.backend() != QtMusic::Backend::Checking; },
+                                kCheckedLimit.count() + kPatienceMs));
     ASSERT_EQ(music.backend(), QtMusic::Backend::Ready);
   }
 
@@ -94,7 +102,7 @@ class RealSound : public ::testing::Test {
   SoundServer server{folder.path()};
   SoundLines lines;
   MediaChild media;
-  QtMusic music{media};
+  QtMusic music;
   FakeDesktop desktop;
   SeededRandom random{20261213};
   Game game{{media, music, desktop.http, desktop.browser, desktop.systemMessage, desktop.clock},
@@ -102,9 +110,12 @@ class RealSound : public ::testing::Test {
             Folders(TAMSEL_BUILD_ASSET_DIR, folder.filePath("data").toStdString())};
 };
 
-// The same, with the back-end checked first.
+// The same, with the back-end checked first. A sanitizer build on a loaded machine can take
+// longer than the game's 30 s to check; these tests need a ready back-end, so their checks get
+// more time (the game's own limit is what FirstCheck covers).
 class CheckedSound : public RealSound {
  protected:
+  CheckedSound() : RealSound(kCheckedLimit) {}
   void SetUp() override {
     ASSERT_NO_FATAL_FAILURE(RealSound::SetUp());
     ASSERT_NO_FATAL_FAILURE(CheckBackend());
