@@ -3,12 +3,24 @@
 // nothing else holds: every connection must be taken. A display that resets once its last
 // client has left refuses some of them.
 // Usage: tamsel_reconnect_check [connections, default 300]
+#include <unistd.h>
 #include <xcb/xcb.h>
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 
 namespace {
+
+// A display caught resetting may also leave a client waiting for good: after a minute,
+// the check fails saying so rather than waiting for its time limit.
+constexpr unsigned kPatienceSeconds = 60;
+
+void GiveUp(int) {
+  constexpr char kHung[] = "a connection hung: the display did not answer within 60 s\n";
+  (void)!::write(STDOUT_FILENO, kHung, sizeof kHung - 1);
+  ::_exit(1);
+}
 
 // Whether a connection is taken and answers a request.
 bool Taken() {
@@ -27,6 +39,8 @@ bool Taken() {
 
 int main(int argc, char** argv) {
   const int connections = argc > 1 ? std::atoi(argv[1]) : 300;
+  std::signal(SIGALRM, GiveUp);
+  ::alarm(kPatienceSeconds);
   int refused = 0;
   for (int i = 0; i < connections; ++i) refused += !Taken();
   std::printf("%d of %d connections refused\n", refused, connections);
