@@ -53,7 +53,7 @@ answers_or_gone() {
 start_display() {
   rm -f "$work/display"
   # No reset when the last client leaves: on a bare display nothing else holds a
-  # connection, and a client that came while the server reset would be refused.
+  # connection, and a client that came while the server reset would be refused or hang.
   Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" 2>/dev/null &
   xvfb=$!
   wait_until 30 named_or_gone && wait_until 30 answers_or_gone && ! ended "$xvfb" &&
