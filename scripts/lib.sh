@@ -1,7 +1,10 @@
-# Shared by the scripts: where to build, and installing what a fresh Debian lacks.
+# Shared by the scripts: where to build, how many jobs, and installing what a fresh Debian lacks.
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD="$ROOT/build"
-JOBS="$(nproc 2>/dev/null || echo 2)"
+# How many processes the scripts keep busy at once: JOBS from the environment, else one
+# for each processor.
+JOBS="${JOBS:-$(nproc 2>/dev/null || echo 2)}"
+[[ "$JOBS" =~ ^[1-9][0-9]*$ ]] || { echo "JOBS must be a number of jobs, 1 or more, not '$JOBS'" >&2; exit 2; }
 
 # ffmpeg encodes the composed music as the WMA tracks the game plays; libxcb1-dev lets the
 # game name the desktop's root window, which keeps its messages over all its windows;

@@ -6,6 +6,9 @@
 # and anything the command left running are stopped afterwards.
 # In a sanitizer build the reports are written to files and judged once the command
 # has ended (sanitizer_verdict.sh): a report fails the run.
+# With TAMSEL_ALONE set, the run waits until no other run so marked goes on on this
+# machine: ctest keeps a test that runs alone apart from its own run's other tests only,
+# and scripts/test runs two ctest side by side.
 # Usage: on_desktop.sh <command> [arguments...]; exits with the command's status,
 # or 77 (skipped) where Xvfb or openbox is missing.
 set -u
@@ -13,6 +16,12 @@ set -u
 command -v Xvfb >/dev/null && command -v openbox >/dev/null && command -v xprop >/dev/null &&
   command -v wmctrl >/dev/null ||
   { echo "no Xvfb, openbox, xprop or wmctrl here"; exit 77; }
+if [ -n "${TAMSEL_ALONE:-}" ] && [ -z "${TAMSEL_ALONE_HELD:-}" ]; then
+  # Held by flock itself until the run ends, not by the display or anything else started.
+  lock=${TMPDIR:-/tmp}/tamsel-alone.lock
+  flock -n -o "$lock" true || echo "waiting for another test that runs alone to end"
+  TAMSEL_ALONE_HELD=1 exec flock -o "$lock" "$0" "$@"
+fi
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../smoke/game_checks.sh"
 work=$(mktemp -d)
@@ -43,7 +52,9 @@ answers_or_gone() {
 }
 start_display() {
   rm -f "$work/display"
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
+  # No reset when the last client leaves: on a bare display nothing else holds a
+  # connection, and a client that came while the server reset would be refused or hang.
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" 2>/dev/null &
   xvfb=$!
   wait_until 30 named_or_gone && wait_until 30 answers_or_gone && ! ended "$xvfb" &&
     export DISPLAY=:$(cat "$work/display")
@@ -79,8 +90,16 @@ export QT_QPA_PLATFORM=xcb
 # paths are quoted for the sanitizers, which split their options at spaces.
 export LSAN_OPTIONS="suppressions='$here/lsan.supp'${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 export ASAN_OPTIONS="log_path='$work/sanitizer'${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
+# The desktop is waited for once, at the start: a failure it caused by going away later
+# is named, since the command's own messages would not say so.
+say_if_desktop_went() {
+  ended "$xvfb" && echo "the display ended during the run"
+  [ -n "$wm" ] && ended "$wm" && { echo "the window manager ended during the run:"; cat "$work/wm.log"; }
+}
 run() {
   "$@"
-  "$here/sanitizer_verdict.sh" $? "$work/sanitizer"
+  local status=$?
+  [ "$status" -eq 0 ] || say_if_desktop_went
+  "$here/sanitizer_verdict.sh" "$status" "$work/sanitizer"
 }
 run "$@"

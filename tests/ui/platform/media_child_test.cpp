@@ -65,6 +65,8 @@ TEST(MediaChild, AChildThatEndsOrFallsSilentIsReplacedWithoutAWord) {
       {"exec sleep 60", true},
       {"echo 'beat 0 1'; exec sleep 60", true},
       {"while :; do printf 'beat'; sleep 0.1; done", true},
+      // A beat whose line never ends: its pieces are no sign of life.
+      {"while :; do printf 'beat 1 1'; sleep 0.1; done", true},
       {"exec sleep 60", false},
   };
   for (const auto& c : cases) {
@@ -90,6 +92,17 @@ TEST(MediaChild, AChildThatEndsOrFallsSilentIsReplacedWithoutAWord) {
     EXPECT_EQ(lines.lost(), 0);
     EXPECT_EQ(lines.back(), 0);
   }
+}
+
+// A beat the child writes in pieces counts once its line is whole, the pieces put together.
+TEST(MediaChild, ABeatWrittenInPiecesCountsOnceItsLineIsWhole) {
+  QTemporaryDir folder;
+  MediaChild media;
+  media.Start(FakeProgram(
+      folder, "read -r open; printf 'beat 1 '; sleep 0.3; printf '2\\n'; exec cat >/dev/null"));
+  media.Open(Track(folder));
+  ASSERT_EQ(media.State(), MusicState::Playing);
+  EXPECT_TRUE(testing::Eventually([&] { return media.State() == MusicState::Paused; }));
 }
 
 // A track that fails may be a bad track as well as a lost output: the music reads stopped,
@@ -141,6 +154,45 @@ TEST(RetryBackOff, DoublesUpToItsLastWaitAndStartsAfreshOnceTheMusicPlayed) {
   EXPECT_EQ(waits, (std::vector<long long>{1000, 2000, 4000, 8000, 16000, 16000, 16000}));
   backOff.Reset();
   EXPECT_EQ(backOff.Next(), 1s);
+}
+
+// Music heard from a child starts the back-off afresh: after a loss that follows, the output
+// is checked again after the first wait, however long the waits had grown. A child that
+// beats but plays nothing leaves the back-off as it was.
+TEST(MediaChild, MusicHeardFromAChildStartsTheBackOffAfresh) {
+  const struct {
+    MusicState heard;
+    bool afresh;
+  } cases[] = {{MusicState::Playing, true}, {MusicState::Paused, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "heard " << static_cast<int>(c.heard));
+    QTemporaryDir folder;
+    MediaChild media({.firstRetry = 100ms, .lastRetry = 3s});
+    int checks = 0;
+    media.WhenCheckDue([&checks] { ++checks; });
+    // Children lost one after another: the wait grows from 100 ms to its last, 3 s.
+    for (int loss = 0; loss < 6; ++loss) {
+      media.Start(FakeProgram(folder, "exec cat >/dev/null"));
+      media.OutputGone();
+    }
+    // The game asked for no music, so the child's one beat has done every command.
+    const QByteArray beat = "beat 0 " + QByteArray::number(static_cast<int>(c.heard));
+    media.Start(FakeProgram(folder, "echo '" + beat + "'; exec cat >/dev/null"));
+    ASSERT_TRUE(testing::Eventually([&] { return media.State() == c.heard; }));
+    QElapsedTimer sinceLoss;
+    sinceLoss.start();
+    media.OutputGone();
+    ASSERT_TRUE(testing::Eventually([&] {
+      media.PlayWav("/sounds/12.wav");
+      return checks == 1;
+    }));
+    // The grown wait is 3 s; the first, 100 ms, leaves a busy machine ample time.
+    if (c.afresh) {
+      EXPECT_LT(sinceLoss.elapsed(), 3000);
+    } else {
+      EXPECT_GE(sinceLoss.elapsed(), 3000);
+    }
+  }
 }
 
 // Once lost, the sound is tried again at a sound or track, only once the back-off has
@@ -203,6 +255,18 @@ TEST(MediaChild, NeitherWritingToNorDroppingAStuckChildWaitsOnIt) {
   // 60 s; a busy machine takes a few seconds at most for the lot.
   EXPECT_LT(took.elapsed(), 10000);
   EXPECT_TRUE(Gone(pid));
+}
+
+// Leaving the game closes the child's commands; a child that then leaves by itself, as the
+// media child does (through its leak check, in a sanitizer build), is let go, not killed.
+TEST(MediaChild, LeavingLetsAChildThatEndsAtTheEndOfItsCommandsGo) {
+  QTemporaryDir folder;
+  auto media = std::make_unique<MediaChild>();
+  media->Start(FakeProgram(folder, "echo $$ >pid; cat >/dev/null; sleep 0.1; echo left >left"));
+  const pid_t pid = ChildPid(folder);
+  media.reset();
+  EXPECT_TRUE(Gone(pid));
+  EXPECT_EQ(Written(folder, "left"), "left\n");
 }
 
 }  // namespace
