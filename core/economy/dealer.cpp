@@ -57,15 +57,16 @@ bool AnyRowHolds(const Stashharvest& stash, const std::string& name) {
 void ShowOffer(Game& game, const std::string& name, const DealerTerms& terms, Currency deal,
                Currency marketValue) {
   const std::string grams = terms.grams;
-  Dealer& offer = game.windows.Get<Dealer>();
-  offer.otext.caption = "Your dealer has " + grams + " grams of " + name + " for " +
-                        deal.GroupedTwoDecimals() + ". The market price for " + grams +
-                        " grams is " + marketValue.GroupedTwoDecimals() + ".";
-  offer.price = deal.GroupedTwoDecimals();
-  offer.amount = grams;
-  offer.strain = name;
-  offer.pricepergram = ShortestDecimal(deal.ToDouble() / Currency::ParseOrZero(grams).ToDouble());
-  offer.Show();
+  game.windows.Announce<Dealer>([=](Dealer& offer) {
+    offer.otext.caption = "Your dealer has " + grams + " grams of " + name + " for " +
+                          deal.GroupedTwoDecimals() + ". The market price for " + grams +
+                          " grams is " + marketValue.GroupedTwoDecimals() + ".";
+    offer.price = deal.GroupedTwoDecimals();
+    offer.amount = grams;
+    offer.strain = name;
+    offer.pricepergram =
+        ShortestDecimal(deal.ToDouble() / Currency::ParseOrZero(grams).ToDouble());
+  });
 }
 
 // Returns whether an offer was shown. The cash is tested against the computed

@@ -1,7 +1,8 @@
 #pragma once
 // The dealer's offer: a fixed amount of one stock strain below its market price.
 // Taking or declining the offer discards the window, so every offer starts
-// afresh; a hidden window keeps its offer until the next one overwrites it.
+// afresh; a hidden window keeps its offer until the next one overwrites it. An
+// offer the player has not seen is never overwritten: the next waits behind it.
 #include "kernel/elements.h"
 #include "kernel/window.h"
 

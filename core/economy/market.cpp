@@ -74,9 +74,10 @@ void StartMarketTrend(Game& game) {
   if (!data.marketchange.get().empty()) return;
   const std::size_t strain = DrawIndex(game, kStrainNames.size() - 1);
   const TrendKind& kind = kTrendKinds[DrawIndex(game, kTrendKinds.size() - 1)];
-  Market& notice = game.windows.Get<Market>();
-  notice.Show();
-  notice.otext.caption = kind.before + std::string(kStrainNames[strain]) + kind.after;
+  game.windows.Announce<Market>(
+      [text = kind.before + std::string(kStrainNames[strain]) + kind.after](Market& notice) {
+        notice.otext.caption = text;
+      });
   data.marketstrain = std::to_string(strain);
   data.marketchange = kind.name;
   data.marketcountdown = std::to_string(kind.steps);

@@ -23,16 +23,17 @@ std::optional<int> FirstFreeSeedRow(const Seedstock& stock, int rows) {
   return std::nullopt;
 }
 
-void ShowScientist(Scientist& scientist, bool offering, std::string text) {
-  scientist.accept.visible = offering;
-  scientist.otext.caption = std::move(text);
-  scientist.Show();
+void ShowScientist(Game& game, bool offering, std::string text) {
+  game.windows.Announce<Scientist>([offering, text = std::move(text)](Scientist& scientist) {
+    scientist.accept.visible = offering;
+    scientist.otext.caption = text;
+  });
 }
 
 }  // namespace
 
 void ShowScientistNotice(Game& game, std::string text) {
-  ShowScientist(game.windows.Get<Scientist>(), false, std::move(text));
+  ShowScientist(game, false, std::move(text));
 }
 
 namespace {
@@ -40,16 +41,16 @@ namespace {
 void Introduce(Game& game, Scientist& scientist) {
   const std::string& user = game.windows.Get<Data>().username.get();
   scientist.toldme = 1;
-  ShowScientist(scientist, false,
+  ShowScientist(game, false,
                 "Hi " + user +
                     ", we're developing high-potency superstrains which we'd like you to grow. "
                     "Demonstrate your growing skills by completing three of the objectives first.");
 }
 
-void OfferFirst(Game& game, Scientist& scientist) {
+void OfferFirst(Game& game, const Scientist& scientist) {
   const std::string& user = game.windows.Get<Data>().username.get();
   const std::string& value = scientist.STRVALUE.get();
-  ShowScientist(scientist, true,
+  ShowScientist(game, true,
                 "Hi " + user +
                     ", we've had samples of strains you've grown and we'd like you to test "
                     "growing our new superstrain that is being developed, the " +
@@ -60,19 +61,23 @@ void OfferFirst(Game& game, Scientist& scientist) {
 }
 
 // Each further strain is 0.20 to 1.00 stronger than the last; the value rises
-// with the offer, taken or not.
-void OfferFurther(Game& game, Scientist& scientist) {
+// with the offer, taken or not, once the player reads it: an accept names the
+// seeds by the offer on show.
+void OfferFurther(Game& game) {
   float increment = static_cast<float>(game.random.Next());
   if (increment < 0.2F) increment = 0.2F;
   const double rise = RoundHalfAway(increment, 2);
-  const std::string value = ShortestDecimal(rise + LeadingNumber(scientist.STRVALUE.get()));
-  const std::string& user = game.windows.Get<Data>().username.get();
-  ShowScientist(scientist, true,
-                "Hi " + user + ", we've been developing the STR strain range. The new '" +
-                    SuperstrainName(value) + "' will reach its potential potency of " + value +
-                    " depending upon your growing abilities. Once you have completed the grow "
-                    "we'll pay you the value of the potency per gram harvested.");
-  scientist.STRVALUE = value;
+  const std::string user = game.windows.Get<Data>().username.get();
+  game.windows.Announce<Scientist>([rise, user](Scientist& scientist) {
+    const std::string value = ShortestDecimal(rise + LeadingNumber(scientist.STRVALUE.get()));
+    scientist.accept.visible = true;
+    scientist.otext.caption =
+        "Hi " + user + ", we've been developing the STR strain range. The new '" +
+        SuperstrainName(value) + "' will reach its potential potency of " + value +
+        " depending upon your growing abilities. Once you have completed the grow "
+        "we'll pay you the value of the potency per gram harvested.";
+    scientist.STRVALUE = value;
+  });
 }
 
 // One step in ten: the draw times ten, in single precision, must round to 1.
@@ -98,7 +103,7 @@ void OfferSuperstrain(Game& game) {
   if (WholeNumber(scientist.STRVALUE.get()) == 8.0)
     OfferFirst(game, scientist);
   else
-    OfferFurther(game, scientist);
+    OfferFurther(game);
 }
 
 // With every seed row taken the offer stays open, so the player can make room.

@@ -28,7 +28,9 @@ class Scientist : public Window {
   void Form_LostFocus();
 };
 
-// The scientist's window with a text and no offer (his refusals in the breeding lab).
+// The scientist's window with a text and no offer: his refusals in the breeding
+// lab, his thanks for a superstrain grown. Like his offers, it waits its turn
+// behind a text of his the player has not seen.
 void ShowScientistNotice(Game& game, std::string text);
 
 // The superstrain's name for a value: "STR8", "STR8.67".

@@ -62,24 +62,24 @@ void OfferFriendPurchase(Game& game) {
   const std::string name = stash.strain[*row].get();
   const std::string grams = stash.sweight[*row].caption.get();
   const Currency price = OfferedPricePerGram(game, name);
-  Sellfriend& offer = game.windows.Get<Sellfriend>();
-  offer.friendprice = price.GroupedTwoDecimals();
-  offer.buyoption.visible = true;
   const Currency total = price * Currency::ParseOrZero(grams).ToDouble();
-  offer.otext.caption = "A friend has heard that your stash of " + name +
-                        " is some quality weed, he'd like to buy it off you for " +
-                        total.GroupedTwoDecimals() + ".";
-  offer.usingwhat = std::to_string(*row);
-  offer.friendstrain = name;
-  offer.friendgrams = grams;
-  offer.Show();
+  game.windows.Announce<Sellfriend>([=, row = *row](Sellfriend& offer) {
+    offer.friendprice = price.GroupedTwoDecimals();
+    offer.buyoption.visible = true;
+    offer.otext.caption = "A friend has heard that your stash of " + name +
+                          " is some quality weed, he'd like to buy it off you for " +
+                          total.GroupedTwoDecimals() + ".";
+    offer.usingwhat = std::to_string(row);
+    offer.friendstrain = name;
+    offer.friendgrams = grams;
+  });
 }
 
 void ShowFriendHarvestNotice(Game& game, std::string text) {
-  Sellfriend& notice = game.windows.Get<Sellfriend>();
-  notice.buyoption.visible = false;
-  notice.otext.caption = std::move(text);
-  notice.Show();
+  game.windows.Announce<Sellfriend>([text = std::move(text)](Sellfriend& notice) {
+    notice.buyoption.visible = false;
+    notice.otext.caption = text;
+  });
 }
 
 // The stash may have changed since the offer: only the row as offered is sold.

@@ -2,7 +2,8 @@
 // The friend's offer to buy one whole stash row above the market price. The
 // window also serves as the notice of a harvest a friend bought because the
 // stash had no room; the notice hides the accept button. It keeps its values
-// while hidden and survives the steps and a new game.
+// while hidden and survives the steps and a new game. An offer or notice that
+// comes while the player has not seen the last waits its turn behind it.
 #include <string>
 
 #include "kernel/elements.h"

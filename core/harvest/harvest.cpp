@@ -53,11 +53,9 @@ void PaySuperstrainHarvest(Game& game, int slot, Currency payout, HarvestedBy by
   stash.femname[slot].caption = "Empty";
   stash.pweight[slot].caption = "0";
   Scientist& scientist = game.windows.Get<Scientist>();
-  scientist.accept.visible = false;
   const bool latest = name == SuperstrainName(scientist.STRVALUE.get());
-  scientist.otext.caption =
-      ThankYou(name, ShortestDecimal(payout.ToDouble()), by == HarvestedBy::Hand || latest);
-  scientist.Show();
+  ShowScientistNotice(
+      game, ThankYou(name, ShortestDecimal(payout.ToDouble()), by == HarvestedBy::Hand || latest));
   scientist.inprogress = 0;
   if (scientist.STRVALUE.get() == "8") scientist.STRVALUE = "8.1";
   PlaySoundEffect(game, "\\paid.wav");

@@ -8,7 +8,7 @@ void Window::Show() {
   visible_ = true;
   waiting_ = false;
   seen_ = false;
-  if (registry_) registry_->Shown();
+  if (registry_) registry_->Shown(*this);
 }
 
 void Window::Hide() {

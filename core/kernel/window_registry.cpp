@@ -19,11 +19,12 @@ void WindowRegistry::Drop(std::size_t kind) {
   window->Form_Unload();
   if (live_[kind].get() != window) return;  // the unload rule dealt with it already
   const bool wasVisible = std::exchange(window->visible_, false);
-  window->waiting_ = false;
+  const bool wasWaiting = std::exchange(window->waiting_, false);
   WithdrawFocusRequest(*window);
   for (WindowTimer* timer : window->timers_) timer->Detach();
   discarded_.push_back(std::move(live_[kind]));
-  if (wasVisible) WentAway();
+  // What waited for the window to go, news for it included, may come now.
+  if (wasVisible || wasWaiting) WentAway();
 }
 
 void WindowRegistry::BeginEvent() {
@@ -36,6 +37,7 @@ void WindowRegistry::EndGame(const std::function<void()>& putAway) {
   --heldBack_;
   for (const auto& window : live_)
     if (window) window->waiting_ = false;
+  news_.clear();
   ruleOwed_ = false;
 }
 
@@ -44,7 +46,8 @@ void WindowRegistry::WentAway() {
   RunWaitingRule();
 }
 
-void WindowRegistry::Shown() {
+void WindowRegistry::Shown(const Window& window) {
+  if (showWatcher_) showWatcher_(window);
   if (ruleOwed_) RunWaitingRule();
 }
 

@@ -4,6 +4,7 @@
 // touch starts afresh. Asking whether a window shows never creates it.
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <utility>
@@ -61,6 +62,37 @@ class WindowRegistry {
     Get<W>().Hide();
   }
 
+  // Puts something new before the player on a window: `fill` writes it into the
+  // window, which then shows. While the window still holds something the player
+  // has not seen, or earlier news for it waits, the news waits its turn behind it.
+  template <class W>
+  void Announce(std::function<void(W&)> fill) {
+    auto show = [this, fill = std::move(fill)] {
+      W& window = Get<W>();
+      fill(window);
+      window.Show();
+    };
+    const W* window = Find<W>();
+    if ((window && window->Unseen()) || HasNews<W>())
+      NewsFor(KindOf<W>()).push_back(std::move(show));
+    else
+      show();
+  }
+  template <class W>
+  bool HasNews() const {
+    const std::size_t kind = KindOf<W>();
+    return kind < news_.size() && !news_[kind].empty();
+  }
+  // Shows the first news that waits for the window.
+  template <class W>
+  void ShowNews() {
+    if (!HasNews<W>()) return;
+    std::deque<std::function<void()>>& news = NewsFor(KindOf<W>());
+    const std::function<void()> show = std::move(news.front());
+    news.pop_front();
+    show();
+  }
+
   // Asks the desktop to give a window the focus; it does so once the event that
   // asked has finished. The last request wins.
   template <class W>
@@ -86,10 +118,15 @@ class WindowRegistry {
   // A window on show was hidden or discarded.
   void WentAway();
   // A window came up: a rule put off while a window was loading runs now.
-  void Shown();
+  void Shown(const Window& window);
+  // Someone who wants to know each time a window comes up, or shows something new,
+  // at once: a record of what the player is told.
+  void SetShowWatcher(std::function<void(const Window&)> watcher) {
+    showWatcher_ = std::move(watcher);
+  }
 
   // The game the windows belong to ends (a load, a new game, the exit): nothing
-  // that waits in it comes back, and the waiting rule holds still while
+  // that waits in it comes back, no news of it is told, and the waiting rule holds still while
   // `putAway` puts its windows away.
   void EndGame(const std::function<void()>& putAway);
 
@@ -114,6 +151,10 @@ class WindowRegistry {
   void Adopt(std::size_t kind, std::unique_ptr<Window> window);
   void Drop(std::size_t kind);
   void RunWaitingRule();
+  std::deque<std::function<void()>>& NewsFor(std::size_t kind) {
+    if (kind >= news_.size()) news_.resize(kind + 1);
+    return news_[kind];
+  }
 
   inline static std::size_t nextKind_ = 0;
   Game& game_;
@@ -122,6 +163,7 @@ class WindowRegistry {
   Window* focusRequest_ = nullptr;
   std::function<Window*()> frontRule_;
   std::function<void()> waitingRule_;
+  std::function<void(const Window&)> showWatcher_;
   // While a window loads, what waits must not come back before it shows; while a
   // game ends, nothing of it may come back at all.
   int heldBack_ = 0;
@@ -129,6 +171,8 @@ class WindowRegistry {
   bool ruleOwed_ = false;
   std::vector<std::unique_ptr<Window>> live_;
   std::vector<std::unique_ptr<Window>> discarded_;
+  // Per kind of window, what is still to be told on it, in the order it came.
+  std::vector<std::deque<std::function<void()>>> news_;
 };
 
 }  // namespace tamsel

@@ -13,15 +13,18 @@
 #include "mainwindow/imsgbox.h"
 #include "mainwindow/omsgbox.h"
 #include "savegames/savingloading.h"
+#include "shell/advert.h"
 #include "supplies/watering.h"
 
 namespace tamsel {
 namespace {
 
 struct Member {
-  bool (*is)(const Window&);
+  const std::type_info& type;
   Window* (*find)(const WindowRegistry&);
   void (*focus)(WindowRegistry&);
+  bool (*hasNews)(const WindowRegistry&);
+  void (*showNews)(WindowRegistry&);
   // The loan window stands among the messages and waits behind the important
   // box, but is a dialog: it neither takes the focus back nor gives way.
   bool dialog;
@@ -34,9 +37,11 @@ bool Never(const WindowRegistry&) { return false; }
 template <class W>
 constexpr Member MemberOf(bool givesWayToDialogs = true,
                           bool (*staysPut)(const WindowRegistry&) = Never, bool dialog = false) {
-  return {[](const Window& window) { return typeid(window) == typeid(W); },
+  return {typeid(W),
           [](const WindowRegistry& w) -> Window* { return w.Find<W>(); },
           [](WindowRegistry& w) { w.Focus<W>(); },
+          [](const WindowRegistry& w) { return w.HasNews<W>(); },
+          [](WindowRegistry& w) { w.ShowNews<W>(); },
           dialog,
           givesWayToDialogs,
           staysPut};
@@ -62,9 +67,13 @@ bool DialogShowing(const WindowRegistry& windows) {
   return windows.IsShowing<Watering>() || windows.IsShowing<Payback>();
 }
 
-std::size_t IndexOf(const Window& window) {
+// The exit advert holds the keyboard until the program ends: every message makes
+// way for it.
+bool Leaving(const WindowRegistry& windows) { return windows.IsShowing<Advert>(); }
+
+std::size_t IndexOf(const std::type_info& kind) {
   std::size_t index = 0;
-  while (index < kOrder.size() && !kOrder[index].is(window)) ++index;
+  while (index < kOrder.size() && kOrder[index].type != kind) ++index;
   return index;
 }
 
@@ -73,7 +82,7 @@ std::size_t IndexOf(const Window& window) {
 // loan window waits for the boxes in front of it.
 bool StrongerShowing(const WindowRegistry& windows, std::size_t index) {
   const Member& member = kOrder[index];
-  if (member.givesWayToDialogs && DialogShowing(windows)) return true;
+  if (Leaving(windows) || (member.givesWayToDialogs && DialogShowing(windows))) return true;
   for (std::size_t stronger = 0; stronger < index; ++stronger)
     if (!kOrder[stronger].dialog && Showing(kOrder[stronger], windows)) return true;
   return false;
@@ -85,12 +94,13 @@ void KeepDialogFocus(Game& game) {
   WindowRegistry& windows = game.windows;
   const bool dialogShowing = DialogShowing(windows);
   const Window* front = nullptr;
+  const bool leaving = Leaving(windows);
   for (const Member& member : kOrder) {
     Window* window = member.find(windows);
     if (member.dialog || !window || !window->Visible()) continue;
-    if (member.staysPut(windows)) {
+    if (member.staysPut(windows) && !leaving) {
       if (!front) front = window;
-    } else if (front || (dialogShowing && member.givesWayToDialogs)) {
+    } else if (front || leaving || (dialogShowing && member.givesWayToDialogs)) {
       GiveWay(*window);
     } else {
       member.focus(windows);
@@ -106,19 +116,27 @@ void GiveWay(Window& message) {
     message.Hide();
 }
 
+// A window out of sight with news waiting for it tells the first of them.
 void ReturnWaitingMessages(Game& game) {
   bool returned = false;
   for (std::size_t index = 0; index < kOrder.size(); ++index) {
-    Window* window = kOrder[index].find(game.windows);
-    if (!window || !window->Waiting() || StrongerShowing(game.windows, index)) continue;
-    window->Show();
+    const Member& member = kOrder[index];
+    Window* window = member.find(game.windows);
+    if (StrongerShowing(game.windows, index)) continue;
+    if (window && window->Waiting()) {
+      window->Show();
+    } else if ((!window || !window->Visible()) && member.hasNews(game.windows)) {
+      member.showNews(game.windows);
+    } else {
+      continue;
+    }
     returned = true;
   }
   if (returned) KeepDialogFocus(game);
 }
 
-bool HeldBack(const WindowRegistry& windows, const Window& message) {
-  const std::size_t index = IndexOf(message);
+bool HeldBack(const WindowRegistry& windows, const std::type_info& kind) {
+  const std::size_t index = IndexOf(kind);
   return index < kOrder.size() && StrongerShowing(windows, index);
 }
 
@@ -130,7 +148,7 @@ Window* MessageInFront(const WindowRegistry& windows) {
 
 int FrontRank(const Window& window) {
   for (std::size_t i = 0; i < kOrder.size(); ++i)
-    if (kOrder[i].is(window)) return static_cast<int>(kOrder.size() - i);
+    if (kOrder[i].type == typeid(window)) return static_cast<int>(kOrder.size() - i);
   return 0;
 }
 

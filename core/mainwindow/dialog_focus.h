@@ -10,11 +10,13 @@
 // A message counts as seen once it has stood in front at the end of an input
 // event. One the player has not seen never hides: whatever it gives way to, it
 // waits, and comes back once nothing stronger shows. One already seen hides.
+#include <typeinfo>
+
+#include "kernel/window_registry.h"
+
 namespace tamsel {
 
 class Game;
-class Window;
-class WindowRegistry;
 
 // Decides from the windows' states alone, so running it again changes nothing.
 void KeepDialogFocus(Game& game);
@@ -23,13 +25,27 @@ void KeepDialogFocus(Game& game);
 // hides. Every rule that puts a message out of sight for another passes here.
 void GiveWay(Window& message);
 
+// A message, offer or notice is put away for another: discarded, unless the
+// player has not seen it, when it gives way instead.
+template <class W>
+void DiscardUnlessUnseen(WindowRegistry& windows) {
+  if (W* message = windows.Find<W>(); message && message->Unseen())
+    GiveWay(*message);
+  else
+    windows.Discard<W>();
+}
+
 // Each waiting window that nothing stronger holds back comes up, in the order
-// above, and the rule above decides again which one holds the focus. The window
-// registry runs it whenever a window on show goes.
+// above, as does the next news for an offer or notice out of sight; the rule
+// above then decides again which one holds the focus. The window registry runs it
+// whenever a window on show goes.
 void ReturnWaitingMessages(Game& game);
 
-// Whether something the waiting window makes way for is on show.
-bool HeldBack(const WindowRegistry& windows, const Window& message);
+// Whether something a waiting window of that kind makes way for is on show.
+bool HeldBack(const WindowRegistry& windows, const std::type_info& kind);
+inline bool HeldBack(const WindowRegistry& windows, const Window& message) {
+  return HeldBack(windows, typeid(message));
+}
 
 // The message in front of the others, if one shows: the one the player sees.
 Window* MessageInFront(const WindowRegistry& windows);

@@ -1,6 +1,6 @@
 #pragma once
-// The important message box. Creating it closes the windows it would hide; a
-// click discards it; it always keeps the focus. A second text raised in the event
+// The important message box. Creating it closes the windows it would hide, but
+// an offer or notice the player has not seen waits behind it; a click discards it; it always keeps the focus. A second text raised in the event
 // that raised the first, which the player has not seen yet, waits its turn.
 #include <deque>
 #include <string>

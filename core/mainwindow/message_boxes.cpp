@@ -17,9 +17,9 @@
 namespace tamsel {
 
 void ShowOrdinaryMessage(Game& game, std::string text) {
-  game.windows.Show<Omsgbox>();
   Omsgbox& box = game.windows.Get<Omsgbox>();
   box.otext.caption = std::move(text);
+  box.Show();
   if (game.windows.IsShowing<Imsgbox>()) GiveWay(box);
 }
 
@@ -29,8 +29,9 @@ void ShowImportantMessage(Game& game, std::string text) {
   if (shown && shown->Visible() && !shown->Seen()) {
     shown->waitingTexts.push_back(std::move(text));  // the first is still unseen
   } else {
-    windows.Show<Imsgbox>();
-    windows.Get<Imsgbox>().otext.caption = std::move(text);
+    Imsgbox& box = windows.Get<Imsgbox>();
+    box.otext.caption = std::move(text);
+    box.Show();
   }
   // The offer windows make way for it at once.
   KeepDialogFocus(game);
@@ -64,10 +65,10 @@ void Omsgbox::Form_LostFocus() { KeepDialogFocus(game_); }
 
 void Imsgbox::Form_Load() {
   WindowRegistry& windows = game_.windows;
-  windows.Discard<Market>();
+  DiscardUnlessUnseen<Market>(windows);
   GiveWay(windows.Get<Payback>());
   windows.Discard<Watering>();
-  windows.Discard<Dealer>();
+  DiscardUnlessUnseen<Dealer>(windows);
   if (Omsgbox* ordinary = windows.Find<Omsgbox>()) GiveWay(*ordinary);
 }
 

@@ -59,10 +59,7 @@ void PromptForLights(Game& game) {
 // the player has not seen yet waits, even when the ordinary box refuses the step.
 void ClearTheWay(Game& game) {
   WindowRegistry& windows = game.windows;
-  if (Market* notice = windows.Find<Market>(); notice && notice->Unseen())
-    GiveWay(*notice);
-  else
-    windows.Discard<Market>();
+  DiscardUnlessUnseen<Market>(windows);
   GiveWay(windows.Get<Payback>());
   GiveWay(windows.Get<Dealer>());
 }

@@ -10,6 +10,7 @@
 #include "harvest/breedinglab.h"
 #include "harvest/stashharvest.h"
 #include "kernel/file_port.h"
+#include "mainwindow/dialog_focus.h"
 #include "mainwindow/imsgbox.h"
 #include "mainwindow/level.h"
 #include "mainwindow/main1.h"
@@ -52,9 +53,10 @@ void LeaveThroughAdvert(Game& game) {
   windows.Get<FrmPlayer>().command = "off";
   windows.Show<Advert>();
   windows.Focus<Advert>();
-  // The game is over: the ordinary box stays as it is, and nothing that waited
-  // comes up over the advert.
-  windows.EndGame([&windows] {
+  // The game is over: what is on show makes way for the advert (the ordinary box
+  // stays loaded with its text), and nothing that waited comes up over it.
+  windows.EndGame([&game, &windows] {
+    KeepDialogFocus(game);
     windows.Discard<Blackblank, Breedinglab, Cheats, Compost, Credits, Data, Dealer,
                     Disclaimerform, Greenback, Helpfiles, Imsgbox, Level, Lightstock, Main1,
                     Newgame, Market, Objectives, Payback, Savingloading, Scientist, Seedstock,

@@ -167,6 +167,7 @@ TEST_F(SellfriendTest, AnOfferForARowThatChangedIsNoLongerAvailable) {
   }
 }
 
+// The offer that comes while the notice is still unseen waits for it to close.
 TEST_F(SellfriendTest, TheHarvestNoticeHidesAcceptUntilTheNextOfferAndCloseDiscards) {
   ShowFriendHarvestNotice(t.game, "A friend bought your harvest.");
   EXPECT_TRUE(t.game.windows.IsShowing<Sellfriend>());
@@ -174,6 +175,9 @@ TEST_F(SellfriendTest, TheHarvestNoticeHidesAcceptUntilTheNextOfferAndCloseDisca
   EXPECT_EQ(friendWindow().otext.caption.get(), "A friend bought your harvest.");
   Hold(0, "Haze", "10", "5.70");
   Offer(0.0, 0.3);
+  EXPECT_EQ(friendWindow().otext.caption.get(), "A friend bought your harvest.");
+  friendWindow().optionclose_Click();
+  ASSERT_TRUE(t.game.windows.IsShowing<Sellfriend>());
   EXPECT_TRUE(friendWindow().buyoption.visible);
   EXPECT_EQ(friendWindow().otext.caption.get().substr(0, 38),
             "A friend has heard that your stash of ");

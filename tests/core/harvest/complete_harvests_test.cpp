@@ -156,7 +156,8 @@ TEST_F(CompleteHarvestsTest, ASimulationPaysFiveAGramAndKeepsARunningTotal) {
 }
 
 // Two of the first batch in one step: the first is his latest strain and turns
-// the value from 8 to 8.1, so the second is an older one by then.
+// the value from 8 to 8.1, so the second is an older one by then. His thanks for
+// the second wait for the player to close the first.
 TEST_F(CompleteHarvestsTest, TheScientistPaysForSuperstrainsAndThanksHisLatestAtLength) {
   Female(0, "STR8", "100.25");
   main1().ppotency[0].caption = "8.25";
@@ -168,6 +169,12 @@ TEST_F(CompleteHarvestsTest, TheScientistPaysForSuperstrainsAndThanksHisLatestAt
 
   CompleteHarvests(game());
   EXPECT_EQ(Cash(), "1,242.06");  // 827.06 and 405
+  EXPECT_EQ(scientist.otext.caption.get(),
+            "Good job on growing our new superstrain. We'll pay you 827.06 for your harvest. You "
+            "can expect to hear from us again in the future when the strain has been developed "
+            "further.");
+  game().windows.BeginEvent();
+  scientist.optionclose_Click();
   EXPECT_EQ(scientist.otext.caption.get(),
             "Good job on growing the STR8. We'll pay you 405 for your harvest.");
   EXPECT_EQ(scientist.STRVALUE.get(), "8.1");
@@ -182,6 +189,8 @@ TEST_F(CompleteHarvestsTest, TheScientistPaysForSuperstrainsAndThanksHisLatestAt
   EXPECT_EQ(data().growcomp.get(), 0);
 
   Female(2, "STR8.1", "10.00");
+  game().windows.BeginEvent();
+  scientist.optionclose_Click();
   CompleteHarvests(game());
   EXPECT_EQ(scientist.otext.caption.get(),
             "Good job on growing our new superstrain. We'll pay you 81 for your harvest. You can "

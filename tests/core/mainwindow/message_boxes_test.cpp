@@ -57,11 +57,35 @@ TEST_F(MessageBoxTest, ClickingTheLoanReminderBringsTheLoanWindowBack) {
   }
 }
 
+// The notice and the dealer's offer it closes are those the player has read; one
+// not yet read waits behind the box and comes back once it is clicked away.
 TEST_F(MessageBoxTest, CreatingTheImportantBoxClosesWhatItWouldHide) {
+  for (const bool read : {false, true}) {
+    SCOPED_TRACE(read ? "read" : "not yet read");
+    windows.BeginEvent();
+    windows.Show<Market>();
+    if (read) windows.BeginEvent();
+    windows.Show<Dealer>();
+    if (read) windows.BeginEvent();
+    ShowImportantMessage(t.game, "Promoted!");
+    EXPECT_EQ(windows.Find<Market>() != nullptr, !read);
+    EXPECT_EQ(windows.Find<Dealer>() != nullptr, !read);
+    EXPECT_FALSE(windows.IsShowing<Market>());
+    EXPECT_FALSE(windows.IsShowing<Dealer>());
+    windows.BeginEvent();
+    important().Form_Click();
+    EXPECT_EQ(windows.IsShowing<Dealer>(), !read);
+    EXPECT_EQ(windows.IsShowing<Market>(), false);  // behind the dealer's offer
+    windows.Discard<Dealer, Market>();
+  }
+
+  windows.BeginEvent();
   windows.Show<Market>();
+  windows.BeginEvent();
+  windows.Show<Dealer>();
+  windows.BeginEvent();
   windows.Show<Payback>();
   windows.Show<Watering>();
-  windows.Show<Dealer>();
   ShowOrdinaryMessage(t.game, "ordinary");
   ShowImportantMessage(t.game, "Promoted!");
   EXPECT_EQ(windows.Find<Market>(), nullptr);

@@ -1,8 +1,9 @@
 // Random play over the windows that carry messages, with a ledger of every message
-// raised. After each event every message is on show, waiting, or seen; nothing
-// waits on a window that is gone; the focus request names a window on show. A
-// message may go unseen only with its game, or by a rule that discards that very
-// window.
+// raised, as each window shows it and as each event ends. After each event every
+// message is on show, waiting, or seen; nothing waits on a window that is gone;
+// the focus request names a window on show. A message may go unseen only with its
+// game; only the ordinary box and the loan window may write a new text over one
+// the player has not seen.
 //
 // CI plays for a few seconds from a seed taken from the time; TAMSEL_SEED fixes
 // the seed, TAMSEL_PLAY_ACTIONS and TAMSEL_PLAY_SECONDS the length, and
@@ -10,6 +11,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -21,6 +23,8 @@
 #include <random>
 #include <string>
 #include <tuple>
+#include <typeinfo>
+#include <utility>
 #include <vector>
 
 #include "economy/dealer.h"
@@ -66,11 +70,18 @@ struct Kind {
   const char* name;
   Window* (*find)(const WindowRegistry&);
   std::vector<std::string> (*texts)(const Window&);
+  bool (*hasNews)(const WindowRegistry&);
+  const std::type_info& type;
+  bool showsLatest = false;  // a new text may take the place of one not yet seen
 };
 
 template <class W>
 Window* FindOf(const WindowRegistry& w) {
   return w.Find<W>();
+}
+template <class W>
+bool NewsOf(const WindowRegistry& w) {
+  return w.HasNews<W>();
 }
 template <class W>
 std::vector<std::string> CaptionOf(const Window& window) {
@@ -85,22 +96,20 @@ std::vector<std::string> ImportantTexts(const Window& window) {
 }
 
 const Kind kKinds[] = {
-    {"important box", FindOf<Imsgbox>, ImportantTexts},
-    {"ordinary box", FindOf<Omsgbox>, CaptionOf<Omsgbox>},
-    {"loan window", FindOf<Payback>, CaptionOf<Payback>},
-    {"dealer", FindOf<Dealer>, CaptionOf<Dealer>},
-    {"market notice", FindOf<Market>, CaptionOf<Market>},
-    {"friend", FindOf<Sellfriend>, CaptionOf<Sellfriend>},
-    {"scientist", FindOf<Scientist>, CaptionOf<Scientist>},
+    {"important box", FindOf<Imsgbox>, ImportantTexts, NewsOf<Imsgbox>, typeid(Imsgbox)},
+    {"ordinary box", FindOf<Omsgbox>, CaptionOf<Omsgbox>, NewsOf<Omsgbox>, typeid(Omsgbox), true},
+    {"loan window", FindOf<Payback>, CaptionOf<Payback>, NewsOf<Payback>, typeid(Payback), true},
+    {"dealer", FindOf<Dealer>, CaptionOf<Dealer>, NewsOf<Dealer>, typeid(Dealer)},
+    {"market notice", FindOf<Market>, CaptionOf<Market>, NewsOf<Market>, typeid(Market)},
+    {"friend", FindOf<Sellfriend>, CaptionOf<Sellfriend>, NewsOf<Sellfriend>, typeid(Sellfriend)},
+    {"scientist", FindOf<Scientist>, CaptionOf<Scientist>, NewsOf<Scientist>, typeid(Scientist)},
 };
 constexpr int kKindCount = static_cast<int>(std::size(kKinds));
-constexpr int kImportant = 0;
 
-enum class Fate { Open, Seen, Replaced, DroppedByRule, DroppedWithGame, Lost };
+enum class Fate { Open, Seen, Replaced, DroppedWithGame, Lost };
 
 struct Counts {
-  long raised = 0, waited = 0, seen = 0, replaced = 0, droppedByRule = 0, droppedWithGame = 0,
-       lost = 0;
+  long raised = 0, waited = 0, seen = 0, replaced = 0, droppedWithGame = 0, lost = 0;
 };
 
 // Every message raised, and what became of it.
@@ -123,46 +132,34 @@ class Ledger {
     Close();
   }
 
+  // A window came up or showed something new, in the middle of an event: what it
+  // held unseen and no longer holds was written over.
+  void Shown(const WindowRegistry& windows, const Window& shown, const std::string& route) {
+    for (int kind = 0; kind < kKindCount; ++kind) {
+      if (kKinds[kind].find(windows) != &shown) continue;
+      std::vector<bool> present = Record(kind, shown, route);
+      for (std::size_t e = 0; e < open_.size(); ++e)
+        if (!present[e] && open_[e].kind == kind && open_[e].serial == shown.Serial())
+          Settle(open_[e], Fate::Lost);
+    }
+    Close();
+  }
+
   // Brings the ledger up to date after an event; returns the messages it lost.
   std::vector<Entry> After(const WindowRegistry& windows, const std::string& route,
-                           bool gameEnded, bool importantCreated) {
+                           bool gameEnded) {
     std::vector<bool> present(open_.size(), false);
-    std::vector<int> raisedKinds;
     for (int kind = 0; kind < kKindCount; ++kind) {
       const Window* window = kKinds[kind].find(windows);
       if (!window || (!window->Visible() && !window->Waiting())) continue;
-      const std::vector<std::string> texts = kKinds[kind].texts(*window);
-      for (std::size_t i = 0; i < texts.size(); ++i) {
-        const bool unseen = window->Unseen() || i > 0;
-        bool known = false;
-        for (std::size_t e = 0; e < open_.size(); ++e)
-          if (Matches(open_[e], kind, *window, texts[i])) {
-            present[e] = known = true;
-            open_[e].waited = open_[e].waited || window->Waiting();
-          }
-        if (known || !unseen) continue;
-        open_.push_back({kind, window->Serial(), texts[i], route, window->Waiting()});
-        present.push_back(true);
-        raisedKinds.push_back(kind);
-        ++counts_[{kinds(kind), route}].raised;
-      }
+      const std::vector<bool> here = Record(kind, *window, route);
+      present.resize(here.size(), false);
+      for (std::size_t e = 0; e < here.size(); ++e) present[e] = present[e] || here[e];
     }
-    std::vector<Entry> lost;
-    for (std::size_t e = 0; e < open_.size(); ++e) {
-      if (present[e]) continue;
-      Entry& entry = open_[e];
-      const bool replaced = entry.kind != kImportant &&
-                            std::find(raisedKinds.begin(), raisedKinds.end(), entry.kind) !=
-                                raisedKinds.end();
-      const bool discardedByTheBox =
-          importantCreated && (kinds(entry.kind) == std::string("dealer") ||
-                               kinds(entry.kind) == std::string("market notice"));
-      entry.fate = gameEnded           ? Fate::DroppedWithGame
-                   : replaced          ? Fate::Replaced
-                   : discardedByTheBox ? Fate::DroppedByRule
-                                       : Fate::Lost;
-      if (entry.fate == Fate::Lost) lost.push_back(entry);
-    }
+    for (std::size_t e = 0; e < open_.size(); ++e)
+      if (!present[e]) Settle(open_[e], gameEnded ? Fate::DroppedWithGame : Fate::Lost);
+    std::vector<Entry> lost = std::exchange(lostInEvent_, {});
+    raisedInEvent_.clear();
     // What stands in front as the event ends is what the player sees.
     if (const Window* front = MessageInFrontAsDrawn(windows)) {
       const std::string caption = FrontCaption(windows, *front);
@@ -174,12 +171,12 @@ class Ledger {
   }
 
   void Print() const {
-    std::printf("%-14s %-16s %8s %8s %8s %8s %8s %8s %5s\n", "kind", "route", "raised", "waited",
-                "seen", "replaced", "by rule", "w/ game", "lost");
+    std::printf("%-14s %-16s %8s %8s %8s %8s %8s %5s\n", "kind", "route", "raised", "waited",
+                "seen", "replaced", "w/ game", "lost");
     for (const auto& [key, c] : counts_)
-      std::printf("%-14s %-16s %8ld %8ld %8ld %8ld %8ld %8ld %5ld\n", key.first.c_str(),
-                  key.second.c_str(), c.raised, c.waited, c.seen, c.replaced, c.droppedByRule,
-                  c.droppedWithGame, c.lost);
+      std::printf("%-14s %-16s %8ld %8ld %8ld %8ld %8ld %5ld\n", key.first.c_str(),
+                  key.second.c_str(), c.raised, c.waited, c.seen, c.replaced, c.droppedWithGame,
+                  c.lost);
   }
   long Lost() const {
     long lost = 0;
@@ -194,6 +191,37 @@ class Ledger {
 
  private:
   static const char* kinds(int kind) { return kKinds[kind].name; }
+  // Adds what the window holds that the player has not seen and the ledger does
+  // not know yet; returns which open entries the window holds.
+  std::vector<bool> Record(int kind, const Window& window, const std::string& route) {
+    std::vector<bool> present(open_.size(), false);
+    const std::vector<std::string> texts = kKinds[kind].texts(window);
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+      const bool unseen = window.Unseen() || i > 0;
+      bool known = false;
+      for (std::size_t e = 0; e < open_.size(); ++e)
+        if (Matches(open_[e], kind, window, texts[i])) {
+          present[e] = known = true;
+          open_[e].waited = open_[e].waited || window.Waiting();
+        }
+      if (known || !unseen) continue;
+      open_.push_back({kind, window.Serial(), texts[i], route, window.Waiting()});
+      present.push_back(true);
+      raisedInEvent_.push_back(kind);
+      ++counts_[{kinds(kind), route}].raised;
+    }
+    return present;
+  }
+  // An open entry that went unseen: a window that shows its latest text may have
+  // taken a new one in its place in this event.
+  void Settle(Entry& entry, Fate fate) {
+    if (entry.fate != Fate::Open) return;
+    const bool replaced =
+        fate == Fate::Lost && kKinds[entry.kind].showsLatest &&
+        std::find(raisedInEvent_.begin(), raisedInEvent_.end(), entry.kind) != raisedInEvent_.end();
+    entry.fate = replaced ? Fate::Replaced : fate;
+    if (entry.fate == Fate::Lost) lostInEvent_.push_back(entry);
+  }
   static bool Matches(const Entry& e, int kind, const Window& window, const std::string& text) {
     return e.kind == kind && e.serial == window.Serial() && e.text == text;
   }
@@ -220,7 +248,6 @@ class Ledger {
       c.waited += e.waited;
       c.seen += e.fate == Fate::Seen;
       c.replaced += e.fate == Fate::Replaced;
-      c.droppedByRule += e.fate == Fate::DroppedByRule;
       c.droppedWithGame += e.fate == Fate::DroppedWithGame;
       c.lost += e.fate == Fate::Lost;
     }
@@ -228,6 +255,8 @@ class Ledger {
   }
 
   std::vector<Entry> open_;
+  std::vector<int> raisedInEvent_;
+  std::vector<Entry> lostInEvent_;
   std::map<std::pair<std::string, std::string>, Counts> counts_;
 };
 
@@ -290,17 +319,13 @@ class RandomPlay {
 
     route_ = action->route;
     gameEnded_ = false;
-    Imsgbox* box = windows().Find<Imsgbox>();
-    const std::uint64_t boxBefore = box ? box->Serial() : 0;
     const bool gameOverBefore = run_->game.loanGameOver;
     windows().BeginEvent();
     if (!(this->*action->act)()) return {};
     ++actions_;
     windows().CollectDiscarded();
-    box = windows().Find<Imsgbox>();
-    const bool boxCreated = box && box->Serial() != boxBefore;
     gameEnded_ = gameEnded_ || (!gameOverBefore && run_->game.loanGameOver);
-    std::string broken = Check(boxCreated);
+    std::string broken = Check();
     if (exited_) StartRun();
     return broken;
   }
@@ -328,6 +353,8 @@ class RandomPlay {
   void StartRun() {
     exited_ = false;
     run_ = std::make_unique<Run>(draw_(), data_);
+    windows().SetShowWatcher(
+        [this](const Window& shown) { ledger_.Shown(windows(), shown, route_); });
     SetUpGameWithOffers(game(), draw_);
     ++games_;
   }
@@ -477,14 +504,19 @@ class RandomPlay {
     return true;
   }
 
-  std::string Check(bool boxCreated) {
+  std::string Check() {
     std::string broken;
-    for (const Ledger::Entry& e : ledger_.After(windows(), route_, gameEnded_, boxCreated))
+    for (const Ledger::Entry& e : ledger_.After(windows(), route_, gameEnded_))
       broken += std::string("lost: ") + kKinds[e.kind].name + " '" + e.text + "' raised by " +
                 e.route + ", gone at " + route_ + "\n";
     for (const Kind& kind : kKinds)
       if (const Window* w = kind.find(windows()); w && w->Waiting() && !HeldBack(windows(), *w))
         broken += std::string(kind.name) + " waits on a window that is gone, after " + route_ + "\n";
+    for (const Kind& kind : kKinds)
+      if (const Window* w = kind.find(windows());
+          kind.hasNews(windows()) && !(w && (w->Visible() || w->Waiting())) &&
+          !HeldBack(windows(), kind.type))
+        broken += std::string(kind.name) + " has news that waits on nothing, after " + route_ + "\n";
     Window* requested = windows().TakeFocusRequest();
     if (requested && !requested->Visible())
       broken += "the focus request names a window not on show, after " + route_ + "\n";

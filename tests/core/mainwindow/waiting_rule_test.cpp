@@ -193,6 +193,7 @@ TEST_F(WaitingRuleTest, WhatWaitsComesBackHoweverTheWindowInFrontGoes) {
         if (waiter.shows(t.game)) {
           EXPECT_NE(waiter.find(t.game)->Serial(), waited);
         }
+        windows().Discard<Advert>();  // the program ends with it
         SetUpFixedGame(t.game);
         continue;
       }

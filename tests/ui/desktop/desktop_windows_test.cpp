@@ -7,7 +7,10 @@
 
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
+#include <QProcess>
 #include <QTest>
+#include <QTimer>
 
 #include "desktop_fixture.h"
 #include "economy/dealer.h"
@@ -20,6 +23,7 @@
 #include "mainwindow/message_boxes.h"
 #include "savegames/savingloading.h"
 #include "shell/advert.h"
+#include "shell/blank.h"
 #include "shell/file_menu.h"
 #include "supplies/shopseeds.h"
 
@@ -166,6 +170,39 @@ TEST_F(DesktopWindows, AMessageCannotSinkBehindTheWindowClickedUnderIt) {
   ActiveView<Advert>();
   EXPECT_FALSE(box->isVisible());
   ExpectOnTop(*ViewOf<Advert>());
+}
+
+// File > Exit with an ordinary box on show, not yet read: the advert comes on top
+// with the keyboard and keeps it, the box makes way, and Escape, pressed as the
+// player presses it, reaches the advert, which ends the program.
+TEST_F(DesktopWindows, TheExitAdvertHoldsTheKeyboardOverTheOrdinaryBoxOnShow) {
+  screen.host.Run([this] { ShowOrdinaryMessage(screen.t.game, "You need to buy a light."); });
+  const QPointer<View> box = ActiveView<Omsgbox>();
+  ASSERT_NE(box, nullptr);
+  screen.host.Run([this] {
+    screen.t.desktop.random.Push(0.25);  // the advert's picture
+    windows().Get<Blank>().exit_Click();
+    // Only the key may end it: the advert's own five seconds would end it anyway.
+    windows().Get<Advert>().Timer1.SetEnabled(false);
+  });
+  View* advert = ActiveView<Advert>();
+  ASSERT_NE(advert, nullptr);
+  ExpectOnTop(*advert);
+  EXPECT_TRUE(Eventually(Settled));
+  EXPECT_TRUE(GetsKeyboard(*advert));
+  EXPECT_FALSE(box && box->isVisible());
+
+  QTimer stuck;
+  stuck.setSingleShot(true);
+  QObject::connect(&stuck, &QTimer::timeout, [] { QApplication::exit(1); });
+  stuck.start(testing::kPatienceMs);
+  QTimer::singleShot(0, [] {
+    if (testing::OnDesktop())
+      QProcess::execute("xdotool", {"key", "Escape"});
+    else if (QWindow* focus = QGuiApplication::focusWindow())
+      QTest::keyClick(focus, Qt::Key_Escape);
+  });
+  EXPECT_EQ(QApplication::exec(), 0) << "Escape did not reach the advert";
 }
 
 TEST_F(DesktopWindows, AWindowShownAgainComesBackWhereItWas) {
