@@ -1,5 +1,6 @@
 #include "platform/leave_process.h"
 
+#include <sys/prctl.h>
 #include <unistd.h>
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -16,6 +17,7 @@
 namespace tamsel {
 
 void LeaveProcess(int status, int channel) {
+  ::prctl(PR_SET_NAME, kLeavingName);
   if (channel >= 0) ::close(channel);
 #ifdef TAMSEL_LEAK_CHECK
   // Does nothing where ASAN_OPTIONS turns leak detection off.

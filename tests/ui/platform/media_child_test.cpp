@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QTest>
 #include <csignal>
 #include <memory>
@@ -10,6 +11,7 @@
 
 #include "../support/eventually.h"
 #include "fake_program.h"
+#include "platform/leave_process.h"
 #include "platform/media_command.h"
 #include "sound_lines.h"
 
@@ -263,6 +265,23 @@ TEST(MediaChild, LeavingLetsAChildThatEndsAtTheEndOfItsCommandsGo) {
   QTemporaryDir folder;
   auto media = std::make_unique<MediaChild>();
   media->Start(FakeProgram(folder, "echo $$ >pid; cat >/dev/null; sleep 0.1; echo left >left"));
+  const pid_t pid = ChildPid(folder);
+  media.reset();
+  EXPECT_TRUE(Gone(pid));
+  EXPECT_EQ(Written(folder, "left"), "left\n");
+}
+
+// A child that names itself as leaving, as the media child does before its leak check, is
+// waited for however long the check takes; only a child that does not is killed.
+TEST(MediaChild, LeavingWaitsForAChildOnItsWayOut) {
+  QTemporaryDir folder;
+  QFile leaving(folder.filePath(kLeavingName));
+  ASSERT_TRUE(leaving.open(QIODevice::WriteOnly));
+  leaving.write("#!/bin/sh\nsleep 3; echo left >left\n");
+  leaving.close();
+  leaving.setPermissions(leaving.permissions() | QFileDevice::ExeOwner);
+  auto media = std::make_unique<MediaChild>();
+  media->Start(FakeProgram(folder, "echo $$ >pid; cat >/dev/null; exec ./" + QByteArray(kLeavingName)));
   const pid_t pid = ChildPid(folder);
   media.reset();
   EXPECT_TRUE(Gone(pid));
