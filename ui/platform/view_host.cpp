@@ -174,6 +174,7 @@ void ViewHost::Refresh() {
     if (const auto model = live.find(kind); model != live.end()) Update(kind, *model->second);
   for (const auto& [kind, model] : live)
     if (std::ranges::find(anchors, kind) == std::end(anchors)) Update(kind, *model);
+  BringUpShown();
   const bool frontUp = std::exchange(restack_, false);
   if (std::exchange(reorder_, false) || frontUp) {
     View* top = Restack();
@@ -214,7 +215,7 @@ void ViewHost::Update(std::type_index kind, Window& model) {
     shown = views_
                 .emplace(kind, Shown{model.Serial(), FrontRank(model),
                                      LayerOf(kind, FrontRank(model)), factory->second(model),
-                                     std::nullopt, 0})
+                                     std::nullopt, 0, 0})
                 .first;
   }
   Shown& entry = shown->second;
@@ -228,14 +229,30 @@ void ViewHost::Update(std::type_index kind, Window& model) {
     RaiseInLayer(entry);
     restack_ = true;
   }
-  if (view.isVisible()) return;
-  Open(kind, entry);
-  view.show();
-  RaiseInLayer(entry);
-  // A window kept behind the others takes the keyboard only where nothing stands over it.
-  opened_ = entry.layer == Layer::Behind ? LatestForward() : &view;
-  reorder_ = true;
-  if (entry.rank > 0) restack_ = true;
+  const bool shownAgain = std::exchange(entry.shownAt, model.ShownAt()) != model.ShownAt();
+  if (view.isVisible() && !shownAgain) return;
+  if (!view.isVisible()) {
+    Open(kind, entry);
+    view.show();
+  }
+  cameUp_.emplace_back(entry.shownAt, kind);
+}
+
+// Each window the game opened or showed again since the last refresh comes to the
+// player, in the order the game showed them: restored, in front in its layer, with
+// the keyboard; a window kept behind the others only where nothing stands over it.
+// Every route that shows a window passes here, so no handler asks for the focus itself.
+void ViewHost::BringUpShown() {
+  std::ranges::sort(cameUp_);
+  for (const auto& [shownAt, kind] : std::exchange(cameUp_, {})) {
+    const auto shown = views_.find(kind);
+    if (shown == views_.end() || !shown->second.view->isVisible()) continue;
+    Shown& entry = shown->second;
+    RaiseInLayer(entry);
+    opened_ = entry.layer == Layer::Behind ? LatestForward() : entry.view.get();
+    reorder_ = true;
+    if (entry.rank > 0) restack_ = true;
+  }
 }
 
 void ViewHost::Hide(Shown& entry) {

@@ -7,6 +7,8 @@
 #include <optional>
 #include <typeindex>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "game/game.h"
 #include "platform/placement.h"
@@ -72,6 +74,7 @@ class ViewHost {
     std::unique_ptr<View> view;
     std::optional<QPoint> lastPlace;  // where its frame was when it last hid
     std::uint64_t cameForward = 0;    // when it last opened, was clicked, activated or spoke anew
+    std::uint64_t shownAt = 0;        // the model's showing this view has brought to the player
   };
   using Models = std::unordered_map<std::type_index, Window*>;
 
@@ -86,6 +89,7 @@ class ViewHost {
   void Hide(Shown& entry);
   void Update(std::type_index kind, Window& model);
   void Open(std::type_index kind, Shown& entry);
+  void BringUpShown();
   Layer LayerOf(std::type_index kind, int rank) const;
   void RaiseInLayer(Shown& entry);
   View* BringForward(Shown& entry);
@@ -101,7 +105,7 @@ class ViewHost {
   bool reorder_ = false;  // a window opened: the messages, offers and notices go back over it
   // What happened since the keyboard was last handed on.
   View* frontCameUp_ = nullptr;      // the front window on top, after one came up
-  View* opened_ = nullptr;           // the window opened last
+  View* opened_ = nullptr;           // the window opened or shown again last
   bool focusLost_ = false;           // the window holding the keyboard went
   const View* inputFrom_ = nullptr;  // the view whose input is being handled
   std::uint64_t forwardCount_ = 0;
@@ -110,6 +114,8 @@ class ViewHost {
   std::type_index first_ = typeid(void);
   std::unordered_map<std::type_index, std::function<std::unique_ptr<View>(Window&)>> factories_;
   std::unordered_map<std::type_index, Shown> views_;
+  // The windows opened or shown again during a refresh, with when the game showed them.
+  std::vector<std::pair<std::uint64_t, std::type_index>> cameUp_;
   // Keeps the host's watch on the desktop's focus; declared last, so the watch ends
   // before the views go, whose deletion moves the focus.
   QObject activations_;

@@ -1,0 +1,160 @@
+// A window the game shows comes to the player on every route that shows it, with no
+// focus request of the handler's own: shown again while the main window stands in front
+// of it, it comes back on top with the keyboard; the loan window a step's rule brings up
+// over an open window takes the keyboard. With a window manager and without one: the
+// game raises it itself.
+#include <gtest/gtest.h>
+
+#include <QPointer>
+#include <QRegion>
+#include <ostream>
+#include <string>
+#include <typeindex>
+
+#include "economy/objectives.h"
+#include "economy/payback.h"
+#include "mainwindow/step_rules.h"
+#include "economy/strainsgrown.h"
+#include "harvest/breedinglab.h"
+#include "harvest/stashharvest.h"
+#include "savegames/savingloading.h"
+#include "shell/banners.h"
+#include "shell/cheat_effects.h"
+#include "shell/cheats.h"
+#include "shell/credits.h"
+#include "shell/disclaimerform.h"
+#include "shell/greenback.h"
+#include "shell/helpfiles.h"
+#include "supplies/compost.h"
+#include "supplies/seedstock.h"
+#include "supplies/shopcompost.h"
+#include "supplies/shopequipment.h"
+#include "supplies/shoplights.h"
+#include "supplies/shopseeds.h"
+#include "supplies/watering.h"
+#include "windows_between_fixture.h"
+
+namespace tamsel {
+namespace {
+
+using testing::FrameOnScreen;
+using testing::GetsKeyboard;
+using testing::OnDesktop;
+using testing::WindowsBetween;
+
+constexpr int kKeyF1 = 112;
+
+// The player's own way to a window: up to two clicks, each an input event of its own.
+struct Route {
+  const char* name;
+  std::type_index kind;  // the window the route brings up last
+  void (*first)(Game&);
+  void (*then)(Game&) = nullptr;
+};
+
+void PrintTo(const Route& c, std::ostream* out) { *out << c.name; }
+
+Main1& MainOf(Game& game) { return game.windows.Get<Main1>(); }
+Blank& MenuOf(Game& game) { return game.windows.Get<Blank>(); }
+
+// Every window between the backdrop and the messages with a way of its own to it. The
+// music player stays behind the main window by design, the progress window goes within
+// the event that shows it, and File > New ends the game the main window shows.
+const Route kRoutes[] = {
+    {"SeedsBuy", typeid(Shopseeds), [](Game& g) { g.windows.Get<Seedstock>().buyclick_Click(); }},
+    {"ObjectivesStrains", typeid(Strainsgrown), [](Game& g) { MainOf(g).trans5_Click(); },
+     [](Game& g) { g.windows.Get<Objectives>().strainsgrownbutton_Click(); }},
+    {"PottingBuy", typeid(Shopcompost), [](Game& g) { MainOf(g).trans4_Click(); },
+     [](Game& g) { g.windows.Get<Compost>().buycompost_Click(); }},
+    {"EquipmentButton", typeid(Shopequipment), [](Game& g) { MainOf(g).trans2_Click(); }},
+    {"LightsButton", typeid(Shoplights), [](Game& g) { MainOf(g).trans3_Click(); }},
+    {"PottingButton", typeid(Compost), [](Game& g) { MainOf(g).trans4_Click(); }},
+    {"ObjectivesButton", typeid(Objectives), [](Game& g) { MainOf(g).trans5_Click(); }},
+    {"WateringButton", typeid(Watering), [](Game& g) { MainOf(g).trans6_Click(); }},
+    {"SeedStockMenu", typeid(Seedstock), [](Game& g) { MenuOf(g).seedstock1_Click(); }},
+    {"StashMenu", typeid(Stashharvest), [](Game& g) { MenuOf(g).stash_Click(); }},
+    {"BreedingLabMenu", typeid(Breedinglab), [](Game& g) { MenuOf(g).breedinglabb_Click(); }},
+    {"CodesMenu", typeid(Cheats), [](Game& g) { MenuOf(g).codes_Click(); }},
+    {"HelpMenu", typeid(Helpfiles), [](Game& g) { MenuOf(g).topics_Click(); }},
+    {"HelpF1", typeid(Helpfiles), [](Game& g) { MainOf(g).infolist_KeyDown(0, kKeyF1, 0); }},
+    {"OpenMenu", typeid(Savingloading), [](Game& g) { MenuOf(g).open_Click(); }},
+    {"AboutMenu", typeid(Credits), [](Game& g) { MenuOf(g).aboutus_Click(); }},
+    {"DisclaimerMenu", typeid(Disclaimerform), [](Game& g) { MenuOf(g).disclaimer_Click(); }},
+    {"BuyOnlineMenu", typeid(Banners), [](Game& g) { MenuOf(g).buyonline_Click(); }},
+    {"TopPromotion", typeid(Greenback), [](Game& g) { g.windows.Show<Greenback>(); }},
+    {"StateStoreCode", typeid(Data), [](Game& g) { ShowStateStore(g); }},
+};
+
+class ShownAgain : public WindowsBetween, public ::testing::WithParamInterface<Route> {
+ protected:
+  // The route's window once the route is taken: on top, with the keyboard.
+  QPointer<View> TakeRoute(const Route& c) {
+    screen.host.Run([&] { c.first(screen.t.game); });
+    if (c.then) {
+      // The player clicks on in the window the first click brought up, once it is up.
+      EXPECT_TRUE(testing::Eventually(Settled)) << "the desktop did not settle";
+      screen.host.Run([&] { c.then(screen.t.game); });
+    }
+    QPointer<View> view;
+    for (const ViewedWindow& window : ViewedWindows())
+      if (window.kind == c.kind) view = window.viewOf(screen.host);
+    EXPECT_TRUE(view && view->isVisible()) << "the route shows no window";
+    if (!view) return view;
+    EXPECT_TRUE(GetsKeyboard(*view)) << "the window has no keyboard";
+    ExpectOnTop(*view);
+    return view;
+  }
+};
+
+TEST_P(ShownAgain, TheWindowsOwnRouteBringsItBackOverTheMainWindow) {
+  const Route& c = GetParam();
+  QPointer<View> view = TakeRoute(c);
+  ASSERT_TRUE(view);
+  BesideTheMainWindow(*view);
+  ClickBare(*main, QRegion(FrameOnScreen(*view)));
+  ASSERT_TRUE(GetsKeyboard(*main)) << "the main window clicked has no keyboard";
+  if (view && view->isVisible()) ExpectInFront(*main, *view);
+
+  view = TakeRoute(c);
+  ASSERT_TRUE(view);
+  ExpectInFront(*view, *main);
+  ExpectBehindEveryWindow();
+}
+
+INSTANTIATE_TEST_SUITE_P(Routes, ShownAgain, ::testing::ValuesIn(kRoutes),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The first payment falls due by the step's loan rule, while Help is open in front of
+// the main window: the loan window comes up on top and takes the keyboard. Shown and
+// seen before, behind Help's keyboard, the rule shows it again and it does the same.
+class LoanDueInAStep : public WindowsBetween, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(LoanDueInAStep, ComesOverHelpWithTheKeyboard) {
+  const bool shownBefore = GetParam();
+  screen.host.Run([this] {
+    windows().Get<Data>().time = "1608";
+    windows().Get<Payback>().loan = "400.00";
+  });
+  if (shownBefore) {
+    screen.host.Run([this] { windows().Get<Blank>().payoffloan_Click(); });
+    ASSERT_TRUE(GetsKeyboard(*ViewOf<Payback>()));
+  }
+  screen.host.Run([this] { windows().Get<Blank>().topics_Click(); });
+  View* help = ViewOf<Helpfiles>();
+  ASSERT_NE(help, nullptr);
+  if (shownBefore) ClickBare(*help, QRegion(FrameOnScreen(*ViewOf<Payback>())));
+  ASSERT_TRUE(GetsKeyboard(*help));
+
+  screen.host.Run([this] { AdvanceLoanSchedule(screen.t.game); });
+  ASSERT_TRUE(windows().IsShowing<Payback>());
+  View* loan = ViewOf<Payback>();
+  EXPECT_TRUE(GetsKeyboard(*loan));
+  ExpectOnTop(*loan);
+  ExpectInFront(*loan, *help);
+}
+
+INSTANTIATE_TEST_SUITE_P(Loan, LoanDueInAStep, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "ShownBefore" : "NotShown"; });
+
+}  // namespace
+}  // namespace tamsel
