@@ -52,13 +52,14 @@ ViewHost::ViewHost(Game& game) : game_(game) {
                    [this](QWindow* window) {
                      if (Shown* shown = ShownOn(window)) {
                        CameForward(*shown);
-                       Restack();
+                       if (!ShownAfterRestored(*shown)) Restack();
                      }
                    });
   // A window manager raises the window the player clicks, before the program hears of
   // it; without one the program raises it itself. Either way the messages, offers and
   // notices go back over it in their order, over a weaker one of them too.
   qGuiApp->installEventFilter(new PressWatch(&activations_, [this](const QWindow* window) {
+    lateActivation_ = {};
     if (Shown* shown = ShownOn(window)) BringForward(*shown);
   }));
 }
@@ -76,6 +77,9 @@ void ViewHost::Dispatch(const QWidget& from, const std::function<void()>& handle
   if (refreshing_) return;
   const Shown* shown = ShownFor(from);
   if (!shown || !game_.windows.IsLive(shown->serial)) return;
+  // Nor is the activation the desktop owes a window the game restored: the player did
+  // not go to it, and its handler would put away the window shown after it.
+  if (shown->view.get() == lateActivation_.first) return;
   const View* outer = std::exchange(inputFrom_, shown->view.get());
   Run(handler);
   inputFrom_ = outer;
@@ -243,16 +247,35 @@ void ViewHost::Update(std::type_index kind, Window& model) {
 // the keyboard; a window kept behind the others only where nothing stands over it.
 // Every route that shows a window passes here, so no handler asks for the focus itself.
 void ViewHost::BringUpShown() {
+  if (cameUp_.empty()) return;
   std::ranges::sort(cameUp_);
+  View* restored = nullptr;
   for (const auto& [shownAt, kind] : std::exchange(cameUp_, {})) {
     const auto shown = views_.find(kind);
     if (shown == views_.end() || !shown->second.view->isVisible()) continue;
     Shown& entry = shown->second;
-    RaiseInLayer(entry);
+    if (RaiseInLayer(entry)) restored = entry.view.get();
     opened_ = entry.layer == Layer::Behind ? LatestForward() : entry.view.get();
     reorder_ = true;
     if (entry.rank > 0) restack_ = true;
   }
+  lateActivation_ = {};
+  if (restored && opened_ != restored) lateActivation_ = {restored, opened_};
+}
+
+// A window manager gives a window it restores the keyboard and the top once it has it
+// back, after the game brought up the windows it showed later: the last of those comes
+// in front again, with the keyboard. Tells whether the activation was that one.
+bool ViewHost::ShownAfterRestored(const Shown& activated) {
+  const auto [restored, later] = lateActivation_;
+  if (!restored || activated.view.get() != restored) return false;
+  lateActivation_ = {};
+  if (!later || !later->isVisible()) return false;
+  if (Shown* shown = ShownOn(later->windowHandle())) {
+    BringForward(*shown);
+    later->activateWindow();
+  }
+  return true;
 }
 
 void ViewHost::Hide(Shown& entry) {
@@ -274,13 +297,25 @@ Layer ViewHost::LayerOf(std::type_index kind, int rank) const {
 
 // A window that came forward goes in front of every other in its layer, the same with a
 // window manager or without one, which raises nothing: a window kept behind the others
-// goes back under them, as a display without a window manager maps it over them.
-void ViewHost::RaiseInLayer(Shown& entry) {
+// goes back under them, as a display without a window manager maps it over them. A
+// window the player minimized comes back first, since an iconic window takes no
+// keyboard; tells whether the desktop has yet to put it back.
+bool ViewHost::RaiseInLayer(Shown& entry) {
   CameForward(entry);
-  if (entry.layer == Layer::Behind)
-    entry.view->lower();
-  else
-    entry.view->raise();
+  View& view = *entry.view;
+  if (entry.layer == Layer::Behind) {
+    view.lower();
+    return false;
+  }
+  const bool minimized = view.isMinimized();
+  // Taken off the screen by a window manager, it comes back only once the desktop has
+  // mapped it again.
+  const bool unmapped = minimized && !view.windowHandle()->isExposed();
+  // Not as the active window either: the keyboard goes where the host hands it.
+  if (minimized)
+    view.setWindowState(view.windowState() & ~(Qt::WindowMinimized | Qt::WindowActive));
+  view.raise();
+  return unmapped;
 }
 
 // The window the player clicked or the game asked for comes in front, under the

@@ -2,6 +2,7 @@
 // Keeps one view per window model that shows, and keeps every view in step
 // with its model after each event that reaches the core.
 #include <cstdint>
+#include <QPointer>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -91,7 +92,8 @@ class ViewHost {
   void Open(std::type_index kind, Shown& entry);
   void BringUpShown();
   Layer LayerOf(std::type_index kind, int rank) const;
-  void RaiseInLayer(Shown& entry);
+  bool RaiseInLayer(Shown& entry);
+  bool ShownAfterRestored(const Shown& activated);
   View* BringForward(Shown& entry);
   View* Restack();
   void CameForward(Shown& entry) { entry.cameForward = ++forwardCount_; }
@@ -109,6 +111,9 @@ class ViewHost {
   bool focusLost_ = false;           // the window holding the keyboard went
   const View* inputFrom_ = nullptr;  // the view whose input is being handled
   std::uint64_t forwardCount_ = 0;
+  // A window restored, and the one the game showed after it, until the desktop activates
+  // the restored one.
+  std::pair<QPointer<View>, QPointer<View>> lateActivation_;
   std::type_index backdrop_ = typeid(void);
   std::type_index main_ = typeid(void);
   std::type_index first_ = typeid(void);

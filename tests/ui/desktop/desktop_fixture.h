@@ -24,20 +24,21 @@ namespace tamsel::testing {
 inline bool OnDesktop() { return QGuiApplication::platformName() == "xcb"; }
 
 // Whether a window manager runs on the display: it has claimed the root window.
+// What a tool of the desktop prints.
+inline QString Told(const char* program, const QStringList& arguments) {
+  QProcess tool;
+  tool.start(program, arguments);
+  tool.waitForFinished(5000);
+  return QString::fromLatin1(tool.readAllStandardOutput());
+}
+
 inline bool UnderWindowManager() {
-  if (!OnDesktop()) return false;
-  QProcess xprop;
-  xprop.start("xprop", {"-root", "_NET_SUPPORTING_WM_CHECK"});
-  xprop.waitForFinished(5000);
-  return xprop.readAllStandardOutput().contains("window id");
+  return OnDesktop() && Told("xprop", {"-root", "_NET_SUPPORTING_WM_CHECK"}).contains("window id");
 }
 
 // Where the X server has the window, its frame left out.
 inline std::optional<QRect> GeometryOnServer(WId id) {
-  QProcess xwininfo;
-  xwininfo.start("xwininfo", {"-id", QString::number(id)});
-  xwininfo.waitForFinished(5000);
-  const QString told = QString::fromLatin1(xwininfo.readAllStandardOutput());
+  const QString told = Told("xwininfo", {"-id", QString::number(id)});
   const auto value = [&](const char* name) {
     return QRegularExpression(QString("%1:\\s+(-?\\d+)").arg(name)).match(told);
   };
@@ -63,11 +64,8 @@ inline QRect FrameOnScreen(const QWidget& window) {
 }
 
 inline QList<WId> WindowIds(const char* program, const QStringList& arguments) {
-  QProcess tool;
-  tool.start(program, arguments);
-  tool.waitForFinished(5000);
   QList<WId> ids;
-  const QString listed = QString::fromLatin1(tool.readAllStandardOutput());
+  const QString listed = Told(program, arguments);
   for (const auto& id : QRegularExpression("0x[0-9a-f]+").globalMatch(listed))
     ids.append(id.captured().toULongLong(nullptr, 16));
   return ids;

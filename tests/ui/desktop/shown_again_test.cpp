@@ -124,6 +124,85 @@ TEST_P(ShownAgain, TheWindowsOwnRouteBringsItBackOverTheMainWindow) {
 INSTANTIATE_TEST_SUITE_P(Routes, ShownAgain, ::testing::ValuesIn(kRoutes),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// What the X server tells of the window, not what Qt believes: it is mapped and
+// viewable, the window manager has it neither iconic nor hidden, and the X input focus
+// is on it. Offscreen, where there is no server, what Qt holds of it.
+bool ViewableOnServer(const QWidget& view) {
+  if (!OnDesktop()) return view.isVisible() && !view.isMinimized();
+  const QString id = QString::number(view.winId());
+  const QString mapped = testing::Told("xwininfo", {"-id", id});
+  const QString states = testing::Told("xprop", {"-id", id, "WM_STATE", "_NET_WM_STATE"});
+  return mapped.contains("IsViewable") && !states.contains("Iconic") &&
+         !states.contains("_NET_WM_STATE_HIDDEN");
+}
+
+bool FocusOnServer(const QWidget& view) {
+  if (!OnDesktop()) return GetsKeyboard(view);
+  return testing::Told("xdotool", {"getwindowfocus"}).trimmed() == QString::number(view.winId());
+}
+
+// The main window minimized: from its title bar, where a window manager draws one;
+// on a bare display, by the game itself, the only one who can.
+void Minimize(View& view) {
+  if (testing::UnderWindowManager())
+    testing::Told("xdotool", {"windowminimize", QString::number(view.winId())});
+  else
+    view.showMinimized();
+}
+
+// A route that shows the main window, and the window it brings up last: the main
+// window itself, or one that opens over it.
+struct MainRoute {
+  const char* name;
+  std::type_index kind;
+  void (*take)(Game&);
+};
+
+void PrintTo(const MainRoute& c, std::ostream* out) { *out << c.name; }
+
+const MainRoute kMainRoutes[] = {
+    {"BackdropClick", typeid(Main1), [](Game& g) { MenuOf(g).Form_Click(); }},
+    {"SoundEffectsMenu", typeid(Main1), [](Game& g) { MenuOf(g).soundeffects_Click(); }},
+    {"VolumeHighMenu", typeid(Main1), [](Game& g) { MenuOf(g).high_Click(); }},
+    {"HumidifierOffMenu", typeid(Main1), [](Game& g) {
+       MenuOf(g).humidifierEnabled = true;  // a humidifier bought
+       MenuOf(g).humidoff_Click();
+     }},
+    {"SeedStockMenu", typeid(Seedstock), [](Game& g) { MenuOf(g).seedstock1_Click(); }},
+    {"HelpMenu", typeid(Helpfiles), [](Game& g) { MenuOf(g).topics_Click(); }},
+};
+
+class MinimizedMain : public WindowsBetween, public ::testing::WithParamInterface<MainRoute> {};
+
+TEST_P(MinimizedMain, EveryRouteThatShowsItBringsItBack) {
+  const MainRoute& c = GetParam();
+  Minimize(*main);
+  ASSERT_TRUE(testing::Eventually([this] { return main->isMinimized(); }))
+      << "the main window did not minimize";
+  if (testing::UnderWindowManager()) {
+    ASSERT_TRUE(testing::Eventually([this] { return !ViewableOnServer(*main); }))
+        << "the window manager left the main window on show";
+  }
+
+  screen.host.Run([&] { c.take(screen.t.game); });
+  EXPECT_TRUE(testing::Eventually([this] { return ViewableOnServer(*main); }))
+      << "the main window stays minimized";
+  EXPECT_FALSE(main->isMinimized());
+  View* last = c.kind == typeid(Main1) ? main : nullptr;
+  for (const ViewedWindow& window : ViewedWindows())
+    if (!last && window.kind == c.kind) last = window.viewOf(screen.host);
+  ASSERT_TRUE(last && last->isVisible()) << "the route shows no window";
+  EXPECT_TRUE(testing::Eventually([last] { return FocusOnServer(*last); }))
+      << "the keyboard is not with the window the route showed";
+  EXPECT_TRUE(GetsKeyboard(*last));
+  ExpectOnTop(*last);
+  if (last != main) ExpectInFront(*last, *main);
+  ExpectBehindEveryWindow();
+}
+
+INSTANTIATE_TEST_SUITE_P(Routes, MinimizedMain, ::testing::ValuesIn(kMainRoutes),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // The first payment falls due by the step's loan rule, while Help is open in front of
 // the main window: the loan window comes up on top and takes the keyboard. Shown and
 // seen before, behind Help's keyboard, the rule shows it again and it does the same.
