@@ -73,7 +73,8 @@ inline QList<WId> WindowIds(const char* program, const QStringList& arguments) {
 
 // Offscreen no one stacks the windows: the order is the one the game asks for, each
 // window going on top of the others as it shows or is raised, but one the game asks to
-// stay at the bottom going under them.
+// stay at the bottom going under them. A window restored from minimized is told it
+// shows again, and stays where it stood.
 class RequestedStacking final : public QObject {
  public:
   RequestedStacking() { qApp->installEventFilter(this); }
@@ -88,7 +89,8 @@ class RequestedStacking final : public QObject {
   bool eventFilter(QObject* target, QEvent* event) override {
     auto* widget = qobject_cast<QWidget*>(target);
     if (widget && widget->isWindow() &&
-        (event->type() == QEvent::Show || event->type() == QEvent::ZOrderChange)) {
+        ((event->type() == QEvent::Show && !event->spontaneous()) ||
+         event->type() == QEvent::ZOrderChange)) {
       order_.removeAll(widget);
       if (widget->windowFlags() & Qt::WindowStaysOnBottomHint)
         order_.prepend(widget);
