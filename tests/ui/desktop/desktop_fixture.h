@@ -51,9 +51,15 @@ inline std::optional<QRect> GeometryOnServer(WId id) {
                height.captured(1).toInt());
 }
 
-// The widget's place and size are those its window has on the X server.
+// The widget's place and size are those its window has on the X server, and so is its
+// native window's, which places a click: Qt learns where a window manager put a window
+// it framed only from the manager's own notice, which can come well after the server
+// has the window there.
 inline bool InPlace(const QWidget& window) {
-  return !OnDesktop() || GeometryOnServer(window.winId()) == window.geometry();
+  if (!OnDesktop()) return true;
+  const std::optional<QRect> onServer = GeometryOnServer(window.winId());
+  return onServer == window.geometry() && window.windowHandle() &&
+         onServer == window.windowHandle()->geometry();
 }
 
 // The window's frame as the desktop has drawn it now. The widget's own frame can lag:
@@ -199,6 +205,8 @@ class DesktopWindows : public ::testing::Test {
   void ClickOnScreen(QWidget* widget, QPoint at = {}) {
     if (!OnDesktop()) return Click(widget, at);
     ASSERT_NE(widget, nullptr);
+    ASSERT_TRUE(Eventually([&] { return InPlace(*widget->window()); }))
+        << "the window is not in place for the click";
     ClickOnScreenAt(widget->mapToGlobal(at.isNull() ? widget->rect().center() : at));
   }
   // A click at that point of the screen, through the X server. xdotool waits for a
