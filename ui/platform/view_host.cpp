@@ -77,12 +77,16 @@ void ViewHost::Dispatch(const QWidget& from, const std::function<void()>& handle
   if (refreshing_) return;
   const Shown* shown = ShownFor(from);
   if (!shown || !game_.windows.IsLive(shown->serial)) return;
-  // Nor is the activation the desktop owes a window the game restored: the player did
-  // not go to it, and its handler would put away the window shown after it.
-  if (shown->view.get() == lateActivation_.first) return;
   const View* outer = std::exchange(inputFrom_, shown->view.get());
   Run(handler);
   inputFrom_ = outer;
+}
+
+void ViewHost::Activated(const QWidget& from, const std::function<void()>& handler) {
+  // The activation the desktop owes a window the game restored is none of the player's:
+  // the player did not go to it, and its handler would put away the window shown after it.
+  if (lateActivation_.first && &from == lateActivation_.first.data()) return;
+  Dispatch(from, handler);
 }
 
 void ViewHost::Run(const std::function<void()>& handler) {

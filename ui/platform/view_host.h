@@ -56,6 +56,9 @@ class ViewHost {
   // shown for the live creation of its model, and not while the host itself is
   // bringing the views up to date.
   void Dispatch(const QWidget& from, const std::function<void()>& handler);
+  // The desktop gave the view `from` the keyboard: its handler runs as input, unless the
+  // activation is one the desktop owed a window the game restored.
+  void Activated(const QWidget& from, const std::function<void()>& handler);
   // What no view asked for (a timer, a network reply, the start-up) runs here.
   void Run(const std::function<void()>& handler);
   // Creates, shows, hides and drops views to match the models.

@@ -5,9 +5,12 @@
 // game raises it itself.
 #include <gtest/gtest.h>
 
+#include <QDateTime>
 #include <QPointer>
 #include <QRegion>
+#include <iterator>
 #include <ostream>
+#include <random>
 #include <string>
 #include <typeindex>
 
@@ -85,10 +88,10 @@ const Route kRoutes[] = {
     {"StateStoreCode", typeid(Data), [](Game& g) { ShowStateStore(g); }},
 };
 
-class ShownAgain : public WindowsBetween, public ::testing::WithParamInterface<Route> {
+class RoutesTaken : public WindowsBetween {
  protected:
-  // The route's window once the route is taken: on top, with the keyboard.
-  QPointer<View> TakeRoute(const Route& c) {
+  // Takes the route as the player does: the window it brought up last, if that shows.
+  QPointer<View> Take(const Route& c) {
     screen.host.Run([&] { c.first(screen.t.game); });
     if (c.then) {
       // The player clicks on in the window the first click brought up, once it is up.
@@ -98,10 +101,22 @@ class ShownAgain : public WindowsBetween, public ::testing::WithParamInterface<R
     QPointer<View> view;
     for (const ViewedWindow& window : ViewedWindows())
       if (window.kind == c.kind) view = window.viewOf(screen.host);
-    EXPECT_TRUE(view && view->isVisible()) << "the route shows no window";
-    if (!view) return view;
-    EXPECT_TRUE(GetsKeyboard(*view)) << "the window has no keyboard";
-    ExpectOnTop(*view);
+    return view && view->isVisible() ? view : nullptr;
+  }
+  // The window a route or a click brought up comes to the player.
+  static void ExpectBroughtUp(View& view) {
+    EXPECT_TRUE(GetsKeyboard(view)) << "the window has no keyboard";
+    ExpectOnTop(view);
+  }
+};
+
+class ShownAgain : public RoutesTaken, public ::testing::WithParamInterface<Route> {
+ protected:
+  // The route's window once the route is taken: on top, with the keyboard.
+  QPointer<View> TakeRoute(const Route& c) {
+    QPointer<View> view = Take(c);
+    EXPECT_TRUE(view) << "the route shows no window";
+    if (view) ExpectBroughtUp(*view);
     return view;
   }
 };
@@ -172,36 +187,91 @@ const MainRoute kMainRoutes[] = {
     {"HelpMenu", typeid(Helpfiles), [](Game& g) { MenuOf(g).topics_Click(); }},
 };
 
-class MinimizedMain : public WindowsBetween, public ::testing::WithParamInterface<MainRoute> {};
+class MainRoutesTaken : public RoutesTaken {
+ protected:
+  // Minimizes the main window, takes the route, and checks that the main window is
+  // back and the window the route showed last is on top with the keyboard.
+  void ExpectBackFromMinimized(const MainRoute& c) {
+    Minimize(*main);
+    ASSERT_TRUE(testing::Eventually([this] { return main->isMinimized(); }))
+        << "the main window did not minimize";
+    if (testing::UnderWindowManager()) {
+      ASSERT_TRUE(testing::Eventually([this] { return !ViewableOnServer(*main); }))
+          << "the window manager left the main window on show";
+    }
 
-TEST_P(MinimizedMain, EveryRouteThatShowsItBringsItBack) {
-  const MainRoute& c = GetParam();
-  Minimize(*main);
-  ASSERT_TRUE(testing::Eventually([this] { return main->isMinimized(); }))
-      << "the main window did not minimize";
-  if (testing::UnderWindowManager()) {
-    ASSERT_TRUE(testing::Eventually([this] { return !ViewableOnServer(*main); }))
-        << "the window manager left the main window on show";
+    screen.host.Run([&] { c.take(screen.t.game); });
+    // The player's input to the main window counts at once, before the desktop has
+    // given it back: only the activation it owes is no input of the player's.
+    bool heard = false;
+    screen.host.Dispatch(*main, [&heard] { heard = true; });
+    EXPECT_TRUE(heard) << "the main window's input was lost";
+    EXPECT_TRUE(testing::Eventually([this] { return ViewableOnServer(*main); }))
+        << "the main window stays minimized";
+    EXPECT_FALSE(main->isMinimized());
+    View* last = c.kind == typeid(Main1) ? main : nullptr;
+    for (const ViewedWindow& window : ViewedWindows())
+      if (!last && window.kind == c.kind) last = window.viewOf(screen.host);
+    ASSERT_TRUE(last && last->isVisible()) << "the route shows no window";
+    EXPECT_TRUE(testing::Eventually([last] { return FocusOnServer(*last); }))
+        << "the keyboard is not with the window the route showed";
+    ExpectBroughtUp(*last);
+    if (last != main) ExpectInFront(*last, *main);
+    ExpectBehindEveryWindow();
   }
+};
 
-  screen.host.Run([&] { c.take(screen.t.game); });
-  EXPECT_TRUE(testing::Eventually([this] { return ViewableOnServer(*main); }))
-      << "the main window stays minimized";
-  EXPECT_FALSE(main->isMinimized());
-  View* last = c.kind == typeid(Main1) ? main : nullptr;
-  for (const ViewedWindow& window : ViewedWindows())
-    if (!last && window.kind == c.kind) last = window.viewOf(screen.host);
-  ASSERT_TRUE(last && last->isVisible()) << "the route shows no window";
-  EXPECT_TRUE(testing::Eventually([last] { return FocusOnServer(*last); }))
-      << "the keyboard is not with the window the route showed";
-  EXPECT_TRUE(GetsKeyboard(*last));
-  ExpectOnTop(*last);
-  if (last != main) ExpectInFront(*last, *main);
-  ExpectBehindEveryWindow();
-}
+class MinimizedMain : public MainRoutesTaken, public ::testing::WithParamInterface<MainRoute> {};
+
+TEST_P(MinimizedMain, EveryRouteThatShowsItBringsItBack) { ExpectBackFromMinimized(GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(Routes, MinimizedMain, ::testing::ValuesIn(kMainRoutes),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Seeded random play over the routes above, a click on the main window's bare face,
+// and the main window minimized and shown again: after every event the window it
+// brought up last holds the keyboard on top, whatever the events before left behind.
+// TAMSEL_SEED plays a run again, TAMSEL_PLAY_ACTIONS makes it longer.
+class ShownAtRandom : public MainRoutesTaken {
+ protected:
+  // Where the game's other windows over the backdrop stand, on the screen.
+  QRegion CoveringMain() {
+    QRegion covered;
+    for (const ViewedWindow& window : ViewedWindows())
+      if (View* view = window.viewOf(screen.host);
+          view && view != main && view != backdrop && view->isVisible())
+        covered += FrameOnScreen(*view);
+    return covered;
+  }
+};
+
+TEST_F(ShownAtRandom, TheWindowLastBroughtUpHoldsTheKeyboardOnTop) {
+  const unsigned seed = qEnvironmentVariableIsSet("TAMSEL_SEED")
+                            ? qEnvironmentVariableIntValue("TAMSEL_SEED")
+                            : static_cast<unsigned>(QDateTime::currentMSecsSinceEpoch());
+  const int events = qEnvironmentVariableIsSet("TAMSEL_PLAY_ACTIONS")
+                         ? qEnvironmentVariableIntValue("TAMSEL_PLAY_ACTIONS")
+                         : 24;
+  std::mt19937 pick(seed);
+  std::string played;
+  for (int event = 0; event < events && !HasFailure(); ++event) {
+    const unsigned roll = pick() % 10;
+    if (roll < 6) {
+      const Route& c = kRoutes[pick() % std::size(kRoutes)];
+      played += std::string(" ") + c.name;
+      if (QPointer<View> view = Take(c)) ExpectBroughtUp(*view);
+    } else if (roll < 8 && !main->isMinimized()) {
+      played += " MainClicked";
+      ClickBare(*main, CoveringMain());
+      ExpectBroughtUp(*main);
+    } else {
+      const MainRoute& c = kMainRoutes[pick() % std::size(kMainRoutes)];
+      played += std::string(" Minimized,") + c.name;
+      ExpectBackFromMinimized(c);
+    }
+  }
+  EXPECT_FALSE(HasFailure()) << "TAMSEL_SEED=" << seed << " plays it again:" << played;
+}
 
 // The first payment falls due by the step's loan rule, while Help is open in front of
 // the main window: the loan window comes up on top and takes the keyboard. Shown and
