@@ -3,6 +3,7 @@
 // which window is active, which is on top.
 #include <gtest/gtest.h>
 
+#include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QCursor>
 #include <QPointer>
@@ -11,6 +12,8 @@
 #include <QTest>
 #include <QWindow>
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <optional>
 #include <string>
 
@@ -134,6 +137,34 @@ inline QList<WId> StackingOrder() {
   return shown;
 }
 
+// Whether the game has read a click from the X server since this began, whichever of
+// its windows had it: one a box holds back from input too, where Qt hands on nothing.
+class ClicksRead final : public QAbstractNativeEventFilter {
+ public:
+  ClicksRead() { qApp->installNativeEventFilter(this); }
+  ~ClicksRead() override { qApp->removeNativeEventFilter(this); }
+  bool Read() const { return read_; }
+
+ protected:
+  // A button let go, in the X protocol: as a core event, or as the input extension's
+  // generic event that Qt asks for, where the server has it.
+  bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
+    if (type != "xcb_generic_event_t") return false;
+    constexpr std::uint8_t kButtonRelease = 5, kGenericEvent = 35;
+    constexpr std::uint16_t kInputButtonRelease = 5;
+    const auto* bytes = static_cast<const std::uint8_t*>(message);
+    const std::uint8_t kind = bytes[0] & 0x7f;  // the top bit marks an event a client sent
+    std::uint16_t genericKind = 0;
+    std::memcpy(&genericKind, bytes + 8, sizeof genericKind);
+    if (kind == kButtonRelease || (kind == kGenericEvent && genericKind == kInputButtonRelease))
+      read_ = true;
+    return false;
+  }
+
+ private:
+  bool read_ = false;
+};
+
 class DesktopWindows : public ::testing::Test {
  protected:
   // Some way into a game, when traders come by.
@@ -207,7 +238,12 @@ class DesktopWindows : public ::testing::Test {
     ASSERT_NE(widget, nullptr);
     ASSERT_TRUE(Eventually([&] { return InPlace(*widget->window()); }))
         << "the window is not in place for the click";
+    const ClicksRead clicks;
     ClickOnScreenAt(widget->mapToGlobal(at.isNull() ? widget->rect().center() : at));
+    // The click goes on, in the game, before whatever the test does next: else a route
+    // the test takes at once could come before it.
+    ASSERT_TRUE(Eventually([&] { return clicks.Read(); })) << "the click never reached the game";
+    QCoreApplication::processEvents();
   }
   // A click at that point of the screen, through the X server. xdotool waits for a
   // move to the point the pointer is at already as for one that never comes.
