@@ -180,7 +180,8 @@ const MainRoute kMainRoutes[] = {
     {"SoundEffectsMenu", typeid(Main1), [](Game& g) { MenuOf(g).soundeffects_Click(); }},
     {"VolumeHighMenu", typeid(Main1), [](Game& g) { MenuOf(g).high_Click(); }},
     {"HumidifierOffMenu", typeid(Main1), [](Game& g) {
-       MenuOf(g).humidifierEnabled = true;  // a humidifier bought
+       MenuOf(g).humidifierEnabled = true;  // a humidifier bought, and on
+       MenuOf(g).humidoffEnabled = true;
        MenuOf(g).humidoff_Click();
      }},
     {"SeedStockMenu", typeid(Seedstock), [](Game& g) { MenuOf(g).seedstock1_Click(); }},
@@ -198,6 +199,11 @@ class MainRoutesTaken : public RoutesTaken {
     if (testing::UnderWindowManager()) {
       ASSERT_TRUE(testing::Eventually([this] { return !ViewableOnServer(*main); }))
           << "the window manager left the main window on show";
+      // The player goes on once the desktop has moved the keyboard off it: else its
+      // late word of that could come after the route.
+      ASSERT_TRUE(testing::Eventually(
+          [this] { return QGuiApplication::focusWindow() != main->windowHandle(); }))
+          << "the keyboard stays with the minimized main window";
     }
 
     screen.host.Run([&] { c.take(screen.t.game); });
