@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QGuiApplication>
+#include <QTimer>
 #include <QWindow>
 #include <algorithm>
 #include <utility>
@@ -52,7 +53,10 @@ ViewHost::ViewHost(Game& game) : game_(game) {
                    [this](QWindow* window) {
                      if (Shown* shown = ShownOn(window)) {
                        CameForward(*shown);
-                       if (!ShownAfterRestored(*shown)) Restack();
+                       if (shown->view.get() == lateActivation_.restored)
+                         SettleRestoredLater();
+                       else
+                         Restack();
                      }
                    });
   // A window manager raises the window the player clicks, before the program hears of
@@ -60,6 +64,7 @@ ViewHost::ViewHost(Game& game) : game_(game) {
   // notices go back over it in their order, over a weaker one of them too.
   qGuiApp->installEventFilter(new PressWatch(&activations_, [this](const QWindow* window) {
     lateActivation_ = {};
+    ++presses_;
     if (Shown* shown = ShownOn(window)) BringForward(*shown);
   }));
 }
@@ -83,9 +88,13 @@ void ViewHost::Dispatch(const QWidget& from, const std::function<void()>& handle
 }
 
 void ViewHost::Activated(const QWidget& from, const std::function<void()>& handler) {
-  // The activation the desktop owes a window the game restored is none of the player's:
-  // the player did not go to it, and its handler would put away the window shown after it.
-  if (lateActivation_.first && &from == lateActivation_.first.data()) return;
+  // The restored window's activation is either the one the desktop owes it, or the
+  // player's click on it: the press that comes with a click tells them apart.
+  if (&from == lateActivation_.restored.data()) {
+    heldActivation_ = {lateActivation_.restored, handler};
+    SettleRestoredLater();
+    return;
+  }
   Dispatch(from, handler);
 }
 
@@ -267,19 +276,31 @@ void ViewHost::BringUpShown() {
   if (restored && opened_ != restored) lateActivation_ = {restored, opened_};
 }
 
-// A window manager gives a window it restores the keyboard and the top once it has it
-// back, after the game brought up the windows it showed later: the last of those comes
-// in front again, with the keyboard. Tells whether the activation was that one.
-bool ViewHost::ShownAfterRestored(const Shown& activated) {
-  const auto [restored, later] = lateActivation_;
-  if (!restored || activated.view.get() != restored) return false;
-  lateActivation_ = {};
-  if (!later || !later->isVisible()) return false;
+void ViewHost::SettleRestoredLater() {
+  if (std::exchange(settling_, true)) return;
+  pressesAtActivation_ = presses_;
+  QTimer::singleShot(0, &activations_, [this] { SettleRestoredActivation(); });
+}
+
+// Decided once the events that came with the restored window's activation are in. A
+// press among them: the player went to the window, and its handler runs as input.
+// None: a window manager gave the window it restored the keyboard and the top of its
+// own, after the game brought up the window it showed later. That one, unless the game
+// has brought up others since, comes in front again with the keyboard; the window's
+// handler, which would put it away, does not run: the player did not go there.
+void ViewHost::SettleRestoredActivation() {
+  settling_ = false;
+  const auto [from, handler] = std::exchange(heldActivation_, {});
+  if (presses_ != pressesAtActivation_) {
+    if (from) Dispatch(*from, handler);
+    return;
+  }
+  const QPointer<View> later = std::exchange(lateActivation_, {}).later;
+  if (!later || !later->isVisible()) return;
   if (Shown* shown = ShownOn(later->windowHandle())) {
     BringForward(*shown);
     later->activateWindow();
   }
-  return true;
 }
 
 void ViewHost::Hide(Shown& entry) {

@@ -57,7 +57,8 @@ class ViewHost {
   // bringing the views up to date.
   void Dispatch(const QWidget& from, const std::function<void()>& handler);
   // The desktop gave the view `from` the keyboard: its handler runs as input, unless the
-  // activation is one the desktop owed a window the game restored.
+  // activation is one the desktop owed a window the game restored. Which it is, the
+  // events that came with it tell: the handler may run a moment later.
   void Activated(const QWidget& from, const std::function<void()>& handler);
   // What no view asked for (a timer, a network reply, the start-up) runs here.
   void Run(const std::function<void()>& handler);
@@ -96,7 +97,8 @@ class ViewHost {
   void BringUpShown();
   Layer LayerOf(std::type_index kind, int rank) const;
   bool RaiseInLayer(Shown& entry);
-  bool ShownAfterRestored(const Shown& activated);
+  void SettleRestoredLater();
+  void SettleRestoredActivation();
   View* BringForward(Shown& entry);
   View* Restack();
   void CameForward(Shown& entry) { entry.cameForward = ++forwardCount_; }
@@ -115,8 +117,19 @@ class ViewHost {
   const View* inputFrom_ = nullptr;  // the view whose input is being handled
   std::uint64_t forwardCount_ = 0;
   // A window restored, and the one the game showed after it, until the desktop activates
-  // the restored one.
-  std::pair<QPointer<View>, QPointer<View>> lateActivation_;
+  // the restored one or the player presses a button.
+  struct LateActivation {
+    QPointer<View> restored;
+    QPointer<View> later;
+  } lateActivation_;
+  // The restored window's activation and its handler, until it is told whose it was.
+  struct HeldActivation {
+    QPointer<View> from;
+    std::function<void()> handler;
+  } heldActivation_;
+  bool settling_ = false;  // telling it is under way
+  std::uint64_t presses_ = 0;              // buttons pressed in the game's windows
+  std::uint64_t pressesAtActivation_ = 0;  // as many, when the restored one was activated
   std::type_index backdrop_ = typeid(void);
   std::type_index main_ = typeid(void);
   std::type_index first_ = typeid(void);

@@ -88,6 +88,29 @@ const Route kRoutes[] = {
     {"StateStoreCode", typeid(Data), [](Game& g) { ShowStateStore(g); }},
 };
 
+// What the X server tells of the window, not what Qt believes: it is mapped and
+// viewable, the window manager has it neither iconic nor hidden, and the X input focus
+// is on it. Offscreen, where there is no server, what Qt holds of it.
+bool ViewableOnServer(const QWidget& view) {
+  if (!OnDesktop()) return view.isVisible() && !view.isMinimized();
+  const QString id = QString::number(view.winId());
+  const QString mapped = testing::Told("xwininfo", {"-id", id});
+  const QString states = testing::Told("xprop", {"-id", id, "WM_STATE", "_NET_WM_STATE"});
+  return mapped.contains("IsViewable") && !states.contains("Iconic") &&
+         !states.contains("_NET_WM_STATE_HIDDEN");
+}
+
+// The X input focus is on the window and, where a window manager runs, the manager
+// has it as the active window: a request of the game's still on its way to the
+// manager would have it elsewhere.
+bool FocusOnServer(const QWidget& view) {
+  if (!OnDesktop()) return GetsKeyboard(view);
+  const QString id = QString::number(view.winId());
+  if (testing::Told("xdotool", {"getwindowfocus"}).trimmed() != id) return false;
+  return !testing::UnderWindowManager() ||
+         testing::Told("xdotool", {"getactivewindow"}).trimmed() == id;
+}
+
 class RoutesTaken : public WindowsBetween {
  protected:
   // Takes the route as the player does: the window it brought up last, if that shows.
@@ -103,9 +126,12 @@ class RoutesTaken : public WindowsBetween {
       if (window.kind == c.kind) view = window.viewOf(screen.host);
     return view && view->isVisible() ? view : nullptr;
   }
-  // The window a route or a click brought up comes to the player.
+  // The window a route or a click brought up comes to the player: the game, the X
+  // server and the window manager all have it holding the keyboard, on top.
   static void ExpectBroughtUp(View& view) {
     EXPECT_TRUE(GetsKeyboard(view)) << "the window has no keyboard";
+    EXPECT_TRUE(testing::Eventually([&view] { return FocusOnServer(view); }))
+        << "the X server has the keyboard elsewhere";
     ExpectOnTop(view);
   }
 };
@@ -138,23 +164,6 @@ TEST_P(ShownAgain, TheWindowsOwnRouteBringsItBackOverTheMainWindow) {
 
 INSTANTIATE_TEST_SUITE_P(Routes, ShownAgain, ::testing::ValuesIn(kRoutes),
                          [](const auto& info) { return std::string(info.param.name); });
-
-// What the X server tells of the window, not what Qt believes: it is mapped and
-// viewable, the window manager has it neither iconic nor hidden, and the X input focus
-// is on it. Offscreen, where there is no server, what Qt holds of it.
-bool ViewableOnServer(const QWidget& view) {
-  if (!OnDesktop()) return view.isVisible() && !view.isMinimized();
-  const QString id = QString::number(view.winId());
-  const QString mapped = testing::Told("xwininfo", {"-id", id});
-  const QString states = testing::Told("xprop", {"-id", id, "WM_STATE", "_NET_WM_STATE"});
-  return mapped.contains("IsViewable") && !states.contains("Iconic") &&
-         !states.contains("_NET_WM_STATE_HIDDEN");
-}
-
-bool FocusOnServer(const QWidget& view) {
-  if (!OnDesktop()) return GetsKeyboard(view);
-  return testing::Told("xdotool", {"getwindowfocus"}).trimmed() == QString::number(view.winId());
-}
 
 // The main window minimized: from its title bar, where a window manager draws one;
 // on a bare display, by the game itself, the only one who can.
@@ -261,12 +270,19 @@ TEST_F(ShownAtRandom, TheWindowLastBroughtUpHoldsTheKeyboardOnTop) {
   std::mt19937 pick(seed);
   std::string played;
   for (int event = 0; event < events && !HasFailure(); ++event) {
+    // The banners go as the player leaves them, which the first click of any route
+    // does: here a click on the main window.
+    if (windows().IsShowing<Banners>()) {
+      played += " MainClicked";
+      ClickBare(*main, CoveringMain());
+      ExpectBroughtUp(*main);
+    }
     const unsigned roll = pick() % 10;
     if (roll < 6) {
       const Route& c = kRoutes[pick() % std::size(kRoutes)];
       played += std::string(" ") + c.name;
       if (QPointer<View> view = Take(c)) ExpectBroughtUp(*view);
-    } else if (roll < 8 && !main->isMinimized()) {
+    } else if (roll < 8) {
       played += " MainClicked";
       ClickBare(*main, CoveringMain());
       ExpectBroughtUp(*main);
