@@ -127,8 +127,14 @@ class RoutesTaken : public WindowsBetween {
     return view && view->isVisible() ? view : nullptr;
   }
   // The window a route or a click brought up comes to the player: the game, the X
-  // server and the window manager all have it holding the keyboard, on top.
+  // server and the window manager all have it holding the keyboard, on top; and so it
+  // stays once the game has heard all the desktop did meanwhile.
   static void ExpectBroughtUp(View& view) {
+    ExpectHolding(view);
+    ASSERT_TRUE(testing::HeardAllTheDesktopSaid(view)) << "the game hears no more from the desktop";
+    ExpectHolding(view);
+  }
+  static void ExpectHolding(View& view) {
     EXPECT_TRUE(GetsKeyboard(view)) << "the window has no keyboard";
     EXPECT_TRUE(testing::Eventually([&view] { return FocusOnServer(view); }))
         << "the X server has the keyboard elsewhere";
