@@ -23,8 +23,9 @@ TEST(QuitOnSignal, ATerminationSignalEndsTheGameWhateverItsWindowsSay) {
   window.show();
   QuitOnTerminationSignals();
   QTimer::singleShot(50, [] { std::raise(SIGTERM); });
-  // The signal went unheard.
-  QTimer::singleShot(testing::kPatienceMs, [] { QCoreApplication::exit(1); });
+  // The signal went unheard. The watch ends with the test, so it cannot end another
+  // test's event loop later.
+  QTimer::singleShot(testing::kPatienceMs, &window, [] { QCoreApplication::exit(1); });
   EXPECT_EQ(QApplication::exec(), 0);
 }
 
