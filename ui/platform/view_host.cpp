@@ -26,21 +26,30 @@ class RetiredViewFilter final : public QObject {
   }
 };
 
-// Tells of every mouse press in the program's windows, before the window handles it.
-class PressWatch final : public QObject {
+// Tells of every mouse press in the program's windows, of every window the desktop
+// activates and of every window it puts on the screen, before the window handles it.
+class DesktopWatch final : public QObject {
  public:
-  PressWatch(QObject* parent, std::function<void(const QWindow*)> pressed)
-      : QObject(parent), pressed_(std::move(pressed)) {}
+  using Heard = std::function<void(const QWindow*)>;
+  DesktopWatch(QObject* parent, Heard pressed, Heard activated, Heard exposed)
+      : QObject(parent),
+        pressed_(std::move(pressed)),
+        activated_(std::move(activated)),
+        exposed_(std::move(exposed)) {}
 
  protected:
   bool eventFilter(QObject* target, QEvent* event) override {
-    if (event->type() == QEvent::MouseButtonPress)
-      if (const auto* window = qobject_cast<const QWindow*>(target)) pressed_(window);
+    const auto* window = qobject_cast<const QWindow*>(target);
+    if (window && event->type() == QEvent::MouseButtonPress) pressed_(window);
+    if (window && event->type() == QEvent::FocusIn) activated_(window);
+    if (window && event->type() == QEvent::Expose && window->isExposed()) exposed_(window);
     return false;
   }
 
  private:
-  std::function<void(const QWindow*)> pressed_;
+  Heard pressed_;
+  Heard activated_;
+  Heard exposed_;
 };
 
 }  // namespace
@@ -51,7 +60,7 @@ ViewHost::ViewHost(Game& game) : game_(game) {
   // late, after a window the game opened since, which must stay in front.
   QObject::connect(qGuiApp, &QGuiApplication::focusWindowChanged, &activations_,
                    [this](QWindow* window) {
-                     if (Shown* shown = ShownOn(window)) {
+                     if (Shown* shown = ShownOn(window); shown && !Outdated(*shown->view)) {
                        CameForward(*shown);
                        if (shown->view.get() == lateActivation_.restored)
                          SettleRestoredLater();
@@ -62,11 +71,63 @@ ViewHost::ViewHost(Game& game) : game_(game) {
   // A window manager raises the window the player clicks, before the program hears of
   // it; without one the program raises it itself. Either way the messages, offers and
   // notices go back over it in their order, over a weaker one of them too.
-  qGuiApp->installEventFilter(new PressWatch(&activations_, [this](const QWindow* window) {
+  const auto pressed = [this](const QWindow* window) {
     lateActivation_ = {};
+    keyboardHandedTo_.clear();
     ++presses_;
     if (Shown* shown = ShownOn(window)) BringForward(*shown);
-  }));
+  };
+  const auto activated = [this](const QWindow* window) { ActivationCame(window); };
+  const auto exposed = [this](const QWindow* window) {
+    if (awaitingScreen_ && awaitingScreen_->windowHandle() == window)
+      AskKeyboardFor(*awaitingScreen_);
+  };
+  qGuiApp->installEventFilter(new DesktopWatch(&activations_, pressed, activated, exposed));
+}
+
+// The game hands the keyboard to `view`, a window that shows; the desktop tells of it
+// later.
+void ViewHost::HandKeyboardTo(View& view) {
+  const bool holdsIt =
+      keyboardHandedTo_.empty() && QGuiApplication::focusWindow() == view.windowHandle();
+  if (!holdsIt && (keyboardHandedTo_.empty() || keyboardHandedTo_.back() != &view))
+    keyboardHandedTo_.emplace_back(&view);
+  AskKeyboardFor(view);
+}
+
+// Asks the desktop for the keyboard for the window the game handed it to last. A window
+// not yet on the screen is asked for once it is there: asked now, it would be activated
+// only then, after a window the game hands the keyboard to meanwhile. Asked of the
+// window the program still counts as active too: the desktop may not have told yet of a
+// window the keyboard went to since.
+void ViewHost::AskKeyboardFor(View& view) {
+  awaitingScreen_ = nullptr;
+  QWindow* window = view.windowHandle();
+  if (window && window->isExposed())
+    window->requestActivate();
+  else
+    awaitingScreen_ = &view;
+}
+
+// The desktop activated a window: if the game handed that window the keyboard and has
+// handed it on since, the activation is that first handing's, told late. The later one
+// is asked again: the desktop may have done it first (a window activated before it was
+// mapped is activated only then). Else the activation is the desktop's own, or the
+// player's.
+void ViewHost::ActivationCame(const QWindow* window) {
+  std::erase_if(keyboardHandedTo_, [](const QPointer<View>& view) {
+    return !view || !view->isVisible();
+  });
+  const Shown* shown = ShownOn(window);
+  const View* view = shown ? shown->view.get() : nullptr;
+  const auto handing = std::ranges::find_if(
+      keyboardHandedTo_, [view](const QPointer<View>& handed) { return handed == view; });
+  outdated_ = nullptr;
+  if (!view || handing == keyboardHandedTo_.end()) return;
+  keyboardHandedTo_.erase(keyboardHandedTo_.begin(), handing + 1);
+  if (keyboardHandedTo_.empty()) return;
+  outdated_ = view;
+  AskKeyboardFor(*keyboardHandedTo_.back());
 }
 
 // The entry of the view shown in that window of the desktop, if any.
@@ -88,6 +149,8 @@ void ViewHost::Dispatch(const QWidget& from, const std::function<void()>& handle
 }
 
 void ViewHost::Activated(const QWidget& from, const std::function<void()>& handler) {
+  // The player is not in a window the game has since handed the keyboard on from.
+  if (Outdated(from)) return;
   // The restored window's activation is either the one the desktop owes it, or the
   // player's click on it: the press that comes with a click tells them apart.
   if (&from == lateActivation_.restored.data()) {
@@ -137,7 +200,7 @@ void ViewHost::MoveKeyboard() {
   frontCameUp_ = nullptr;
   opened_ = nullptr;
   focusLost_ = false;
-  if (next) next->activateWindow();
+  if (next) HandKeyboardTo(*next);
 }
 
 // The view of the window that asked for the focus, raised, if it shows.
@@ -299,7 +362,7 @@ void ViewHost::SettleRestoredActivation() {
   if (!later || !later->isVisible()) return;
   if (Shown* shown = ShownOn(later->windowHandle())) {
     BringForward(*shown);
-    later->activateWindow();
+    HandKeyboardTo(*later);
   }
 }
 

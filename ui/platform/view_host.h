@@ -3,6 +3,7 @@
 // with its model after each event that reaches the core.
 #include <cstdint>
 #include <QPointer>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -87,6 +88,10 @@ class ViewHost {
   Shown* ShownOn(const QWindow* window);
   void RetireStale();
   void MoveKeyboard();
+  void HandKeyboardTo(View& view);
+  void AskKeyboardFor(View& view);
+  void ActivationCame(const QWindow* window);
+  bool Outdated(const QWidget& view) const { return &view == outdated_.data(); }
   View* RequestedFocus();
   int RankOf(const View* view) const;
   bool HoldsKeyboard(const View& view) const;
@@ -116,6 +121,14 @@ class ViewHost {
   bool focusLost_ = false;           // the window holding the keyboard went
   const View* inputFrom_ = nullptr;  // the view whose input is being handled
   std::uint64_t forwardCount_ = 0;
+  // The windows the game handed the keyboard to, oldest first, whose activation the
+  // desktop has yet to tell of; until the player presses a button.
+  std::deque<QPointer<View>> keyboardHandedTo_;
+  // The window whose activation the desktop is telling of now, if the game has handed
+  // the keyboard on from it since.
+  QPointer<const View> outdated_;
+  // The window last handed the keyboard, until the desktop has put it on the screen.
+  QPointer<View> awaitingScreen_;
   // A window restored, and the one the game showed after it, until the desktop activates
   // the restored one or the player presses a button.
   struct LateActivation {

@@ -46,9 +46,6 @@ class WindowsBetween : public DesktopWindows {
       windows().Show<Blank>();
     });
     screen.host.Run([this] { windows().Show<Main1>(); });
-    // The activations the desktop owes for the windows shown so far arrive before the
-    // test shows its own: the keyboard may be with the main window already.
-    QCoreApplication::processEvents();
     ASSERT_NE(ActiveView<Main1>(), nullptr);
     backdrop = ViewOf<Blank>();
     main = ViewOf<Main1>();
