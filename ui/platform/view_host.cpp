@@ -42,7 +42,7 @@ class DesktopWatch final : public QObject {
     const auto* window = qobject_cast<const QWindow*>(target);
     if (window && event->type() == QEvent::MouseButtonPress) pressed_(window);
     if (window && event->type() == QEvent::FocusIn) activated_(window);
-    if (window && event->type() == QEvent::Expose && window->isExposed()) exposed_(window);
+    if (window && event->type() == QEvent::Expose) exposed_(window);
     return false;
   }
 
@@ -73,25 +73,26 @@ ViewHost::ViewHost(Game& game) : game_(game) {
   // notices go back over it in their order, over a weaker one of them too.
   const auto pressed = [this](const QWindow* window) {
     lateActivation_ = {};
-    keyboardHandedTo_.clear();
+    untoldHanding_ = nullptr;
     ++presses_;
     if (Shown* shown = ShownOn(window)) BringForward(*shown);
   };
   const auto activated = [this](const QWindow* window) { ActivationCame(window); };
   const auto exposed = [this](const QWindow* window) {
-    if (awaitingScreen_ && awaitingScreen_->windowHandle() == window)
-      AskKeyboardFor(*awaitingScreen_);
+    Shown* shown = ShownOn(window);
+    if (!shown) return;
+    shown->onScreen = window->isExposed();
+    if (shown->onScreen && shown->view.get() == awaitingScreen_) AskKeyboardFor(*awaitingScreen_);
   };
   qGuiApp->installEventFilter(new DesktopWatch(&activations_, pressed, activated, exposed));
 }
 
 // The game hands the keyboard to `view`, a window that shows; the desktop tells of it
-// later.
+// later, unless the window holds it and the desktop has not been asked for another since.
 void ViewHost::HandKeyboardTo(View& view) {
-  const bool holdsIt =
-      keyboardHandedTo_.empty() && QGuiApplication::focusWindow() == view.windowHandle();
-  if (!holdsIt && (keyboardHandedTo_.empty() || keyboardHandedTo_.back() != &view))
-    keyboardHandedTo_.emplace_back(&view);
+  const bool askedElsewhere = untoldHanding_ && !awaitingScreen_;
+  const bool holdsIt = QGuiApplication::focusWindow() == view.windowHandle();
+  untoldHanding_ = askedElsewhere || !holdsIt ? &view : nullptr;
   AskKeyboardFor(view);
 }
 
@@ -102,32 +103,34 @@ void ViewHost::HandKeyboardTo(View& view) {
 // window the keyboard went to since.
 void ViewHost::AskKeyboardFor(View& view) {
   awaitingScreen_ = nullptr;
-  QWindow* window = view.windowHandle();
-  if (window && window->isExposed())
-    window->requestActivate();
+  const Shown* shown = ShownOn(view.windowHandle());
+  if (shown && shown->onScreen)
+    view.windowHandle()->requestActivate();
   else
     awaitingScreen_ = &view;
 }
 
-// The desktop activated a window: if the game handed that window the keyboard and has
-// handed it on since, the activation is that first handing's, told late. The later one
-// is asked again: the desktop may have done it first (a window activated before it was
-// mapped is activated only then). Else the activation is the desktop's own, or the
-// player's.
+// The desktop activated a window. While the game's last handing of the keyboard is
+// untold, an activation of another window is out of date: the game's own earlier
+// handing told late, or the desktop's own doing (a window manager activates a window it
+// maps or restores) from before the game handed the keyboard on. The window handed it
+// last is asked again, as the desktop may have done that handing first. A click ends
+// the wait: what the player does is never out of date.
 void ViewHost::ActivationCame(const QWindow* window) {
-  std::erase_if(keyboardHandedTo_, [](const QPointer<View>& view) {
-    return !view || !view->isVisible();
-  });
-  const Shown* shown = ShownOn(window);
-  const View* view = shown ? shown->view.get() : nullptr;
-  const auto handing = std::ranges::find_if(
-      keyboardHandedTo_, [view](const QPointer<View>& handed) { return handed == view; });
   outdated_ = nullptr;
-  if (!view || handing == keyboardHandedTo_.end()) return;
-  keyboardHandedTo_.erase(keyboardHandedTo_.begin(), handing + 1);
-  if (keyboardHandedTo_.empty()) return;
+  if (!untoldHanding_ || !untoldHanding_->isVisible()) {
+    untoldHanding_ = nullptr;
+    return;
+  }
+  const Shown* shown = ShownOn(window);
+  View* view = shown ? shown->view.get() : nullptr;
+  if (view == untoldHanding_) {
+    untoldHanding_ = nullptr;
+    return;
+  }
   outdated_ = view;
-  AskKeyboardFor(*keyboardHandedTo_.back());
+  if (view && view == lateActivation_.restored) lateActivation_ = {};
+  AskKeyboardFor(*untoldHanding_);
 }
 
 // The entry of the view shown in that window of the desktop, if any.
@@ -313,6 +316,7 @@ void ViewHost::Update(std::type_index kind, Window& model) {
   if (view.isVisible() && !shownAgain) return;
   if (!view.isVisible()) {
     Open(kind, entry);
+    entry.onScreen = false;
     view.show();
   }
   cameUp_.emplace_back(entry.shownAt, kind);
@@ -371,6 +375,7 @@ void ViewHost::Hide(Shown& entry) {
   if (HoldsKeyboard(view)) focusLost_ = true;
   // The frame's corner: the window comes back where the player left it.
   entry.lastPlace = view.frameGeometry().topLeft();
+  entry.onScreen = false;
   view.hide();
 }
 

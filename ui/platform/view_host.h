@@ -3,7 +3,6 @@
 // with its model after each event that reaches the core.
 #include <cstdint>
 #include <QPointer>
-#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -81,6 +80,7 @@ class ViewHost {
     std::optional<QPoint> lastPlace;  // where its frame was when it last hid
     std::uint64_t cameForward = 0;    // when it last opened, was clicked, activated or spoke anew
     std::uint64_t shownAt = 0;        // the model's showing this view has brought to the player
+    bool onScreen = false;            // the desktop has put it on the screen since it last showed
   };
   using Models = std::unordered_map<std::type_index, Window*>;
 
@@ -121,11 +121,10 @@ class ViewHost {
   bool focusLost_ = false;           // the window holding the keyboard went
   const View* inputFrom_ = nullptr;  // the view whose input is being handled
   std::uint64_t forwardCount_ = 0;
-  // The windows the game handed the keyboard to, oldest first, whose activation the
-  // desktop has yet to tell of; until the player presses a button.
-  std::deque<QPointer<View>> keyboardHandedTo_;
-  // The window whose activation the desktop is telling of now, if the game has handed
-  // the keyboard on from it since.
+  // The window the game handed the keyboard to last, until the desktop tells of its
+  // activation or the player presses a button.
+  QPointer<View> untoldHanding_;
+  // The window whose activation the desktop is telling of now, if that is out of date.
   QPointer<const View> outdated_;
   // The window last handed the keyboard, until the desktop has put it on the screen.
   QPointer<View> awaitingScreen_;
