@@ -2,13 +2,13 @@
 // Waits until the game has heard everything the X server had for it: what the desktop
 // did comes before whatever a test does next, as it does for a player, whose next
 // click comes long after.
+#include <QtGui/qguiapplication_platform.h>
+#include <xcb/xcb.h>
+
 #include <QAbstractNativeEventFilter>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QWidget>
-#include <QtGui/qguiapplication_platform.h>
-#include <xcb/xcb.h>
-
 #include <cstdint>
 #include <cstdlib>
 #include <string_view>
@@ -40,8 +40,8 @@ class DesktopHeard final : public QAbstractNativeEventFilter {
   bool Heard() {
     if (!mark_) return false;
     const std::uint32_t count = ++marks_;
-    xcb_change_property(connection_, XCB_PROP_MODE_REPLACE, window_, mark_, XCB_ATOM_CARDINAL,
-                        32, 1, &count);
+    xcb_change_property(connection_, XCB_PROP_MODE_REPLACE, window_, mark_, XCB_ATOM_CARDINAL, 32,
+                        1, &count);
     xcb_flush(connection_);
     const bool heard = Eventually([this] { return back_; });
     QCoreApplication::processEvents();  // what it read is handed on to the windows
