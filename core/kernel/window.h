@@ -26,7 +26,8 @@ class Window {
 
   bool Visible() const { return visible_; }
   // Shows the window, or shows it again with something new to say: the player has
-  // not seen it yet.
+  // not seen it yet. Shown again while on show, behind others or minimized, it comes
+  // to the player as when it opened.
   void Show();
   // Hides a window on show; one that waits goes on waiting.
   void Hide();
@@ -41,6 +42,9 @@ class Window {
 
   // Tells this creation of a window apart from earlier ones of the same kind.
   std::uint64_t Serial() const { return serial_; }
+  // When the game last showed the window, counted over all windows: the later shown
+  // comes in front of the earlier. 0 while it has never shown.
+  std::uint64_t ShownAt() const { return shownAt_; }
 
  protected:
   // Each timer a window designs is registered here, so the registry can start
@@ -56,6 +60,7 @@ class Window {
   bool seen_ = false;
   WindowRegistry* registry_ = nullptr;
   std::uint64_t serial_ = 0;
+  std::uint64_t shownAt_ = 0;
   std::vector<WindowTimer*> timers_;
 };
 

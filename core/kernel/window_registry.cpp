@@ -46,7 +46,8 @@ void WindowRegistry::WentAway() {
   RunWaitingRule();
 }
 
-void WindowRegistry::Shown(const Window& window) {
+void WindowRegistry::Shown(Window& window) {
+  window.shownAt_ = ++shows_;
   if (showWatcher_) showWatcher_(window);
   if (ruleOwed_) RunWaitingRule();
 }

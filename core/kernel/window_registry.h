@@ -117,8 +117,9 @@ class WindowRegistry {
   void SetWaitingRule(std::function<void()> rule) { waitingRule_ = std::move(rule); }
   // A window on show was hidden or discarded.
   void WentAway();
-  // A window came up: a rule put off while a window was loading runs now.
-  void Shown(const Window& window);
+  // A window came up: it takes its place in the order the game showed its windows,
+  // and a rule put off while a window was loading runs now.
+  void Shown(Window& window);
   // Someone who wants to know each time a window comes up, or shows something new,
   // at once: a record of what the player is told.
   void SetShowWatcher(std::function<void(const Window&)> watcher) {
@@ -160,6 +161,7 @@ class WindowRegistry {
   Game& game_;
   TimerClock& clock_;
   std::uint64_t created_ = 0;
+  std::uint64_t shows_ = 0;
   Window* focusRequest_ = nullptr;
   std::function<Window*()> frontRule_;
   std::function<void()> waitingRule_;

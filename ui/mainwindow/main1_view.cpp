@@ -75,7 +75,7 @@ void Main1View::Refresh() {
 void Main1View::changeEvent(QEvent* event) {
   View::changeEvent(event);
   if (event->type() == QEvent::ActivationChange && isVisible() && isActiveWindow())
-    host_.Dispatch(*this, [this] { model_.Form_GotFocus(); });
+    host_.Activated(*this, [this] { model_.Form_GotFocus(); });
 }
 
 void Main1View::CloseRequested() {

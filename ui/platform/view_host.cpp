@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QGuiApplication>
+#include <QTimer>
 #include <QWindow>
 #include <algorithm>
 #include <utility>
@@ -25,21 +26,30 @@ class RetiredViewFilter final : public QObject {
   }
 };
 
-// Tells of every mouse press in the program's windows, before the window handles it.
-class PressWatch final : public QObject {
+// Tells of every mouse press in the program's windows, of every window the desktop
+// activates and of every window it puts on the screen, before the window handles it.
+class DesktopWatch final : public QObject {
  public:
-  PressWatch(QObject* parent, std::function<void(const QWindow*)> pressed)
-      : QObject(parent), pressed_(std::move(pressed)) {}
+  using Heard = std::function<void(const QWindow*)>;
+  DesktopWatch(QObject* parent, Heard pressed, Heard activated, Heard exposed)
+      : QObject(parent),
+        pressed_(std::move(pressed)),
+        activated_(std::move(activated)),
+        exposed_(std::move(exposed)) {}
 
  protected:
   bool eventFilter(QObject* target, QEvent* event) override {
-    if (event->type() == QEvent::MouseButtonPress)
-      if (const auto* window = qobject_cast<const QWindow*>(target)) pressed_(window);
+    const auto* window = qobject_cast<const QWindow*>(target);
+    if (window && event->type() == QEvent::MouseButtonPress) pressed_(window);
+    if (window && event->type() == QEvent::FocusIn) activated_(window);
+    if (window && event->type() == QEvent::Expose) exposed_(window);
     return false;
   }
 
  private:
-  std::function<void(const QWindow*)> pressed_;
+  Heard pressed_;
+  Heard activated_;
+  Heard exposed_;
 };
 
 }  // namespace
@@ -50,17 +60,77 @@ ViewHost::ViewHost(Game& game) : game_(game) {
   // late, after a window the game opened since, which must stay in front.
   QObject::connect(qGuiApp, &QGuiApplication::focusWindowChanged, &activations_,
                    [this](QWindow* window) {
-                     if (Shown* shown = ShownOn(window)) {
+                     if (Shown* shown = ShownOn(window); shown && !Outdated(*shown->view)) {
                        CameForward(*shown);
-                       Restack();
+                       if (shown->view.get() == lateActivation_.restored)
+                         SettleRestoredLater();
+                       else
+                         Restack();
                      }
                    });
   // A window manager raises the window the player clicks, before the program hears of
   // it; without one the program raises it itself. Either way the messages, offers and
   // notices go back over it in their order, over a weaker one of them too.
-  qGuiApp->installEventFilter(new PressWatch(&activations_, [this](const QWindow* window) {
+  const auto pressed = [this](const QWindow* window) {
+    lateActivation_ = {};
+    untoldHanding_ = nullptr;
+    ++presses_;
     if (Shown* shown = ShownOn(window)) BringForward(*shown);
-  }));
+  };
+  const auto activated = [this](const QWindow* window) { ActivationCame(window); };
+  const auto exposed = [this](const QWindow* window) {
+    Shown* shown = ShownOn(window);
+    if (!shown) return;
+    shown->onScreen = window->isExposed();
+    if (shown->onScreen && shown->view.get() == awaitingScreen_) AskKeyboardFor(*awaitingScreen_);
+  };
+  qGuiApp->installEventFilter(new DesktopWatch(&activations_, pressed, activated, exposed));
+}
+
+// The game hands the keyboard to `view`, a window that shows; the desktop tells of it
+// later, unless the window holds it and the desktop has not been asked for another since.
+void ViewHost::HandKeyboardTo(View& view) {
+  const bool askedElsewhere = untoldHanding_ && !awaitingScreen_;
+  const bool holdsIt = QGuiApplication::focusWindow() == view.windowHandle();
+  untoldHanding_ = askedElsewhere || !holdsIt ? &view : nullptr;
+  AskKeyboardFor(view);
+}
+
+// Asks the desktop for the keyboard for the window the game handed it to last. A window
+// not yet on the screen is asked for once it is there: asked now, it would be activated
+// only then, after a window the game hands the keyboard to meanwhile. Asked of the
+// window the program still counts as active too: the desktop may not have told yet of a
+// window the keyboard went to since.
+void ViewHost::AskKeyboardFor(View& view) {
+  awaitingScreen_ = nullptr;
+  const Shown* shown = ShownOn(view.windowHandle());
+  if (shown && shown->onScreen)
+    view.windowHandle()->requestActivate();
+  else
+    awaitingScreen_ = &view;
+}
+
+// The desktop activated a window. While the game's last handing of the keyboard is
+// untold, an activation of another window is out of date: the game's own earlier
+// handing told late, or the desktop's own doing (a window manager activates a window it
+// maps or restores) from before the game handed the keyboard on. The window handed it
+// last is asked again, as the desktop may have done that handing first. A click ends
+// the wait: what the player does is never out of date.
+void ViewHost::ActivationCame(const QWindow* window) {
+  outdated_ = nullptr;
+  if (!untoldHanding_ || !untoldHanding_->isVisible()) {
+    untoldHanding_ = nullptr;
+    return;
+  }
+  const Shown* shown = ShownOn(window);
+  View* view = shown ? shown->view.get() : nullptr;
+  if (view == untoldHanding_) {
+    untoldHanding_ = nullptr;
+    return;
+  }
+  outdated_ = view;
+  if (view && view == lateActivation_.restored) lateActivation_ = {};
+  AskKeyboardFor(*untoldHanding_);
 }
 
 // The entry of the view shown in that window of the desktop, if any.
@@ -79,6 +149,19 @@ void ViewHost::Dispatch(const QWidget& from, const std::function<void()>& handle
   const View* outer = std::exchange(inputFrom_, shown->view.get());
   Run(handler);
   inputFrom_ = outer;
+}
+
+void ViewHost::Activated(const QWidget& from, const std::function<void()>& handler) {
+  // The player is not in a window the game has since handed the keyboard on from.
+  if (Outdated(from)) return;
+  // The restored window's activation is either the one the desktop owes it, or the
+  // player's click on it: the press that comes with a click tells them apart.
+  if (&from == lateActivation_.restored.data()) {
+    heldActivation_ = {lateActivation_.restored, handler};
+    SettleRestoredLater();
+    return;
+  }
+  Dispatch(from, handler);
 }
 
 void ViewHost::Run(const std::function<void()>& handler) {
@@ -120,7 +203,7 @@ void ViewHost::MoveKeyboard() {
   frontCameUp_ = nullptr;
   opened_ = nullptr;
   focusLost_ = false;
-  if (next) next->activateWindow();
+  if (next) HandKeyboardTo(*next);
 }
 
 // The view of the window that asked for the focus, raised, if it shows.
@@ -174,6 +257,7 @@ void ViewHost::Refresh() {
     if (const auto model = live.find(kind); model != live.end()) Update(kind, *model->second);
   for (const auto& [kind, model] : live)
     if (std::ranges::find(anchors, kind) == std::end(anchors)) Update(kind, *model);
+  BringUpShown();
   const bool frontUp = std::exchange(restack_, false);
   if (std::exchange(reorder_, false) || frontUp) {
     View* top = Restack();
@@ -214,7 +298,7 @@ void ViewHost::Update(std::type_index kind, Window& model) {
     shown = views_
                 .emplace(kind, Shown{model.Serial(), FrontRank(model),
                                      LayerOf(kind, FrontRank(model)), factory->second(model),
-                                     std::nullopt, 0})
+                                     std::nullopt, 0, 0})
                 .first;
   }
   Shown& entry = shown->second;
@@ -228,14 +312,62 @@ void ViewHost::Update(std::type_index kind, Window& model) {
     RaiseInLayer(entry);
     restack_ = true;
   }
-  if (view.isVisible()) return;
-  Open(kind, entry);
-  view.show();
-  RaiseInLayer(entry);
-  // A window kept behind the others takes the keyboard only where nothing stands over it.
-  opened_ = entry.layer == Layer::Behind ? LatestForward() : &view;
-  reorder_ = true;
-  if (entry.rank > 0) restack_ = true;
+  const bool shownAgain = std::exchange(entry.shownAt, model.ShownAt()) != model.ShownAt();
+  if (view.isVisible() && !shownAgain) return;
+  if (!view.isVisible()) {
+    Open(kind, entry);
+    entry.onScreen = false;
+    view.show();
+  }
+  cameUp_.emplace_back(entry.shownAt, kind);
+}
+
+// Each window the game opened or showed again since the last refresh comes to the
+// player, in the order the game showed them: restored, in front in its layer, with
+// the keyboard; a window kept behind the others only where nothing stands over it.
+// Every route that shows a window passes here, so no handler asks for the focus itself.
+void ViewHost::BringUpShown() {
+  if (cameUp_.empty()) return;
+  std::ranges::sort(cameUp_);
+  View* restored = nullptr;
+  for (const auto& [shownAt, kind] : std::exchange(cameUp_, {})) {
+    const auto shown = views_.find(kind);
+    if (shown == views_.end() || !shown->second.view->isVisible()) continue;
+    Shown& entry = shown->second;
+    if (RaiseInLayer(entry)) restored = entry.view.get();
+    opened_ = entry.layer == Layer::Behind ? LatestForward() : entry.view.get();
+    reorder_ = true;
+    if (entry.rank > 0) restack_ = true;
+  }
+  lateActivation_ = {};
+  if (restored && opened_ != restored) lateActivation_ = {restored, opened_};
+}
+
+void ViewHost::SettleRestoredLater() {
+  if (std::exchange(settling_, true)) return;
+  pressesAtActivation_ = presses_;
+  QTimer::singleShot(0, &activations_, [this] { SettleRestoredActivation(); });
+}
+
+// Decided once the events that came with the restored window's activation are in. A
+// press among them: the player went to the window, and its handler runs as input.
+// None: a window manager gave the window it restored the keyboard and the top of its
+// own, after the game brought up the window it showed later. That one, unless the game
+// has brought up others since, comes in front again with the keyboard; the window's
+// handler, which would put it away, does not run: the player did not go there.
+void ViewHost::SettleRestoredActivation() {
+  settling_ = false;
+  const auto [from, handler] = std::exchange(heldActivation_, {});
+  if (presses_ != pressesAtActivation_) {
+    if (from) Dispatch(*from, handler);
+    return;
+  }
+  const QPointer<View> later = std::exchange(lateActivation_, {}).later;
+  if (!later || !later->isVisible()) return;
+  if (Shown* shown = ShownOn(later->windowHandle())) {
+    BringForward(*shown);
+    HandKeyboardTo(*later);
+  }
 }
 
 void ViewHost::Hide(Shown& entry) {
@@ -243,6 +375,7 @@ void ViewHost::Hide(Shown& entry) {
   if (HoldsKeyboard(view)) focusLost_ = true;
   // The frame's corner: the window comes back where the player left it.
   entry.lastPlace = view.frameGeometry().topLeft();
+  entry.onScreen = false;
   view.hide();
 }
 
@@ -257,13 +390,25 @@ Layer ViewHost::LayerOf(std::type_index kind, int rank) const {
 
 // A window that came forward goes in front of every other in its layer, the same with a
 // window manager or without one, which raises nothing: a window kept behind the others
-// goes back under them, as a display without a window manager maps it over them.
-void ViewHost::RaiseInLayer(Shown& entry) {
+// goes back under them, as a display without a window manager maps it over them. A
+// window the player minimized comes back first, since an iconic window takes no
+// keyboard; tells whether the desktop has yet to put it back.
+bool ViewHost::RaiseInLayer(Shown& entry) {
   CameForward(entry);
-  if (entry.layer == Layer::Behind)
-    entry.view->lower();
-  else
-    entry.view->raise();
+  View& view = *entry.view;
+  if (entry.layer == Layer::Behind) {
+    view.lower();
+    return false;
+  }
+  const bool minimized = view.isMinimized();
+  // Taken off the screen by a window manager, it comes back only once the desktop has
+  // mapped it again.
+  const bool unmapped = minimized && !view.windowHandle()->isExposed();
+  // Not as the active window either: the keyboard goes where the host hands it.
+  if (minimized)
+    view.setWindowState(view.windowState() & ~(Qt::WindowMinimized | Qt::WindowActive));
+  view.raise();
+  return unmapped;
 }
 
 // The window the player clicked or the game asked for comes in front, under the

@@ -2,11 +2,14 @@
 // Keeps one view per window model that shows, and keeps every view in step
 // with its model after each event that reaches the core.
 #include <cstdint>
+#include <QPointer>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <typeindex>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "game/game.h"
 #include "platform/placement.h"
@@ -53,6 +56,10 @@ class ViewHost {
   // shown for the live creation of its model, and not while the host itself is
   // bringing the views up to date.
   void Dispatch(const QWidget& from, const std::function<void()>& handler);
+  // The desktop gave the view `from` the keyboard: its handler runs as input, unless the
+  // activation is one the desktop owed a window the game restored. Which it is, the
+  // events that came with it tell: the handler may run a moment later.
+  void Activated(const QWidget& from, const std::function<void()>& handler);
   // What no view asked for (a timer, a network reply, the start-up) runs here.
   void Run(const std::function<void()>& handler);
   // Creates, shows, hides and drops views to match the models.
@@ -72,6 +79,8 @@ class ViewHost {
     std::unique_ptr<View> view;
     std::optional<QPoint> lastPlace;  // where its frame was when it last hid
     std::uint64_t cameForward = 0;    // when it last opened, was clicked, activated or spoke anew
+    std::uint64_t shownAt = 0;        // the model's showing this view has brought to the player
+    bool onScreen = false;            // the desktop has put it on the screen since it last showed
   };
   using Models = std::unordered_map<std::type_index, Window*>;
 
@@ -79,6 +88,10 @@ class ViewHost {
   Shown* ShownOn(const QWindow* window);
   void RetireStale();
   void MoveKeyboard();
+  void HandKeyboardTo(View& view);
+  void AskKeyboardFor(View& view);
+  void ActivationCame(const QWindow* window);
+  bool Outdated(const QWidget& view) const { return &view == outdated_.data(); }
   View* RequestedFocus();
   int RankOf(const View* view) const;
   bool HoldsKeyboard(const View& view) const;
@@ -86,8 +99,11 @@ class ViewHost {
   void Hide(Shown& entry);
   void Update(std::type_index kind, Window& model);
   void Open(std::type_index kind, Shown& entry);
+  void BringUpShown();
   Layer LayerOf(std::type_index kind, int rank) const;
-  void RaiseInLayer(Shown& entry);
+  bool RaiseInLayer(Shown& entry);
+  void SettleRestoredLater();
+  void SettleRestoredActivation();
   View* BringForward(Shown& entry);
   View* Restack();
   void CameForward(Shown& entry) { entry.cameForward = ++forwardCount_; }
@@ -101,15 +117,38 @@ class ViewHost {
   bool reorder_ = false;  // a window opened: the messages, offers and notices go back over it
   // What happened since the keyboard was last handed on.
   View* frontCameUp_ = nullptr;      // the front window on top, after one came up
-  View* opened_ = nullptr;           // the window opened last
+  View* opened_ = nullptr;           // the window opened or shown again last
   bool focusLost_ = false;           // the window holding the keyboard went
   const View* inputFrom_ = nullptr;  // the view whose input is being handled
   std::uint64_t forwardCount_ = 0;
+  // The window the game handed the keyboard to last, until the desktop tells of its
+  // activation or the player presses a button.
+  QPointer<View> untoldHanding_;
+  // The window whose activation the desktop is telling of now, if that is out of date.
+  QPointer<const View> outdated_;
+  // The window last handed the keyboard, until the desktop has put it on the screen.
+  QPointer<View> awaitingScreen_;
+  // A window restored, and the one the game showed after it, until the desktop activates
+  // the restored one or the player presses a button.
+  struct LateActivation {
+    QPointer<View> restored;
+    QPointer<View> later;
+  } lateActivation_;
+  // The restored window's activation and its handler, until it is told whose it was.
+  struct HeldActivation {
+    QPointer<View> from;
+    std::function<void()> handler;
+  } heldActivation_;
+  bool settling_ = false;  // telling it is under way
+  std::uint64_t presses_ = 0;              // buttons pressed in the game's windows
+  std::uint64_t pressesAtActivation_ = 0;  // as many, when the restored one was activated
   std::type_index backdrop_ = typeid(void);
   std::type_index main_ = typeid(void);
   std::type_index first_ = typeid(void);
   std::unordered_map<std::type_index, std::function<std::unique_ptr<View>(Window&)>> factories_;
   std::unordered_map<std::type_index, Shown> views_;
+  // The windows opened or shown again during a refresh, with when the game showed them.
+  std::vector<std::pair<std::uint64_t, std::type_index>> cameUp_;
   // Keeps the host's watch on the desktop's focus; declared last, so the watch ends
   // before the views go, whose deletion moves the focus.
   QObject activations_;

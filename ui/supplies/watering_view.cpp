@@ -171,7 +171,7 @@ void WateringView::paintEvent(QPaintEvent*) {
 void WateringView::changeEvent(QEvent* event) {
   View::changeEvent(event);
   if (event->type() == QEvent::ActivationChange && isActiveWindow())
-    host_.Dispatch(*this, [this] { model_.Form_GotFocus(); });
+    host_.Activated(*this, [this] { model_.Form_GotFocus(); });
 }
 
 void WateringView::CloseRequested() {

@@ -3,6 +3,7 @@
 // which window is active, which is on top.
 #include <gtest/gtest.h>
 
+#include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QCursor>
 #include <QPointer>
@@ -11,10 +12,13 @@
 #include <QTest>
 #include <QWindow>
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <optional>
 #include <string>
 
 #include "../mainwindow/main_window_on_screen.h"
+#include "../support/desktop_heard.h"
 #include "../support/eventually.h"
 #include "mainwindow/advice_line.h"
 #include "mainwindow/omsgbox.h"
@@ -24,20 +28,21 @@ namespace tamsel::testing {
 inline bool OnDesktop() { return QGuiApplication::platformName() == "xcb"; }
 
 // Whether a window manager runs on the display: it has claimed the root window.
+// What a tool of the desktop prints.
+inline QString Told(const char* program, const QStringList& arguments) {
+  QProcess tool;
+  tool.start(program, arguments);
+  tool.waitForFinished(5000);
+  return QString::fromLatin1(tool.readAllStandardOutput());
+}
+
 inline bool UnderWindowManager() {
-  if (!OnDesktop()) return false;
-  QProcess xprop;
-  xprop.start("xprop", {"-root", "_NET_SUPPORTING_WM_CHECK"});
-  xprop.waitForFinished(5000);
-  return xprop.readAllStandardOutput().contains("window id");
+  return OnDesktop() && Told("xprop", {"-root", "_NET_SUPPORTING_WM_CHECK"}).contains("window id");
 }
 
 // Where the X server has the window, its frame left out.
 inline std::optional<QRect> GeometryOnServer(WId id) {
-  QProcess xwininfo;
-  xwininfo.start("xwininfo", {"-id", QString::number(id)});
-  xwininfo.waitForFinished(5000);
-  const QString told = QString::fromLatin1(xwininfo.readAllStandardOutput());
+  const QString told = Told("xwininfo", {"-id", QString::number(id)});
   const auto value = [&](const char* name) {
     return QRegularExpression(QString("%1:\\s+(-?\\d+)").arg(name)).match(told);
   };
@@ -69,11 +74,8 @@ inline QRect FrameOnScreen(const QWidget& window) {
 }
 
 inline QList<WId> WindowIds(const char* program, const QStringList& arguments) {
-  QProcess tool;
-  tool.start(program, arguments);
-  tool.waitForFinished(5000);
   QList<WId> ids;
-  const QString listed = QString::fromLatin1(tool.readAllStandardOutput());
+  const QString listed = Told(program, arguments);
   for (const auto& id : QRegularExpression("0x[0-9a-f]+").globalMatch(listed))
     ids.append(id.captured().toULongLong(nullptr, 16));
   return ids;
@@ -81,7 +83,8 @@ inline QList<WId> WindowIds(const char* program, const QStringList& arguments) {
 
 // Offscreen no one stacks the windows: the order is the one the game asks for, each
 // window going on top of the others as it shows or is raised, but one the game asks to
-// stay at the bottom going under them.
+// stay at the bottom going under them. A window restored from minimized is told it
+// shows again, and stays where it stood.
 class RequestedStacking final : public QObject {
  public:
   RequestedStacking() { qApp->installEventFilter(this); }
@@ -96,7 +99,8 @@ class RequestedStacking final : public QObject {
   bool eventFilter(QObject* target, QEvent* event) override {
     auto* widget = qobject_cast<QWidget*>(target);
     if (widget && widget->isWindow() &&
-        (event->type() == QEvent::Show || event->type() == QEvent::ZOrderChange)) {
+        ((event->type() == QEvent::Show && !event->spontaneous()) ||
+         event->type() == QEvent::ZOrderChange)) {
       order_.removeAll(widget);
       if (widget->windowFlags() & Qt::WindowStaysOnBottomHint)
         order_.prepend(widget);
@@ -133,6 +137,34 @@ inline QList<WId> StackingOrder() {
         shown.append(id);
   return shown;
 }
+
+// Whether the game has read a click from the X server since this began, whichever of
+// its windows had it: one a box holds back from input too, where Qt hands on nothing.
+class ClicksRead final : public QAbstractNativeEventFilter {
+ public:
+  ClicksRead() { qApp->installNativeEventFilter(this); }
+  ~ClicksRead() override { qApp->removeNativeEventFilter(this); }
+  bool Read() const { return read_; }
+
+ protected:
+  // A button let go, in the X protocol: as a core event, or as the input extension's
+  // generic event that Qt asks for, where the server has it.
+  bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
+    if (type != "xcb_generic_event_t") return false;
+    constexpr std::uint8_t kButtonRelease = 5, kGenericEvent = 35;
+    constexpr std::uint16_t kInputButtonRelease = 5;
+    const auto* bytes = static_cast<const std::uint8_t*>(message);
+    const std::uint8_t kind = bytes[0] & 0x7f;  // the top bit marks an event a client sent
+    std::uint16_t genericKind = 0;
+    std::memcpy(&genericKind, bytes + 8, sizeof genericKind);
+    if (kind == kButtonRelease || (kind == kGenericEvent && genericKind == kInputButtonRelease))
+      read_ = true;
+    return false;
+  }
+
+ private:
+  bool read_ = false;
+};
 
 class DesktopWindows : public ::testing::Test {
  protected:
@@ -207,7 +239,12 @@ class DesktopWindows : public ::testing::Test {
     ASSERT_NE(widget, nullptr);
     ASSERT_TRUE(Eventually([&] { return InPlace(*widget->window()); }))
         << "the window is not in place for the click";
+    const ClicksRead clicks;
     ClickOnScreenAt(widget->mapToGlobal(at.isNull() ? widget->rect().center() : at));
+    // The click goes on, in the game, before whatever the test does next: else a route
+    // the test takes at once could come before it.
+    ASSERT_TRUE(Eventually([&] { return clicks.Read(); })) << "the click never reached the game";
+    QCoreApplication::processEvents();
   }
   // A click at that point of the screen, through the X server. xdotool waits for a
   // move to the point the pointer is at already as for one that never comes.

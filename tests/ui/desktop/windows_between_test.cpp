@@ -5,7 +5,6 @@
 // with or without a window manager, the order on screen.
 #include <gtest/gtest.h>
 
-#include <QLabel>
 #include <QRegion>
 #include <QTest>
 #include <optional>
@@ -14,7 +13,7 @@
 #include <string>
 #include <typeindex>
 
-#include "desktop_fixture.h"
+#include "windows_between_fixture.h"
 #include "economy/dealer.h"
 #include "economy/market.h"
 #include "economy/objectives.h"
@@ -27,7 +26,6 @@
 #include "mainwindow/imsgbox.h"
 #include "mainwindow/message_boxes.h"
 #include "mainwindow/newgame.h"
-#include "platform/click_label.h"
 #include "savegames/savingloading.h"
 #include "shell/advert.h"
 #include "shell/banners.h"
@@ -55,8 +53,8 @@ namespace {
 
 using testing::FrameOnScreen;
 using testing::GetsKeyboard;
-using testing::InPlace;
 using testing::OnDesktop;
+using testing::WindowsBetween;
 
 // How the window comes in front again once the main window is in front of it.
 enum class Again {
@@ -107,72 +105,6 @@ const Between kBetween[] = {
     Window<Loading>("Progress"),
     Window<Newgame>("NewGame"),
     Window<Data>("DataStorage"),
-};
-
-// Whether a click on `widget` reaches no control: the window's face, or an unnamed
-// picture or text on it that answers no click.
-bool Bare(const QWidget* widget) {
-  const auto* label = qobject_cast<const QLabel*>(widget);
-  return !widget ||
-         (label && !dynamic_cast<const ClickLabel*>(label) && label->objectName().isEmpty());
-}
-
-// A point of `view` that a click reaches with no control under it, on the screen and
-// outside `covered` (screen coordinates).
-std::optional<QPoint> BarePoint(const QWidget& view, const QRegion& covered) {
-  const QRect screen = view.screen()->geometry();
-  for (int y = 4; y < view.height(); y += 6)
-    for (int x = 4; x < view.width(); x += 6) {
-      const QPoint global = view.mapToGlobal(QPoint(x, y));
-      if (Bare(view.childAt(x, y)) && screen.contains(global) && !covered.contains(global))
-        return QPoint(x, y);
-    }
-  return std::nullopt;
-}
-
-class WindowsBetween : public testing::DesktopWindows {
- protected:
-  // As in the game, the backdrop is up before the main window.
-  void SetUp() override {
-    screen.host.Run([this] {
-      windows().Hide<Main1>();
-      windows().Show<Blank>();
-    });
-    screen.host.Run([this] { windows().Show<Main1>(); });
-    ASSERT_NE(ActiveView<Main1>(), nullptr);
-    backdrop = ViewOf<Blank>();
-    main = ViewOf<Main1>();
-    ASSERT_TRUE(backdrop && main);
-  }
-
-  // Moves `view` over the main window's left edge, so that a player sees a part of it
-  // beside the main window and can click there.
-  void BesideTheMainWindow(View& view) {
-    if (!OnDesktop()) return;  // nothing covers anything offscreen
-    ASSERT_TRUE(testing::Eventually([&] { return InPlace(view) && InPlace(*main); }));
-    const QRect mainFrame = FrameOnScreen(*main);
-    MoveFrameTo(
-        view, {std::max(0, mainFrame.left() - FrameOnScreen(view).width() + 100), mainFrame.top()});
-  }
-
-  // A click where the player makes it, on no control; offscreen, where no platform
-  // hands the keyboard to a clicked window, the test does as a desktop does.
-  void ClickBare(View& view, const QRegion& covered) {
-    const std::optional<QPoint> at = BarePoint(view, OnDesktop() ? covered : QRegion());
-    ASSERT_TRUE(at) << typeid(view).name() << " shows no bare point";
-    if (OnDesktop()) return ClickOnScreen(&view, *at);
-    QTest::mouseClick(view.windowHandle(), Qt::LeftButton, {}, *at);
-    view.activateWindow();
-  }
-
-  void ExpectBehindEveryWindow() {
-    for (const ViewedWindow& window : ViewedWindows())
-      if (View* view = window.viewOf(screen.host); view && view != backdrop && view->isVisible())
-        ExpectInFront(*view, *backdrop);
-  }
-
-  View* backdrop = nullptr;
-  View* main = nullptr;
 };
 
 class EveryWindowBetween : public WindowsBetween, public ::testing::WithParamInterface<Between> {};

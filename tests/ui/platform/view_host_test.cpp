@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QTest>
 
+#include "../support/desktop_heard.h"
 #include "../support/eventually.h"
 #include "fake_ports.h"
 
@@ -46,8 +47,33 @@ struct ProbeView : View {
   ViewHost& host_;
 };
 
+// Takes the desktop's activation as the player coming to it, as the main window does.
+struct Greeter : Window {
+  using Window::Window;
+  int greeted = 0;
+};
+
+struct GreeterView : View {
+  GreeterView(Greeter& model, ViewHost& host) : model_(model), host_(host) {}
+  void Refresh() override {}
+
+ protected:
+  void changeEvent(QEvent* event) override {
+    View::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+      host_.Activated(*this, [this] { ++model_.greeted; });
+  }
+
+ private:
+  Greeter& model_;
+  ViewHost& host_;
+};
+
 struct ViewHostTest : ::testing::Test {
-  ViewHostTest() { host.Register<Probe, ProbeView>(); }
+  ViewHostTest() {
+    host.Register<Probe, ProbeView>();
+    host.Register<Greeter, GreeterView>();
+  }
 
   // The views the host retired are freed once control is back in the event loop.
   static void SettleDeletes() {
@@ -144,6 +170,41 @@ TEST_F(ViewHostTest, HidingARetiredActiveViewReportsNothing) {
   EXPECT_FALSE(view->isVisible());
   SettleDeletes();
   EXPECT_FALSE(view);
+}
+
+// The desktop tells of an activation late: by then the game may have handed the
+// keyboard on to a window it showed since. The first window's activation, told then, is
+// not the player going there; one the desktop gives of its own accord is.
+TEST_F(ViewHostTest, AnActivationToldAfterTheKeyboardWentOnIsNoInput) {
+  host.Run([&] { game.windows.Get<Greeter>().Show(); });
+  host.Run([&] { game.windows.Get<Probe>().Show(); });
+  View* greeter = host.ViewOf<Greeter>();
+  View* later = host.ViewOf<Probe>();
+  ASSERT_TRUE(greeter && later);
+  ASSERT_TRUE(testing::GetsKeyboard(*later));
+  ASSERT_TRUE(testing::HeardAllTheDesktopSaid(*later));
+  EXPECT_EQ(QGuiApplication::focusWindow(), later->windowHandle());
+  EXPECT_EQ(game.windows.Get<Greeter>().greeted, 0);
+
+  greeter->activateWindow();
+  ASSERT_TRUE(testing::GetsKeyboard(*greeter));
+  EXPECT_EQ(game.windows.Get<Greeter>().greeted, 1);
+}
+
+// The game hands the keyboard on and back before the desktop has told of the first
+// handing, or put the window it went to on the screen: the keyboard stays where it came
+// back to, the window the program still counts as active.
+TEST_F(ViewHostTest, TheKeyboardHandedBackBeforeTheDesktopToldOfItsGoingStays) {
+  host.Run([&] { game.windows.Get<Greeter>().Show(); });
+  View* greeter = host.ViewOf<Greeter>();
+  ASSERT_TRUE(greeter && testing::GetsKeyboard(*greeter));
+  host.Run([&] { game.windows.Get<Probe>().Show(); });
+  host.Run([&] { game.windows.Focus<Greeter>(); });
+  View* other = host.ViewOf<Probe>();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(other, testing::kPatienceMs));
+  ASSERT_TRUE(testing::HeardAllTheDesktopSaid(*other));
+  EXPECT_EQ(QGuiApplication::focusWindow(), greeter->windowHandle())
+      << "the keyboard went to the other window";
 }
 
 TEST_F(ViewHostTest, AnEventInsideAHandlerLeavesItsDiscardedWindowAlive) {
