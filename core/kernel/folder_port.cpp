@@ -24,7 +24,7 @@ std::vector<FolderEntry> Entries(const fs::path& folder, bool wantFolders) {
   return found;
 }
 
-class Disk final : public FolderPort {
+class FolderDisk final : public FolderPort {
  public:
   std::vector<fs::path> Drives() override {
     std::vector<fs::path> drives{"/"};
@@ -50,7 +50,7 @@ class Disk final : public FolderPort {
 }  // namespace
 
 FolderPort& DiskFolders() {
-  static Disk disk;
+  static FolderDisk disk;
   return disk;
 }
 

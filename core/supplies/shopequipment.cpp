@@ -18,7 +18,7 @@ namespace {
 
 enum Row { kHumidifier = 1, kFan, kHeater, kPhTester };
 
-constexpr std::array<ShopRow, 4> kRows{{
+constexpr std::array<ShopRow, 4> kEquipmentRows{{
     {"Humidifier", "29.99",
      "Control the humidity of your grow room. To switch this function on go to 'Options', "
      "'Humidifier', 'On' and then change the humidity via the slider on the main form."},
@@ -30,10 +30,10 @@ constexpr std::array<ShopRow, 4> kRows{{
     {"pH Tester", "5.99", "This will allow you to view the pH of your soil from each plants tab."},
 }};
 
-constexpr ShopDesign kDesign{
+constexpr ShopDesign kEquipmentDesign{
     ShopKind::Equipment,
     "Equipment Shopping",
-    kRows,
+    kEquipmentRows,
     kHumidifier,
     {{{"lights", ShopKind::Lights}, {"seeds", ShopKind::Seeds}, {"compost", ShopKind::Compost}}}};
 
@@ -48,9 +48,9 @@ void OpenGroup(Blank& blank, bool Blank::*parent, std::initializer_list<bool Bla
 
 }  // namespace
 
-ShopCatalogue EquipmentShopCatalogue() { return kRows; }
+ShopCatalogue EquipmentShopCatalogue() { return kEquipmentRows; }
 
-Shopequipment::Shopequipment(Game& game) : ShopWindow(game, kDesign) {}
+Shopequipment::Shopequipment(Game& game) : ShopWindow(game, kEquipmentDesign) {}
 
 // A second tester is refused before the price is looked at.
 bool Shopequipment::RefusedEarly() {

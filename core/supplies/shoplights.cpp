@@ -12,7 +12,7 @@
 namespace tamsel {
 namespace {
 
-constexpr std::array<ShopRow, 14> kRows{{
+constexpr std::array<ShopRow, 14> kLightRows{{
     {"------High Pressure Sodium (HPS)------", "", ""},
     {"70w HPS", "29.99", "70 watt High Power Sodium. Not suitable for more than one plant."},
     {"150w HPS", "49.99", "150 watt High Power Sodium."},
@@ -29,13 +29,13 @@ constexpr std::array<ShopRow, 14> kRows{{
     {"1000w MH", "199.99", "1000 watt Metal Halide."},
 }};
 
-constexpr ShopDesign kDesign{ShopKind::Lights,
-                             "Lights Shopping",
-                             kRows,
-                             2,
-                             {{{"compost", ShopKind::Compost},
-                               {"seeds", ShopKind::Seeds},
-                               {"equipment", ShopKind::Equipment}}}};
+constexpr ShopDesign kLightsDesign{ShopKind::Lights,
+                                   "Lights Shopping",
+                                   kLightRows,
+                                   2,
+                                   {{{"compost", ShopKind::Compost},
+                                     {"seeds", ShopKind::Seeds},
+                                     {"equipment", ShopKind::Equipment}}}};
 
 // The shop opens on the smallest lamp with a word on where it fits.
 constexpr const char* kOpening = "70 watt High Power Sodium. Suitable for a very small grow space.";
@@ -65,9 +65,9 @@ const char* PurchaseAdvice(Difficulty difficulty) {
 
 }  // namespace
 
-ShopCatalogue LightShopCatalogue() { return kRows; }
+ShopCatalogue LightShopCatalogue() { return kLightRows; }
 
-Shoplights::Shoplights(Game& game) : ShopWindow(game, kDesign) {}
+Shoplights::Shoplights(Game& game) : ShopWindow(game, kLightsDesign) {}
 
 void Shoplights::Form_Load() {
   ShopWindow::Form_Load();

@@ -15,7 +15,7 @@ namespace {
 constexpr const char* kRegularPrice = "9.99";
 constexpr const char* kFemalePrice = "19.99";
 
-constexpr std::array<ShopRow, 17> kRows{{
+constexpr std::array<ShopRow, 17> kSeedShopRows{{
     {"------Regular Indoor Seeds------", "", ""},
     {"Afghan", kRegularPrice,
      "A landrace from Afghanistan, refined for growing indoors. Strong, sharp smell and very "
@@ -68,13 +68,13 @@ constexpr std::array<ShopRow, 17> kRows{{
      "heavy indica effect."},
 }};
 
-constexpr ShopDesign kDesign{ShopKind::Seeds,
-                             "Seed Shopping",
-                             kRows,
-                             2,
-                             {{{"lights", ShopKind::Lights},
-                               {"seeds", ShopKind::Compost},
-                               {"equipment", ShopKind::Equipment}}}};
+constexpr ShopDesign kSeedsDesign{ShopKind::Seeds,
+                                  "Seed Shopping",
+                                  kSeedShopRows,
+                                  2,
+                                  {{{"lights", ShopKind::Lights},
+                                    {"seeds", ShopKind::Compost},
+                                    {"equipment", ShopKind::Equipment}}}};
 
 // The shop opens on Afghan with a little more to say than the row itself.
 constexpr const char* kAfghanOpening =
@@ -86,9 +86,9 @@ constexpr int kPackSize = 10;
 
 }  // namespace
 
-ShopCatalogue SeedShopCatalogue() { return kRows; }
+ShopCatalogue SeedShopCatalogue() { return kSeedShopRows; }
 
-Shopseeds::Shopseeds(Game& game) : ShopWindow(game, kDesign) {}
+Shopseeds::Shopseeds(Game& game) : ShopWindow(game, kSeedsDesign) {}
 
 void Shopseeds::Form_Load() {
   ShopWindow::Form_Load();

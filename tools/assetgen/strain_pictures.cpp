@@ -11,7 +11,7 @@
 namespace tamsel::assetgen {
 namespace {
 
-constexpr int pictureSize = 120;
+constexpr int strainPictureSize = 120;
 
 struct StrainLook {
   const char* name;
@@ -60,7 +60,7 @@ void bud(QPainter& p, QPointF top, const StrainLook& look) {
 }
 
 QImage strainPicture(const StrainLook& look, bool super) {
-  QImage image = canvas(pictureSize, pictureSize, palette::forest);
+  QImage image = canvas(strainPictureSize, strainPictureSize, palette::forest);
   QPainter p;
   beginPainting(p, image);
   const QColor rimLight = super ? palette::sun : palette::woodLight;

@@ -11,7 +11,7 @@ constexpr int kWidth = 560, kHeight = 330;
 const QRect kStrainsGrown(364, 288, 82, 28);
 const QRect kClose(458, 288, 82, 28);
 const QRect kCross(kWidth - 27, 8, 19, 17);
-const Picture kFace{"\\art\\objectives.bmp"};
+const Picture kObjectivesFace{"\\art\\objectives.bmp"};
 const Picture kCrossPicture{"\\art\\close.bmp"};
 const QColor kInk(29, 67, 29);
 
@@ -44,7 +44,7 @@ ObjectivesView::ObjectivesView(Objectives& model, ViewHost& host) : model_(model
   setWindowTitle("Objectives");
   setFixedSize(kWidth, kHeight);
   setFont(QFont("Arial", 9));
-  ShownPicture(rect(), kFace);
+  ShownPicture(rect(), kObjectivesFace);
   for (int line = 0; line < kObjectiveCount; ++line) {
     obj_[line] = new QLabel(kObjectiveTexts[line], this);
     obj_[line]->setObjectName(QString("obj%1").arg(line));

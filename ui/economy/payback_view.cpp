@@ -7,12 +7,12 @@ namespace tamsel {
 namespace {
 
 // The places on the window's picture (tools/assetgen/window_art.cpp draws it).
-constexpr int kWidth = 360, kHeight = 236;
-const QRect kClose(262, 196, 82, 28);
+constexpr int kPaybackWidth = 360, kPaybackHeight = 236;
+const QRect kPaybackClose(262, 196, 82, 28);
 const QRect kPay(262, 150, 82, 28);
-const Picture kFace{"\\art\\payback.bmp"};
+const Picture kPaybackFace{"\\art\\payback.bmp"};
 // Dark text on the cream panel, as on the other windows of the market.
-const QColor kInk(29, 67, 29);
+const QColor kPaybackInk(29, 67, 29);
 const QColor kWoodDark(72, 46, 26);
 
 }  // namespace
@@ -22,10 +22,10 @@ PaybackView::PaybackView(Payback& model, ViewHost& host) : model_(model), host_(
   setWindowFlag(Qt::Dialog);
   CloseOnEscape();
   setWindowTitle(Payback::kCaption);
-  setFixedSize(kWidth, kHeight);
+  setFixedSize(kPaybackWidth, kPaybackHeight);
   setStyleSheet(QString("QWidget { color: %1; font-family: Arial; font-size: 9pt; }"
                         "QLineEdit { background: white; border: 1px solid %2; padding: 1px 3px; }")
-                    .arg(kInk.name(), kWoodDark.name()));
+                    .arg(kPaybackInk.name(), kWoodDark.name()));
   // First in the tab order and out of sight, it takes the focus whenever the window shows.
   cursor_ = new QLineEdit(this);
   cursor_->setObjectName("cursor");
@@ -33,7 +33,7 @@ PaybackView::PaybackView(Payback& model, ViewHost& host) : model_(model), host_(
 
   auto* face = new PictureLabel(this);
   face->setGeometry(rect());
-  face->Show(host.game().folders, kFace);
+  face->Show(host.game().folders, kPaybackFace);
 
   AddLabel("otext", QRect(20, 42, 320, 54), model_.otext)->setWordWrap(true);
   AddLabel("Label1", QRect(20, 100, 320, 34), model_.Label1)->setWordWrap(true);
@@ -69,7 +69,7 @@ PaybackView::PaybackView(Payback& model, ViewHost& host) : model_(model), host_(
         if (inside) host_.Dispatch(*this, [this] { model_.close_Click(); });
       });
   close->setObjectName("close");
-  close->setGeometry(kClose);
+  close->setGeometry(kPaybackClose);
 }
 
 QLabel* PaybackView::AddLabel(const char* name, const QRect& place, const Label& label) {

@@ -8,12 +8,12 @@ namespace tamsel {
 namespace {
 
 // The places on the window's picture (tools/assetgen/window_art.cpp draws it).
-constexpr int kWidth = 260, kHeight = 380;
-const QRect kClose(160, 340, 82, 28);
-const QRect kCross(kWidth - 27, 8, 19, 17);
-const Picture kFace{"\\art\\strainsgrown.bmp"};
-const Picture kCrossPicture{"\\art\\close.bmp"};
-const QColor kInk(29, 67, 29);
+constexpr int kStrainsgrownWidth = 260, kStrainsgrownHeight = 380;
+const QRect kStrainsgrownClose(160, 340, 82, 28);
+const QRect kStrainsgrownCross(kStrainsgrownWidth - 27, 8, 19, 17);
+const Picture kStrainsgrownFace{"\\art\\strainsgrown.bmp"};
+const Picture kStrainsgrownCrossPicture{"\\art\\close.bmp"};
+const QColor kStrainsgrownInk(29, 67, 29);
 
 // The design names of the strain labels, in catalogue order.
 constexpr std::array<const char*, kStockStrainCount> kLabelNames{
@@ -26,28 +26,28 @@ constexpr std::array<const char*, kStockStrainCount> kLabelNames{
 StrainsgrownView::StrainsgrownView(Strainsgrown& model, ViewHost& host)
     : model_(model), host_(host) {
   setWindowTitle("Strains Grown");
-  setFixedSize(kWidth, kHeight);
+  setFixedSize(kStrainsgrownWidth, kStrainsgrownHeight);
   setFont(QFont("Arial", 9));
-  ShownPicture(rect(), kFace);
+  ShownPicture(rect(), kStrainsgrownFace);
   auto* heading = new QLabel(Strainsgrown::kHeading, this);
   heading->setObjectName("heading");
   heading->setGeometry(12, 8, 200, 24);
   QFont big("Arial", 12, QFont::Bold);
   heading->setFont(big);
-  heading->setStyleSheet(QString("color: %1;").arg(kInk.name()));
+  heading->setStyleSheet(QString("color: %1;").arg(kStrainsgrownInk.name()));
   for (int index = 0; index < kStockStrainCount; ++index) {
     names_[index] = new QLabel(ToQText(std::string(kStrainNames[index])), this);
     names_[index]->setObjectName(kLabelNames[index]);
     names_[index]->setGeometry(30, 40 + index * 19, 200, 18);
-    names_[index]->setStyleSheet(QString("color: %1;").arg(kInk.name()));
+    names_[index]->setStyleSheet(QString("color: %1;").arg(kStrainsgrownInk.name()));
   }
-  ShownPicture(kClose, model_.closeimage);
+  ShownPicture(kStrainsgrownClose, model_.closeimage);
   auto* close = AddButtonSpot(this, host_, model_, &Strainsgrown::close_MouseDown,
                               &Strainsgrown::close_MouseUp, &Strainsgrown::close_Click);
   close->setObjectName("close");
-  close->setGeometry(kClose);
-  ShownPicture(kCross, kCrossPicture);
-  AddCrossSpot(this, host_, model_, kCross);
+  close->setGeometry(kStrainsgrownClose);
+  ShownPicture(kStrainsgrownCross, kStrainsgrownCrossPicture);
+  AddCrossSpot(this, host_, model_, kStrainsgrownCross);
 }
 
 void StrainsgrownView::ShownPicture(const QRect& place, const Picture& picture) {

@@ -10,7 +10,7 @@
 namespace tamsel {
 namespace {
 
-constexpr int kWidth = 580, kHeight = 500;
+constexpr int kStashharvestWidth = 580, kStashharvestHeight = 500;
 // The female plants take the top; the stash and the board lie below them.
 constexpr int kFemaleFirstRow = 62, kFemaleRowStep = 30;
 constexpr int kFirstRow = 182, kRowStep = 24, kRowHeight = 22;
@@ -21,15 +21,15 @@ const QRect kBuy(390, 460, 82, 28);
 const QRect kSell(110, 460, 82, 28);
 const QRect kSellAll(200, 460, 82, 28);
 const QRect kHarvest(290, kFemaleFirstRow, 82, 28);
-const QRect kCross(kWidth - 27, 8, 19, 17);
-const Picture kFace{"\\art\\stashharvest.bmp"};
+const QRect kStashharvestCross(kStashharvestWidth - 27, 8, 19, 17);
+const Picture kStashharvestFace{"\\art\\stashharvest.bmp"};
 
 // Dark text on the cream panel, as on the potting dialog.
-const QColor kInk(29, 67, 29);
-const QColor kWoodDark(72, 46, 26);
+const QColor kStashharvestInk(29, 67, 29);
+const QColor kStashharvestWoodDark(72, 46, 26);
 
-QLabel* AddLabel(QWidget* parent, const QString& text, const QRect& place,
-                 Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter) {
+QLabel* AddStashLabel(QWidget* parent, const QString& text, const QRect& place,
+                      Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter) {
   auto* label = new QLabel(text, parent);
   label->setGeometry(place);
   label->setAlignment(align);
@@ -67,24 +67,24 @@ void ShowRows(QListWidget& widget, const ListBox& list) {
 StashharvestView::StashharvestView(Stashharvest& model, ViewHost& host)
     : model_(model), host_(host) {
   setWindowTitle(Stashharvest::kCaption);
-  setFixedSize(kWidth, kHeight);
+  setFixedSize(kStashharvestWidth, kStashharvestHeight);
   setStyleSheet(QString("QWidget { color: %1; font-family: Arial; font-size: 9pt; }"
                         "QLineEdit { background: white; border: 1px solid %2; padding: 1px 3px; }"
                         "QLineEdit:disabled { color: %1; background: %3; }"
                         "QListWidget { background: white; border: 1px solid %2; padding: 1px 2px; }"
                         "QListWidget::item { height: %4px; border: none; }"
                         "QListWidget::item:selected { background: %5; color: white; }")
-                    .arg(kInk.name(), kWoodDark.name(), kCream.name())
+                    .arg(kStashharvestInk.name(), kStashharvestWoodDark.name(), kCream.name())
                     .arg(kBoardRowHeight)
                     .arg(kPanelGreen.name()));
   auto* face = new PictureLabel(this);
   face->setGeometry(rect());
-  face->Show(host.game().folders, kFace);
+  face->Show(host.game().folders, kStashharvestFace);
 
   for (int slot = 0; slot < 3; ++slot) AddFemaleRow(slot);
-  AddLabel(this, "Stash Name", QRect(40, 160, 130, 18));
-  AddLabel(this, "Amount", QRect(172, 160, 60, 18));
-  AddLabel(this, "Paid", QRect(246, 160, 50, 18), Qt::AlignRight | Qt::AlignVCenter);
+  AddStashLabel(this, "Stash Name", QRect(40, 160, 130, 18));
+  AddStashLabel(this, "Amount", QRect(172, 160, 60, 18));
+  AddStashLabel(this, "Paid", QRect(246, 160, 50, 18), Qt::AlignRight | Qt::AlignVCenter);
   for (int row = 0; row < kStashRows; ++row) AddStashRow(row);
   AddBoard();
   AddButtons();
@@ -98,10 +98,10 @@ void StashharvestView::AddFemaleRow(int slot) {
   femname_[slot]->setObjectName(QString("femname%1").arg(slot));
   femname_[slot]->setGeometry(40, top + 3, 160, kRowHeight);
   femname_[slot]->setEnabled(false);
-  pweight_[slot] =
-      AddLabel(this, "", QRect(206, top + 3, 52, kRowHeight), Qt::AlignRight | Qt::AlignVCenter);
+  pweight_[slot] = AddStashLabel(this, "", QRect(206, top + 3, 52, kRowHeight),
+                                 Qt::AlignRight | Qt::AlignVCenter);
   pweight_[slot]->setObjectName(QString("pweight%1").arg(slot));
-  AddLabel(this, " g", QRect(258, top + 3, 16, kRowHeight));
+  AddStashLabel(this, " g", QRect(258, top + 3, 16, kRowHeight));
   const QRect place = kHarvest.translated(0, slot * kFemaleRowStep);
   harvestimage_[slot] = new PictureLabel(this);
   harvestimage_[slot]->setGeometry(place);
@@ -130,10 +130,12 @@ void StashharvestView::AddStashRow(int row) {
   strain_[row]->setObjectName(QString("strain%1").arg(row));
   strain_[row]->setGeometry(RowPlace(row, 40, 128));
   strain_[row]->setEnabled(false);
-  sweight_[row] = AddLabel(this, "", RowPlace(row, 172, 52), Qt::AlignRight | Qt::AlignVCenter);
+  sweight_[row] =
+      AddStashLabel(this, "", RowPlace(row, 172, 52), Qt::AlignRight | Qt::AlignVCenter);
   sweight_[row]->setObjectName(QString("sweight%1").arg(row));
-  AddLabel(this, " g", RowPlace(row, 224, 16));
-  pricepaid_[row] = AddLabel(this, "", RowPlace(row, 246, 50), Qt::AlignRight | Qt::AlignVCenter);
+  AddStashLabel(this, " g", RowPlace(row, 224, 16));
+  pricepaid_[row] =
+      AddStashLabel(this, "", RowPlace(row, 246, 50), Qt::AlignRight | Qt::AlignVCenter);
   pricepaid_[row]->setObjectName(QString("pricepaid%1").arg(row));
 }
 
@@ -167,7 +169,7 @@ void StashharvestView::AddBoard() {
   connect(amount_, &QLineEdit::textEdited, this, [this](const QString& typed) {
     host_.Dispatch(*this, [this, typed] { model_.amount = typed.toStdString(); });
   });
-  AddLabel(this, " g", QRect(530, 428, 16, 22));
+  AddStashLabel(this, " g", QRect(530, 428, 16, 22));
 }
 
 // A hot spot over a button of the window's picture, with its pressed picture
@@ -203,10 +205,10 @@ void StashharvestView::AddButtons() {
 
   auto* cross = new ClickLabel(this);
   cross->setObjectName("crossoff");
-  cross->setGeometry(kCross);
+  cross->setGeometry(kStashharvestCross);
   cross->OnClick([this] { host_.Dispatch(*this, [this] { model_.crossoff_Click(); }); });
   crossoff_ = new PictureLabel(cross);
-  crossoff_->setGeometry(0, 0, kCross.width(), kCross.height());
+  crossoff_->setGeometry(0, 0, kStashharvestCross.width(), kStashharvestCross.height());
   crossoff_->setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 

@@ -12,9 +12,9 @@ constexpr int kWidth = 420, kHeight = 220;
 const QRect kActivate(314, 140, 82, 28);
 const QRect kClose(314, 176, 82, 28);
 const QRect kCross(kWidth - 27, 8, 19, 17);
-const Picture kFace{"\\art\\cheats.bmp"};
+const Picture kCheatsFace{"\\art\\cheats.bmp"};
 const Picture kCrossPicture{"\\art\\close.bmp"};
-const QColor kInk(29, 67, 29);
+const QColor kCheatsInk(29, 67, 29);
 const QColor kBoxGreen = ToQColor(kMossFace);  // &H21382B
 
 }  // namespace
@@ -22,11 +22,11 @@ const QColor kBoxGreen = ToQColor(kMossFace);  // &H21382B
 CheatsView::CheatsView(Cheats& model, ViewHost& host) : model_(model), host_(host) {
   setWindowTitle("Codes");
   setFixedSize(kWidth, kHeight);
-  ShownPicture(rect(), kFace);
+  ShownPicture(rect(), kCheatsFace);
   auto* title = new QLabel(Cheats::kTitle, this);
   title->setObjectName("Label4");
   title->setFont(QFont("Arial", 12, QFont::Bold));
-  title->setStyleSheet(QString("color: %1;").arg(kInk.name()));
+  title->setStyleSheet(QString("color: %1;").arg(kCheatsInk.name()));
   title->setGeometry(12, 8, 200, 24);
   // The message keeps the box's dark green; its text is lightened and bold to be read on it.
   info_ = new QLabel(this);

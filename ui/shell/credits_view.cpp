@@ -5,8 +5,8 @@
 namespace tamsel {
 namespace {
 
-const Picture kFace{"\\art\\credits.bmp"};
-const QColor kInk(48, 73, 58);
+const Picture kCreditsFace{"\\art\\credits.bmp"};
+const QColor kCreditsInk(48, 73, 58);
 
 }  // namespace
 
@@ -25,14 +25,14 @@ CreditsView::CreditsView(Credits& model, ViewHost& host)
     label->setFont(font);
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    label->setStyleSheet(QString("color: %1; background: transparent;").arg(kInk.name()));
+    label->setStyleSheet(QString("color: %1; background: transparent;").arg(kCreditsInk.name()));
     label->setGeometry(16, line.top, 273, line.height);
     // A click on a text is a click on the picture: one rule closes the window.
     label->setAttribute(Qt::WA_TransparentForMouseEvents);
   }
 }
 
-void CreditsView::Refresh() { face_->Show(host_.game().folders, kFace); }
+void CreditsView::Refresh() { face_->Show(host_.game().folders, kCreditsFace); }
 
 void CreditsView::mousePressEvent(QMouseEvent*) {
   host_.Dispatch(*this, [this] { model_.Form_Click(); });

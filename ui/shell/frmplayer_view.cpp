@@ -5,12 +5,12 @@
 #include <algorithm>
 
 #include "platform/look.h"
+#include "platform/twips.h"
 #include "widgets/uc_slider.h"
 
 namespace tamsel {
 namespace {
 
-constexpr int kTwipsPerPixel = 15;
 // The window's sizes count its title bar; the view sizes only what is below it.
 constexpr int kTitleBarPixels = 30;
 const SliderLook kVolumeLook{ucSlider::kHorizontal, ucSlider::kPictureRail, 0x17281B,

@@ -3,7 +3,7 @@
 namespace tamsel {
 namespace {
 
-const Picture kPicture{"\\art\\greenback.bmp"};
+const Picture kGreenbackPicture{"\\art\\greenback.bmp"};
 
 }  // namespace
 
@@ -19,7 +19,7 @@ GreenbackView::GreenbackView(Greenback& model, ViewHost& host)
   picture_->setGeometry(0, 0, 648, 447);
 }
 
-void GreenbackView::Refresh() { picture_->Show(host_.game().folders, kPicture); }
+void GreenbackView::Refresh() { picture_->Show(host_.game().folders, kGreenbackPicture); }
 
 // The desktop may still ask to close it (a key of its own); that only hides it.
 void GreenbackView::CloseRequested() {

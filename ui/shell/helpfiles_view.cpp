@@ -15,7 +15,7 @@ namespace {
 // The places on the window's picture (tools/assetgen/window_art.cpp draws it).
 constexpr int kWidth = 600, kHeight = 420;
 const QRect kClose(kWidth - 27, 8, 19, 17);
-const Picture kFace{"\\art\\helpfiles.bmp"};
+const Picture kHelpfilesFace{"\\art\\helpfiles.bmp"};
 const QColor kListGreen = ToQColor(kMossFace);  // &H21382B
 const QColor kInk(29, 67, 29);
 
@@ -113,7 +113,7 @@ QListWidget* HelpfilesView::AddList(const char* name, const QRect& place,
 
 void HelpfilesView::Refresh() {
   const Folders& folders = host_.game().folders;
-  face_->Show(folders, kFace);
+  face_->Show(folders, kHelpfilesFace);
   close_->Show(folders, model_.Image1);
   ShowItems(*topiclist_, model_.topiclist);
   ShowItems(*topiclist2_, model_.topiclist2);

@@ -24,11 +24,6 @@ const Picture kFace{"\\art\\compost.bmp"};
 // Dark text on the cream panel.
 const QColor kInk(29, 67, 29);
 
-void ShowText(QLineEdit& box, const Text& text) {
-  const QString shown = ToQText(text.get());
-  if (box.text() != shown) box.setText(shown);
-}
-
 void ShowOption(QAbstractButton& option, const CheckBox& element) {
   const QSignalBlocker quiet(option);
   option.setChecked(element.value.get() == 1);
@@ -133,13 +128,13 @@ void CompostView::Refresh() {
   for (auto [label, picture] : pictures_) label->Show(folders, *picture);
   for (int place = 0; place < kCompostBagPlaces; ++place) {
     ShowOption(*typeselect_[place], model_.typeselect[place]);
-    ShowText(*stype_[place], model_.stype[place]);
+    ShowTextBox(*stype_[place], model_.stype[place].get());
     dis_[place]->setEnabled(model_.dis[place].enabled);
     dis_[place]->setVisible(model_.dis[place].visible);
   }
   for (int size = 0; size < kPotSizeCount; ++size) {
     ShowOption(*potsizes_[size], model_.potsizes[size]);
-    ShowText(*numpots_[size], model_.numpots[size]);
+    ShowTextBox(*numpots_[size], model_.numpots[size].get());
   }
   ShowOption(*addverm_, model_.addverm);
   ShowOption(*addperl_, model_.addperl);

@@ -12,14 +12,14 @@ namespace tamsel {
 namespace {
 
 constexpr int kWidth = 300, kHeight = 372;
-constexpr int kFirstRow = 62, kRowStep = 26;
+constexpr int kFirstRow = 62, kSeedstockRowStep = 26;
 const QColor kWood = ToQColor(kWoodFace);
 const QColor kWoodButton = ToQColor(kWoodButtonFace);
 const QColor kWoodDark(72, 46, 26);
 
 // Buy, Germinate and Close side by side under the rows.
 QRect ButtonPlace(int place) {
-  return QRect(16 + place * 90, kFirstRow + kSeedRows * kRowStep + 8, 86, 28);
+  return QRect(16 + place * 90, kFirstRow + kSeedRows * kSeedstockRowStep + 8, 86, 28);
 }
 
 QLabel* Heading(QWidget* parent, const QString& text, QRect area, int size) {
@@ -30,11 +30,6 @@ QLabel* Heading(QWidget* parent, const QString& text, QRect area, int size) {
   font.setBold(true);
   label->setFont(font);
   return label;
-}
-
-void ShowText(QLineEdit& box, const Text& text) {
-  const QString shown = ToQText(text.get());
-  if (box.text() != shown) box.setText(shown);
 }
 
 }  // namespace
@@ -57,7 +52,7 @@ SeedstockView::SeedstockView(Seedstock& model, ViewHost& host) : model_(model), 
   Heading(this, "Quantity", QRect(176, 38, 60, 18), 9);
   Heading(this, "Select", QRect(244, 38, 50, 18), 9);
   for (int row = 0; row < kSeedRows; ++row) {
-    const int top = kFirstRow + row * kRowStep;
+    const int top = kFirstRow + row * kSeedstockRowStep;
     strain_[row] = new QLineEdit(this);
     strain_[row]->setObjectName(QString("strain%1").arg(row));
     strain_[row]->setGeometry(16, top, 152, 22);
@@ -103,8 +98,8 @@ void SeedstockView::AddButton(const char* name, int place, void (Seedstock::*dow
 void SeedstockView::Refresh() {
   update();  // the buttons' pressed looks
   for (int row = 0; row < kSeedRows; ++row) {
-    ShowText(*strain_[row], model_.strain[row]);
-    ShowText(*quantity_[row], model_.quantity[row]);
+    ShowTextBox(*strain_[row], model_.strain[row].get());
+    ShowTextBox(*quantity_[row], model_.quantity[row].get());
     const QSignalBlocker quiet(check_[row]);
     check_[row]->setEnabled(model_.check[row].enabled);
     check_[row]->setChecked(model_.check[row].value.get() != 0);

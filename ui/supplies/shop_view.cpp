@@ -9,12 +9,7 @@ namespace tamsel {
 namespace {
 
 // The button column drawn into every shop background.
-QRect ButtonPlace(int place) { return QRect(284, 22 + 33 * place, 82, 28); }
-
-void ShowText(QLineEdit& box, const Text& text) {
-  const QString shown = ToQText(text.get());
-  if (box.text() != shown) box.setText(shown);
-}
+QRect ShopButtonPlace(int place) { return QRect(284, 22 + 33 * place, 82, 28); }
 
 }  // namespace
 
@@ -75,13 +70,13 @@ ShopView::ShopView(ShopWindow& model, ViewHost& host) : model_(model), host_(hos
         this, [this, button] { host_.Dispatch(*this, [this, button] { model_.shop_MouseDown(button); }); },
         [this, button](bool) { host_.Dispatch(*this, [this, button] { model_.shop_MouseUp(button); }); });
     spot->setObjectName(model.Design().buttons[button].name);
-    spot->setGeometry(ButtonPlace(2 + button));
+    spot->setGeometry(ShopButtonPlace(2 + button));
   }
 
   // The pressed pictures lie over the hot spots but let the pointer through to them.
   auto pressed = [this](int place) {
     auto* picture = new PictureLabel(this);
-    picture->setGeometry(ButtonPlace(place));
+    picture->setGeometry(ShopButtonPlace(place));
     picture->setAttribute(Qt::WA_TransparentForMouseEvents);
     return picture;
   };
@@ -103,14 +98,14 @@ void ShopView::AddButton(int place, const char* name, void (ShopWindow::*down)()
   // The release goes to the button where the press began, wherever the pointer is.
   auto* spot = AddButtonSpot(this, host_, model_, down, up);
   spot->setObjectName(name);
-  spot->setGeometry(ButtonPlace(place));
+  spot->setGeometry(ShopButtonPlace(place));
 }
 
 void ShopView::Refresh() {
   const Folders& folders = host_.game().folders;
   ShowLabel(*title_, model_.Label4);
   list_->Refresh();
-  ShowText(*object_, model_.object);
+  ShowTextBox(*object_, model_.object.get());
   const QString info = ToQText(model_.info.get());
   if (info_->toPlainText() != info) info_->setPlainText(info);
   buyimage_->Show(folders, model_.buyimage);

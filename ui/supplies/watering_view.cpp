@@ -10,9 +10,9 @@
 namespace tamsel {
 namespace {
 
-constexpr int kRowTop = 44;
-constexpr int kRowStep = 30;
-const QRect kCross(432, 8, 19, 17);
+constexpr int kWateringRowTop = 44;
+constexpr int kWateringRowStep = 30;
+const QRect kWateringCross(432, 8, 19, 17);
 const Picture kCrossPicture{"\\art\\close.bmp"};
 const QColor kFrameLine = kLeafGreen.darker(200);
 // The nutrient sliders stand two by two in their frame; calcium has a plain groove.
@@ -41,7 +41,7 @@ WateringView::WateringView(Watering& model, ViewHost& host) : model_(model), hos
 
   AddLabel(QRect(16, 8, 300, 26), Watering::kTitle, 14)->setObjectName("title");
   for (int slot = 0; slot < 3; ++slot) {
-    const int top = kRowTop + kRowStep * slot;
+    const int top = kWateringRowTop + kWateringRowStep * slot;
     plantname_[slot] = AddLabel(QRect(16, top, 140, 20), "");
     plantname_[slot]->setObjectName(QString("plantname%1").arg(slot));
     auto* bar = new QProgressBar(this);
@@ -100,8 +100,8 @@ WateringView::WateringView(Watering& model, ViewHost& host) : model_(model), hos
   }
 
   crossoff_ = new PictureLabel(this);
-  crossoff_->setGeometry(kCross);
-  AddCrossSpot(this, host_, model_, kCross);
+  crossoff_->setGeometry(kWateringCross);
+  AddCrossSpot(this, host_, model_, kWateringCross);
 }
 
 QLabel* WateringView::AddLabel(const QRect& place, const QString& text, int pointSize) {

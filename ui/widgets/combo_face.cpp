@@ -14,11 +14,6 @@ namespace tamsel {
 namespace {
 
 constexpr int kEdgeRaised = 5, kEdgeSunken = 10, kSunkenOuter = 2, kRaisedInner = 4;
-constexpr std::uint32_t kWindow = kSystemColourFlag | COLOR_WINDOW;
-constexpr std::uint32_t kButtonShadow = kSystemColourFlag | COLOR_BTNSHADOW;
-
-// Whole pixels the way the control rounds them: halves to the even neighbour.
-int Round(double value) { return static_cast<int>(std::nearbyint(value)); }
 
 }  // namespace
 
@@ -135,8 +130,8 @@ void ComboFace::CornerFrame(int x, int y, int w, int h, Colour c1, Colour c2, Co
 
 // The small drop arrow: rows of 5, 3 and 1 pixels around the button's centre.
 void ComboFace::Arrow(Colour colour, int offset) {
-  const int x = Round((button_.right - button_.left) / 2.0 + button_.left + offset);
-  const int y = Round((button_.bottom - button_.top) / 2.0 + button_.top);
+  const int x = FaceRound((button_.right - button_.left) / 2.0 + button_.left + offset);
+  const int y = FaceRound((button_.bottom - button_.top) / 2.0 + button_.top);
   Line(x - 3, y - 1, x + 1, y - 1, colour);
   Line(x + 1, y - 1, x, y, colour);
   Line(x, y, x - 2, y, colour);
@@ -191,7 +186,7 @@ void ComboFace::Look1() {
 void ComboFace::Look2() {
   Edge(0, 0, sw_, sh_, kEdgeSunken);
   FillButton(kSystemColourFlag | COLOR_BTNFACE);
-  control_.SetListFrameColor(kButtonShadow);
+  control_.SetListFrameColor(kFaceButtonShadow);
   Edge(button_.left, button_.top, button_.right - button_.left, button_.bottom - button_.top,
        state_ == FaceState::Pressed ? kEdgeSunken : kEdgeRaised);
   const Colour arrow = Sys(ComboColour::ArrowColor);
@@ -210,7 +205,7 @@ void ComboFace::Look3() {
                 Property(ComboColour::HighLightBorderColor),
                 Property(ComboColour::SelectBorderColor), Property(ComboColour::NormalBorderColor));
   Box(0, 0, sw_ - 1, sh_ - 1, state_ == FaceState::Disabled ? 0xDEE7E7 : c);
-  Box(1, 1, sw_ - 2, sh_ - 2, kWindow);
+  Box(1, 1, sw_ - 2, sh_ - 2, kFaceWindow);
   StyleButton3(scheme);
   const Colour back = Property(ComboColour::Backcolor);
   for (const QPoint corner : {QPoint(sw_ - 18, 2), QPoint(sw_ - 3, 2), QPoint(sw_ - 18, sh_ - 3),
@@ -275,7 +270,7 @@ void ComboFace::StyleButton3(int scheme) {
     for (int y = b - 2; y > t; --y) Line(l + 1, y, r - 1, y, 0xE5ECEC);
     Box(l, t, r - 1, b - 1, 0xE5ECEC);
   }
-  Chevron(Round((r - l) / 2.0 + l + 1), Round((b - t) / 2.0 + t),
+  Chevron(FaceRound((r - l) / 2.0 + l + 1), FaceRound((b - t) / 2.0 + t),
           state_ == FaceState::Disabled ? 0xC2C9C9 : s.arrow);
 }
 

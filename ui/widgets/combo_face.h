@@ -5,12 +5,21 @@
 #include <QColor>
 #include <QPainter>
 #include <QRegion>
+#include <cmath>
 #include <cstdint>
 
+#include "widgets/colour_maths.h"
+#include "widgets/colour_value.h"
 #include "widgets/control_painting.h"
 #include "widgets/s_combo_box.h"
 
 namespace tamsel {
+
+// What the face's two files draw with: the system's window and shadow colours, and whole
+// pixels the way the control rounds them (halves to the even neighbour).
+inline constexpr std::uint32_t kFaceWindow = kSystemColourFlag | COLOR_WINDOW;
+inline constexpr std::uint32_t kFaceButtonShadow = kSystemColourFlag | COLOR_BTNSHADOW;
+inline int FaceRound(double value) { return static_cast<int>(std::nearbyint(value)); }
 
 // The drop button's edges; the looks move them while they paint.
 struct ButtonEdges {

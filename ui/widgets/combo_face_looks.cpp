@@ -11,11 +11,7 @@
 namespace tamsel {
 namespace {
 
-constexpr std::uint32_t kWindow = kSystemColourFlag | COLOR_WINDOW;
-constexpr std::uint32_t kButtonShadow = kSystemColourFlag | COLOR_BTNSHADOW;
 constexpr std::uint32_t kGreyArrow = 0x404040;
-
-int Round(double value) { return static_cast<int>(std::nearbyint(value)); }
 
 }  // namespace
 
@@ -72,7 +68,7 @@ void ComboFace::Look7() {
          0xD0D0D0,
          0xD0D0D0};
   button_.left -= 4;
-  control_.SetListFrameColor(kButtonShadow);
+  control_.SetListFrameColor(kFaceButtonShadow);
   const auto [l, t, r, b] = button_;
   Fill(0, 0, sw_, sh_, Property(ComboColour::Backcolor));
   for (const auto& [x, y] : {std::pair{0, 0}, {sw_ - 1, 0}, {0, sh_ - 1}, {sw_ - 1, sh_ - 1}})
@@ -100,11 +96,11 @@ void ComboFace::Look7() {
 // Look 8: an etched box with a flat button.
 void ComboFace::Look8() {
   const Colour normal = TranslateSysColor(Property(ComboColour::NormalBorderColor));
-  control_.SetListFrameColor(kButtonShadow);
-  CornerFrame(0, 0, sw_ - 1, sh_ - 1, kButtonShadow, kWindow, kWindow);
+  control_.SetListFrameColor(kFaceButtonShadow);
+  CornerFrame(0, 0, sw_ - 1, sh_ - 1, kFaceButtonShadow, kFaceWindow, kFaceWindow);
   FillButton(ByState(normal, LightenColor(normal, 52), normal, LightenColor(normal, 192)));
   const auto [l, t, r, b] = button_;
-  CornerFrame(l, t, r - l - 1, b - t - 1, kButtonShadow, kWindow, kWindow);
+  CornerFrame(l, t, r - l - 1, b - t - 1, kFaceButtonShadow, kFaceWindow, kFaceWindow);
   const Colour arrow = Property(ComboColour::ArrowColor);
   Arrow(state_ == FaceState::Disabled ? LightenColor(TranslateSysColor(arrow), 166) : arrow);
 }
@@ -183,7 +179,7 @@ void ComboFace::Look12() {
   const Colour fill = ByState(0xCF989F, 0x9F3000, 0x9F3000, 0xFFF8FF);
   const Colour edge = ByState(0xA07F7F, 0xAF572F, 0xAF572F, grey);
   const Colour ink = state_ == FaceState::Disabled ? grey : 0xFFFFFF;
-  const QPoint centre(button_.left + 7, Round(sh_ / 2.0));
+  const QPoint centre(button_.left + 7, FaceRound(sh_ / 2.0));
   painter_.setRenderHint(QPainter::Antialiasing, true);
   painter_.setBrush(ToQColor(RgbOfColour(fill)));
   painter_.setPen(ToQColor(RgbOfColour(edge)));
@@ -194,7 +190,7 @@ void ComboFace::Look12() {
   painter_.setRenderHint(QPainter::Antialiasing, false);
   Frame(0, 0, sw_, sh_, edge);
   button_.left -= 5;
-  button_.top = Round(sh_ / 2.0) - 11;
+  button_.top = FaceRound(sh_ / 2.0) - 11;
   const int l = button_.left, t = button_.top;
   for (const int down : {0, 4}) {
     Line(l + 9, t + 8 + down, l + 13, t + 12 + down, ink);
@@ -261,7 +257,7 @@ void ComboFace::Look16() {
   Frame(sw_ - 17, 0, 19, sh_, LightenColor(TranslateSysColor(c), 5));
   const Colour ink = state_ == FaceState::Disabled ? LightenColor(kGreyArrow, 166)
                                                    : Property(ComboColour::ArrowColor);
-  const int cx = (l + r) / 2 + 1, cy = Round(sh_ / 2.0 + 1);
+  const int cx = (l + r) / 2 + 1, cy = FaceRound(sh_ / 2.0 + 1);
   for (int row = 0; row < 4; ++row)
     Line(cx - 4 + row, cy - 2 + row, cx + 5 - row, cy - 2 + row, ink);
   Line(cx - 4, cy + 4, cx + 5, cy + 4, ink);
@@ -283,7 +279,7 @@ void ComboFace::Look17() {
   Frame(sw_ - 18, 0, 19, sh_, LightenColor(TranslateSysColor(c), 5));
   Colour ink = TranslateSysColor(Property(ComboColour::ArrowColor));
   if (state_ == FaceState::Disabled) ink = LightenColor(ink, 146);
-  const int cx = (l + r) / 2 + 1, cy = Round(sh_ / 2.0 - 2);
+  const int cx = (l + r) / 2 + 1, cy = FaceRound(sh_ / 2.0 - 2);
   for (int row = 0; row < 3; ++row)
     Line(cx - 3 + row, cy + 2 + row, cx + 4 - row, cy + 2 + row, ink);
   Line(cx - 3, cy, cx + 4, cy, ink);

@@ -4,12 +4,12 @@
 #include <QPainter>
 
 #include "platform/look.h"
+#include "platform/twips.h"
 #include "widgets/colour_value.h"
 
 namespace tamsel {
 namespace {
 
-constexpr int kTwipsPerPixel = 15;
 constexpr int kBarWidth = 16;
 constexpr int kPictureLeft = 4, kPictureSize = 16;
 // The list hangs 21 twips below the face.

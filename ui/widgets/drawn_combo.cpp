@@ -8,6 +8,7 @@
 #include <cstdlib>
 
 #include "platform/look.h"
+#include "platform/twips.h"
 #include "widgets/combo_face.h"
 #include "widgets/combo_list_window.h"
 
@@ -39,8 +40,7 @@ int KeyCodeOf(int key) {
   }
 }
 
-constexpr int kTwipsPerPixel = 15;
-constexpr int kPictureSize = 16;
+constexpr int kDrawnComboPictureSize = 16;
 
 // The left edge of the face's text: room for the chosen item's picture, if any.
 int TextLeftOf(const SComboBox& combo) {
@@ -149,8 +149,9 @@ void DrawnCombo::PaintChosenItem(QPainter& painter) {
     const ControlPicture& picture = control_.Item(chosen).ImageItem;
     const QPixmap pixmap = pictures_ && !picture.empty() ? pictures_(picture) : QPixmap();
     const int top = std::abs(height() / 2 - 7) - (control_.AppearanceCombo() == 7 ? 1 : 0);
-    painter.drawPixmap(
-        5, top, ItemPicture(pixmap, control_.Enabled(), back, QSize(kPictureSize, kPictureSize)));
+    painter.drawPixmap(5, top,
+                       ItemPicture(pixmap, control_.Enabled(), back,
+                                   QSize(kDrawnComboPictureSize, kDrawnComboPictureSize)));
   }
   if (control_.Style() != 1) return;
   const std::uint32_t ink =

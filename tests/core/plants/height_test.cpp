@@ -18,7 +18,7 @@ constexpr const char* kSecondHint =
     "It is recommended that you change the light cycle for your Haze to 12/12 to stimulate "
     "flowering.";
 
-struct Plant {
+struct GrowingPlant {
   const char* stage = PlantStage::Vegetating;
   const char* vegDays = "10";
   const char* height = "10";
@@ -29,7 +29,7 @@ struct Plant {
 
 // A game with one plant in slot 0 and the two other slots empty.
 struct OnePlant {
-  explicit OnePlant(const Plant& plant) {
+  explicit OnePlant(const GrowingPlant& plant) {
     Main1& main1 = t.game.windows.Get<Main1>();
     Data& data = t.game.windows.Get<Data>();
     main1.pname[0].caption = "Haze";
@@ -49,7 +49,7 @@ struct OnePlant {
 
 TEST(HeightTest, VegetativeGrowth) {
   const struct {
-    Plant plant;
+    GrowingPlant plant;
     double draw;
     const char* height;
   } cases[] = {
@@ -77,7 +77,7 @@ TEST(HeightTest, VegetativeGrowth) {
 
 TEST(HeightTest, TwelveTwelveHints) {
   const struct {
-    Plant plant;
+    GrowingPlant plant;
     const char* adviceBefore;
     const char* advice;
   } cases[] = {
@@ -109,7 +109,7 @@ TEST(HeightTest, TwelveTwelveHints) {
 
 TEST(HeightTest, FloweringGrowthIsBoundedAndIgnoresTheBlocker) {
   const struct {
-    Plant plant;
+    GrowingPlant plant;
     double draw;
     const char* height;
   } cases[] = {

@@ -22,15 +22,15 @@ namespace tamsel {
 namespace {
 
 // 21 pixels high puts a 17-pixel drop button at (102, 2).
-constexpr int kWidth = 120, kHeight = 21, kButtonLeft = kWidth - 18, kButtonTop = 2;
+constexpr int kComboWidth = 120, kComboHeight = 21, kButtonLeft = kComboWidth - 18, kButtonTop = 2;
 
 // A colour written &HBBGGRR, red in the low byte.
-QRgb Rgb32(std::uint32_t colour) {
+QRgb BgrRgb(std::uint32_t colour) {
   return qRgb(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF);
 }
 
 QImage Paint(const ISCombo& combo) {
-  QImage image(kWidth, kHeight, QImage::Format_RGB32);
+  QImage image(kComboWidth, kComboHeight, QImage::Format_RGB32);
   image.fill(Qt::magenta);
   QPainter painter(&image);
   IsComboFace(painter, combo, image.size()).DrawCombo();
@@ -42,13 +42,13 @@ void Normal(ISCombo&) {}
 void Hot(ISCombo& combo) { combo.HoverTick(true); }
 void Pressed(ISCombo& combo) { combo.ButtonPress(1); }
 void Disabled(ISCombo& combo) { combo.SetEnabled(false); }
-const std::function<void(ISCombo&)> kStates[] = {Normal, Hot, Pressed, Disabled};
+const std::function<void(ISCombo&)> kComboStates[] = {Normal, Hot, Pressed, Disabled};
 
 struct ComboInState {
   ComboInState(std::int32_t look, int state) {
-    combo.Resize(kWidth, kHeight);
+    combo.Resize(kComboWidth, kComboHeight);
     combo.SetStyle(look);
-    kStates[state](combo);
+    kComboStates[state](combo);
   }
   QRgb Button(int x, int y) const { return Paint(combo).pixel(kButtonLeft + x, kButtonTop + y); }
   ISCombo combo{"ISCombo1"};
@@ -57,12 +57,12 @@ struct ComboInState {
 TEST(IsComboFace, TheWindowsXpButtonIsAGradientFromItsBaseColour) {
   ComboInState s(3, ISCombo::Normal);
   // base = &HFF8D6F + 48 = &HFFBD9F; row 9 is 8 rows up, lightened by 8 * 25 / 17 = 11.76.
-  for (const int x : {0, 3, 12}) EXPECT_EQ(s.Button(x, 9), Rgb32(0xFFC9AB)) << x;
-  EXPECT_EQ(s.Button(5, 0), Rgb32(0xFFD0B2));   // the top frame line, base + 19
-  EXPECT_EQ(s.Button(5, 16), Rgb32(0xBF7D5F));  // the bottom one, base - 64
-  EXPECT_EQ(s.Button(0, 0), Rgb32(0xFFFFFF));   // the corner takes Backcolor
-  EXPECT_EQ(s.Button(3, 6), Rgb32(0x000000));   // the chevron's left arm at (cx - 5, cy - 2)
-  EXPECT_EQ(Paint(s.combo).pixel(0, 0), Rgb32(0xB99D7F));  // the face's border
+  for (const int x : {0, 3, 12}) EXPECT_EQ(s.Button(x, 9), BgrRgb(0xFFC9AB)) << x;
+  EXPECT_EQ(s.Button(5, 0), BgrRgb(0xFFD0B2));   // the top frame line, base + 19
+  EXPECT_EQ(s.Button(5, 16), BgrRgb(0xBF7D5F));  // the bottom one, base - 64
+  EXPECT_EQ(s.Button(0, 0), BgrRgb(0xFFFFFF));   // the corner takes Backcolor
+  EXPECT_EQ(s.Button(3, 6), BgrRgb(0x000000));   // the chevron's left arm at (cx - 5, cy - 2)
+  EXPECT_EQ(Paint(s.combo).pixel(0, 0), BgrRgb(0xB99D7F));  // the face's border
 }
 
 TEST(IsComboFace, EachLookShowsItsStates) {
@@ -93,7 +93,7 @@ TEST(IsComboFace, EachLookShowsItsStates) {
   };
   for (const Case& c : cases) {
     ComboInState s(c.look, c.state);
-    EXPECT_EQ(s.Button(c.x, c.y), Rgb32(c.colour)) << "look " << c.look << " state " << c.state;
+    EXPECT_EQ(s.Button(c.x, c.y), BgrRgb(c.colour)) << "look " << c.look << " state " << c.state;
   }
 }
 
@@ -141,10 +141,10 @@ TEST(IsComboFace, EveryLookTellsItsStatesApartAndShowsItsText) {
     std::array<double, 4> standOut{};
     for (int column = 0; column < 4; ++column) {
       DrawnISCombo combo(&window, folders, "Apple");
-      combo.control().Resize(kWidth, kHeight);
+      combo.control().Resize(kComboWidth, kComboHeight);
       combo.control().SetIcon(ControlPictureOf(folders, "\\images\\female.bmp"));
       combo.control().SetStyle(look);
-      kStates[column](combo.control());
+      kComboStates[column](combo.control());
       combo.Follow();
       faces[column] = combo.grab().toImage();
       painter.drawImage(kLabel + column * kCellWidth, y, faces[column]);

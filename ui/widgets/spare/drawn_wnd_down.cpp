@@ -5,12 +5,12 @@
 #include <QPainter>
 #include <QScreen>
 
+#include "platform/twips.h"
 #include "widgets/control_painting.h"
 
 namespace tamsel {
 namespace {
 
-constexpr int kTwipsPerPixel = 15;
 constexpr std::uint32_t kHighlightText = 0x8000000E, kButtonText = 0x80000012;
 
 int KeyCode(int key) {

@@ -3,12 +3,12 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "platform/twips.h"
 #include "widgets/control_painting.h"
 
 namespace tamsel {
 namespace {
 
-constexpr int kTwipsPerPixel = 15;
 constexpr int Px(int twips) { return twips / kTwipsPerPixel; }
 
 struct ArrowColours {
