@@ -9,9 +9,22 @@
 #
 # Files are batched folder by folder, so a new file changes the batches of its own folder
 # alone. A file with compile definitions or options of its own, or marked
-# SKIP_UNITY_BUILD_INCLUSION, is compiled by itself.
+# SKIP_UNITY_BUILD_INCLUSION, is compiled by itself. A batched file is taken out of every
+# target of its folder, so a file two targets share belongs in a library of its own.
 option(TAMSEL_UNITY_BUILD "Compile each target's sources a batch at a time" ON)
 set(TAMSEL_UNITY_BATCH_SIZE 8 CACHE STRING "The most files of one folder in one batch")
+
+# tamsel_write_if_changed(<file> <content>): leaves the file as it is when its content is the
+# same, so configuring again rebuilds nothing.
+function(tamsel_write_if_changed file content)
+  set(old "")
+  if(EXISTS "${file}")
+    file(READ "${file}" old)
+  endif()
+  if(NOT old STREQUAL content)
+    file(WRITE "${file}" "${content}")
+  endif()
+endfunction()
 
 # tamsel_unity_build(<target>): replaces the target's C++ sources by batch files.
 function(tamsel_unity_build target)
@@ -62,14 +75,7 @@ function(tamsel_unity_build target)
         string(APPEND content "#include \"${relative}\"\n")
         set_source_files_properties("${member}" PROPERTIES HEADER_FILE_ONLY ON)
       endforeach()
-      # Written only when it changes, so configuring again rebuilds nothing.
-      set(old "")
-      if(EXISTS "${batch_file}")
-        file(READ "${batch_file}" old)
-      endif()
-      if(NOT old STREQUAL content)
-        file(WRITE "${batch_file}" "${content}")
-      endif()
+      tamsel_write_if_changed("${batch_file}" "${content}")
       list(APPEND batches "${batch_file}")
     endforeach()
   endforeach()
