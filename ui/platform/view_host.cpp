@@ -29,25 +29,22 @@ class RetiredViewFilter final : public QObject {
 // window the desktop puts on the screen, before the window handles it.
 class DesktopWatch final : public QObject {
  public:
+  using Input = std::function<void(const QWindow*, bool pressed)>;
   using Heard = std::function<void(const QWindow*)>;
-  DesktopWatch(QObject* parent, Heard pressed, Heard typed, Heard exposed)
-      : QObject(parent),
-        pressed_(std::move(pressed)),
-        typed_(std::move(typed)),
-        exposed_(std::move(exposed)) {}
+  DesktopWatch(QObject* parent, Input input, Heard exposed)
+      : QObject(parent), input_(std::move(input)), exposed_(std::move(exposed)) {}
 
  protected:
   bool eventFilter(QObject* target, QEvent* event) override {
     const auto* window = qobject_cast<const QWindow*>(target);
-    if (window && event->type() == QEvent::MouseButtonPress) pressed_(window);
-    if (window && event->type() == QEvent::KeyPress) typed_(window);
+    if (window && event->type() == QEvent::MouseButtonPress) input_(window, true);
+    if (window && event->type() == QEvent::KeyPress) input_(window, false);
     if (window && event->type() == QEvent::Expose) exposed_(window);
     return false;
   }
 
  private:
-  Heard pressed_;
-  Heard typed_;
+  Input input_;
   Heard exposed_;
 };
 
@@ -56,30 +53,31 @@ class DesktopWatch final : public QObject {
 ViewHost::ViewHost(Game& game) : game_(game) {
   QObject::connect(qGuiApp, &QGuiApplication::focusWindowChanged, &activations_,
                    [this](QWindow* window) { DesktopActivated(window); });
-  // A window manager raises the window the player clicks, before the program hears of
-  // it; without one the program raises it itself. Either way the messages, offers and
-  // notices go back over it in their order, over a weaker one of them too.
-  const auto pressed = [this](const QWindow* window) {
-    Shown* shown = PlayerInput(window);
-    if (shown) BringForward(*shown);
-    if (shown) PlayerCameTo(*shown->view);
-  };
-  const auto typed = [this](const QWindow* window) {
-    if (Shown* shown = PlayerInput(window)) PlayerCameTo(*shown->view);
-  };
+  const auto input = [this](const QWindow* window, bool pressed) { PlayerInput(window, pressed); };
   const auto exposed = [this](const QWindow* window) {
     Shown* shown = ShownOn(window);
     if (!shown) return;
     shown->onScreen = window->isExposed();
     if (shown->onScreen && shown->view.get() == awaitingScreen_) AskKeyboardFor(*awaitingScreen_);
   };
-  qGuiApp->installEventFilter(new DesktopWatch(&activations_, pressed, typed, exposed));
+  qGuiApp->installEventFilter(new DesktopWatch(&activations_, input, exposed));
 }
 
-// A press or key of the player's: what the desktop does after it is the player's doing.
-ViewHost::Shown* ViewHost::PlayerInput(const QWindow* window) {
-  passedOver_.clear();
-  return ShownOn(window);
+// A press or key of the player's, before its window handles it: the player is in that
+// window, and what the desktop activates after it is the player's doing. A window manager
+// raises the window the player clicks, before the program hears of it; without one the
+// program raises it itself. Either way the messages, offers and notices go back over it
+// in their order, over a weaker one of them too. A click is always its window's: the
+// keyboard goes there, whatever the desktop told before the press came.
+void ViewHost::PlayerInput(const QWindow* window, bool pressed) {
+  broughtUp_.clear();
+  Shown* shown = ShownOn(window);
+  if (!shown) return;
+  if (pressed) {
+    BringForward(*shown);
+    if (QGuiApplication::focusWindow() != window) AskKeyboardFor(*shown->view);
+  }
+  PlayerCameTo(*shown->view);
 }
 
 // The player is in that window now: its got-focus rule runs if they were elsewhere.
@@ -92,18 +90,21 @@ void ViewHost::PlayerCameTo(View& view) {
 // The desktop activated a window. The order in which windows came forward decides which
 // one takes the keyboard over, and the messages, offers and notices go back over it. It
 // runs no rule of the game's: the player is where they last pressed or typed, or where
-// the game handed the keyboard since. A window the game raised but handed no keyboard to
-// is activated by some window managers (xfwm4 takes a raise for a request to activate,
-// and may carry it out after the window handed the keyboard): that one, activated before
-// the player's next press or key, gives the keyboard back.
+// the game handed the keyboard since. A window the game brought up since the player's last
+// press or key, other than the one it handed the keyboard to last, is activated only by
+// the desktop's own doing, often late: a window manager activates a window it maps, and
+// xfwm4 one the program raises, after the window handed the keyboard. That one gives the
+// keyboard back.
 void ViewHost::DesktopActivated(const QWindow* window) {
   Shown* shown = ShownOn(window);
   if (!shown) return;
   CameForward(*shown);
   Restack();
-  const bool passedOver = std::ranges::any_of(
-      passedOver_, [&](const QPointer<View>& view) { return view == shown->view.get(); });
-  if (!passedOver || !keyboardWith_ || !keyboardWith_->isVisible()) return;
+  View* view = shown->view.get();
+  const bool broughtUp = std::ranges::any_of(
+      broughtUp_, [view](const QPointer<View>& brought) { return brought == view; });
+  if (!broughtUp || view == keyboardWith_ || !keyboardWith_ || !keyboardWith_->isVisible())
+    return;
   if (Shown* with = ShownOn(keyboardWith_->windowHandle())) {
     BringForward(*with);
     AskKeyboardFor(*keyboardWith_);
@@ -112,7 +113,7 @@ void ViewHost::DesktopActivated(const QWindow* window) {
 
 // The game hands the keyboard to `view`, a window that shows: the player is in it now.
 void ViewHost::HandKeyboardTo(View& view) {
-  std::erase_if(passedOver_, [&](const QPointer<View>& passed) { return passed == &view; });
+  broughtUp_.emplace_back(&view);
   AskKeyboardFor(view);
   PlayerCameTo(view);
 }
@@ -317,7 +318,7 @@ void ViewHost::BringUpShown() {
     if (shown == views_.end() || !shown->second.view->isVisible()) continue;
     Shown& entry = shown->second;
     RaiseInLayer(entry);
-    if (entry.layer != Layer::Behind) passedOver_.emplace_back(entry.view.get());
+    if (entry.layer != Layer::Behind) broughtUp_.emplace_back(entry.view.get());
     opened_ = entry.layer == Layer::Behind ? LatestForward() : entry.view.get();
     reorder_ = true;
     if (entry.rank > 0) restack_ = true;

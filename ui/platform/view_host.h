@@ -90,7 +90,7 @@ class ViewHost {
   Shown* ShownOn(const QWindow* window);
   void RetireStale();
   void MoveKeyboard();
-  Shown* PlayerInput(const QWindow* window);
+  void PlayerInput(const QWindow* window, bool pressed);
   void PlayerCameTo(View& view);
   void DesktopActivated(const QWindow* window);
   void HandKeyboardTo(View& view);
@@ -127,9 +127,9 @@ class ViewHost {
   QPointer<View> keyboardWith_;
   // The window last handed the keyboard, until the desktop has put it on the screen.
   QPointer<View> awaitingScreen_;
-  // The windows the game brought up in front but handed no keyboard to, since the
-  // player last pressed or typed.
-  std::vector<QPointer<View>> passedOver_;
+  // The windows the game brought up in front or handed the keyboard to since the player
+  // last pressed or typed.
+  std::vector<QPointer<View>> broughtUp_;
   std::type_index backdrop_ = typeid(void);
   std::type_index main_ = typeid(void);
   std::type_index first_ = typeid(void);

@@ -27,14 +27,22 @@ namespace tamsel::testing {
 
 inline bool OnDesktop() { return QGuiApplication::platformName() == "xcb"; }
 
-// Whether a window manager runs on the display: it has claimed the root window.
-// What a tool of the desktop prints.
+// What a tool of the desktop prints. A tool that cannot tell (missing, stuck, or
+// failing) fails the test: read as an empty answer, it would send the test down the
+// path of a display without a window manager, or past what it checks.
 inline QString Told(const char* program, const QStringList& arguments) {
   QProcess tool;
   tool.start(program, arguments);
-  tool.waitForFinished(5000);
+  const bool told = tool.waitForFinished(kPatienceMs) && tool.exitStatus() == QProcess::NormalExit &&
+                    tool.exitCode() == 0;
+  if (!told)
+    ADD_FAILURE() << "the desktop could not be read: " << program << " "
+                  << arguments.join(' ').toStdString() << ": "
+                  << tool.readAllStandardError().toStdString();
   return QString::fromLatin1(tool.readAllStandardOutput());
 }
+
+// Whether a window manager runs on the display: it has claimed the root window.
 
 inline bool UnderWindowManager() {
   return OnDesktop() && Told("xprop", {"-root", "_NET_SUPPORTING_WM_CHECK"}).contains("window id");

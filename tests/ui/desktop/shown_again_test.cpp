@@ -16,6 +16,7 @@
 
 #include "economy/objectives.h"
 #include "economy/payback.h"
+#include "mainwindow/newgame.h"
 #include "mainwindow/step_rules.h"
 #include "economy/strainsgrown.h"
 #include "harvest/breedinglab.h"
@@ -299,6 +300,40 @@ TEST_F(ShownAtRandom, TheWindowLastBroughtUpHoldsTheKeyboardOnTop) {
     }
   }
   EXPECT_FALSE(HasFailure()) << "TAMSEL_SEED=" << seed << " plays it again:" << played;
+}
+
+// A new game from the dialog with its defaults, the loan notice closed, then View > Seed
+// Stock, which shows the main window and then Seeds: Seeds comes up on top with the
+// keyboard and stays, whatever the desktop activates after it; the player's click on
+// the main window then puts it away.
+TEST_F(RoutesTaken, SeedStockFromTheMenuAfterANewGameStaysUp) {
+  screen.host.Run([this] {
+    screen.t.game.gameStarted = false;
+    windows().Show<Newgame>();
+  });
+  ASSERT_NE(ActiveView<Newgame>(), nullptr);
+  for (int draw = 0; draw < 100; ++draw) screen.t.desktop.random.Push(0.5);  // starting prices
+  screen.host.Run([this] { windows().Get<Newgame>().newgameb_Click(); });
+  ASSERT_TRUE(windows().IsShowing<Payback>()) << "no loan notice";
+  View* notice = ActiveView<Payback>();
+  ASSERT_NE(notice, nullptr);
+  ExpectOnTop(*notice);
+  screen.host.Run([this] { windows().Get<Payback>().close_Click(); });
+  main = ViewOf<Main1>();
+  ASSERT_TRUE(main && GetsKeyboard(*main));
+
+  const Route seedStock{"SeedStockMenu", typeid(Seedstock),
+                        [](Game& g) { MenuOf(g).seedstock1_Click(); }};
+  QPointer<View> seeds = Take(seedStock);
+  ASSERT_TRUE(seeds) << "Seeds never came up";
+  ExpectBroughtUp(*seeds);
+  EXPECT_TRUE(windows().IsShowing<Seedstock>()) << "Seeds was put away";
+  ExpectInFront(*seeds, *main);
+
+  BesideTheMainWindow(*seeds);
+  ClickBare(*main, QRegion(FrameOnScreen(*seeds)));
+  EXPECT_TRUE(testing::Eventually([this] { return !windows().IsShowing<Seedstock>(); }))
+      << "the player's click on the main window left Seeds up";
 }
 
 // The first payment falls due by the step's loan rule, while Help is open in front of

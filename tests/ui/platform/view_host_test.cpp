@@ -182,6 +182,8 @@ TEST_F(ViewHostTest, TheGotFocusRuleRunsForWhatThePlayerDidOnly) {
   ASSERT_TRUE(other && testing::GetsKeyboard(*other));
   EXPECT_EQ(greeted, 1) << "another window handed the keyboard";
 
+  // The player types there, then goes by the desktop (as with Alt+Tab).
+  QTest::keyClick(other->windowHandle(), Qt::Key_Z);
   greeter->activateWindow();
   ASSERT_TRUE(testing::GetsKeyboard(*greeter));
   ASSERT_TRUE(testing::HeardAllTheDesktopSaid(*greeter));
