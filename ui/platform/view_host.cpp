@@ -94,7 +94,8 @@ void ViewHost::PlayerCameTo(View& view) {
 // press or key, other than the one it handed the keyboard to last, is activated only by
 // the desktop's own doing, often late: a window manager activates a window it maps, and
 // xfwm4 one the program raises, after the window handed the keyboard. That one gives the
-// keyboard back.
+// keyboard back, unless the desktop took the window the player is in off the screen (the
+// player minimized it by its title bar).
 void ViewHost::DesktopActivated(const QWindow* window) {
   Shown* shown = ShownOn(window);
   if (!shown) return;
@@ -103,7 +104,8 @@ void ViewHost::DesktopActivated(const QWindow* window) {
   View* view = shown->view.get();
   const bool broughtUp = std::ranges::any_of(
       broughtUp_, [view](const QPointer<View>& brought) { return brought == view; });
-  if (!broughtUp || view == keyboardWith_ || !keyboardWith_ || !keyboardWith_->isVisible())
+  if (!broughtUp || view == keyboardWith_ || !keyboardWith_ || !keyboardWith_->isVisible() ||
+      keyboardWith_->isMinimized() || !keyboardWith_->windowHandle()->isExposed())
     return;
   if (Shown* with = ShownOn(keyboardWith_->windowHandle())) {
     BringForward(*with);
