@@ -50,6 +50,9 @@ class BoxOverSavedGames : public DesktopWindows {
         [this] { ShowOrdinaryMessage(screen.t.game, "Please choose a game to load."); });
     box = ActiveView<Omsgbox>();
     ASSERT_NE(box, nullptr);
+    // The player, in the box a moment (a key of theirs there), goes to the saved games
+    // by the desktop.
+    QTest::keyClick(box->windowHandle(), Qt::Key_Shift);
     savedGames->activateWindow();
     ASSERT_TRUE(GetsKeyboard(*savedGames));
   }
