@@ -75,7 +75,10 @@ void ViewHost::PlayerInput(const QWindow* window, bool pressed) {
   if (!shown) return;
   if (pressed) {
     BringForward(*shown);
-    if (QGuiApplication::focusWindow() != window) AskKeyboardFor(*shown->view);
+    // Asked even of the window the desktop has just activated for the click, if the host
+    // asked for another on that activation before the press came.
+    if (QGuiApplication::focusWindow() != window || keyboardWith_ != shown->view.get())
+      AskKeyboardFor(*shown->view);
   }
   PlayerCameTo(*shown->view);
 }
