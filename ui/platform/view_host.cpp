@@ -98,7 +98,8 @@ void ViewHost::PlayerCameTo(View& view) {
 // the desktop's own doing, often late: a window manager activates a window it maps, and
 // xfwm4 one the program raises, after the window handed the keyboard. That one gives the
 // keyboard back, unless the desktop took the window the player is in off the screen (the
-// player minimized it by its title bar).
+// player minimized it by its title bar). So does a message, offer or notice the game
+// raised over the player's window for a press of theirs or a window it handed the keyboard.
 void ViewHost::DesktopActivated(const QWindow* window) {
   Shown* shown = ShownOn(window);
   if (!shown) return;
@@ -110,10 +111,10 @@ void ViewHost::DesktopActivated(const QWindow* window) {
   if (!broughtUp || view == keyboardWith_ || !keyboardWith_ || !keyboardWith_->isVisible() ||
       keyboardWith_->isMinimized() || !keyboardWith_->windowHandle()->isExposed())
     return;
-  if (Shown* with = ShownOn(keyboardWith_->windowHandle())) {
-    BringForward(*with);
-    AskKeyboardFor(*keyboardWith_);
-  }
+  // A message, offer or notice stays over it: raised again, it would be activated again.
+  Shown* with = ShownOn(keyboardWith_->windowHandle());
+  if (with && shown->rank == 0) BringForward(*with);
+  if (with) AskKeyboardFor(*keyboardWith_);
 }
 
 // The game hands the keyboard to `view`, a window that shows: the player is in it now.
@@ -364,21 +365,25 @@ void ViewHost::RaiseInLayer(Shown& entry) {
 }
 
 // The window the player clicked or the game asked for comes in front, under the
-// messages, offers and notices; returns the one of those on top.
+// messages, offers and notices; returns the one of those on top. Those count as brought
+// up by the game: xfwm4 activates a window the program raises, after the player's click.
 View* ViewHost::BringForward(Shown& entry) {
   RaiseInLayer(entry);
-  return Restack();
+  return Restack(&broughtUp_);
 }
 
 // Messages, offers and notices over every other window, the strongest on top and,
 // of equally strong ones, the one that came forward last; returns the one on top.
-View* ViewHost::Restack() {
+View* ViewHost::Restack(std::vector<QPointer<View>>* raised) {
   std::vector<const Shown*> front;
   for (const auto& [kind, shown] : views_)
     if (shown.rank > 0 && shown.view->isVisible()) front.push_back(&shown);
   std::ranges::sort(front, {},
                     [](const Shown* shown) { return std::pair(shown->rank, shown->cameForward); });
-  for (const Shown* shown : front) shown->view->raise();
+  for (const Shown* shown : front) {
+    shown->view->raise();
+    if (raised) raised->emplace_back(shown->view.get());
+  }
   return front.empty() ? nullptr : front.back()->view.get();
 }
 

@@ -2,7 +2,7 @@
 // Keeps one view per window model that shows, and keeps every view in step
 // with its model after each event that reaches the core.
 //
-// When a window's got-focus rule runs (View::GotFocus): when the player comes to the
+// When a window's got-focus rule runs (View::GotFocusRule): when the player comes to the
 // window from another, by a press or key of theirs on it, or by an event of theirs that
 // makes the game hand it the keyboard. An activation the desktop makes runs no rule, so
 // no window manager's timing can put a window away, and a press or key is always its
@@ -106,7 +106,7 @@ class ViewHost {
   Layer LayerOf(std::type_index kind, int rank) const;
   void RaiseInLayer(Shown& entry);
   View* BringForward(Shown& entry);
-  View* Restack();
+  View* Restack(std::vector<QPointer<View>>* raised = nullptr);
   void CameForward(Shown& entry) { entry.cameForward = ++forwardCount_; }
   View* OpensOver(std::type_index kind) const;
   View* VisibleView(std::type_index kind) const;
