@@ -1,4 +1,5 @@
 #pragma once
+#include <QByteArray>
 #include <QWindow>
 
 namespace tamsel {
@@ -6,5 +7,14 @@ namespace tamsel {
 // The desktop's root window, as a window of the program, on an X display; nothing on
 // any other display. Made once per application, which owns it.
 QWindow* DesktopRoot();
+
+// Whether the window is on the screen as the display has it now, not as the program last
+// heard: a window manager that minimizes a window moves the keyboard off it first, so the
+// program hears of the activation before it hears the window went.
+bool OnScreenNow(const QWindow& window);
+
+// Whether a native event the program read is a mouse button going down (`down`) or up, in
+// the X protocol: as a core event, or as the input extension's generic event Qt asks for.
+bool IsButtonEvent(const QByteArray& type, const void* message, bool down);
 
 }  // namespace tamsel

@@ -1,5 +1,7 @@
 #include "platform/view_host.h"
 
+#include <QAbstractNativeEventFilter>
+#include <QApplication>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QWindow>
@@ -8,6 +10,7 @@
 #include <vector>
 
 #include "mainwindow/dialog_focus.h"
+#include "platform/desktop_root.h"
 
 namespace tamsel {
 namespace {
@@ -26,13 +29,26 @@ class RetiredViewFilter final : public QObject {
 };
 
 // Tells of every press and key of the player's in the program's windows and of every
-// window the desktop puts on the screen, before the window handles it.
-class DesktopWatch final : public QObject {
+// window the desktop puts on the screen, before the window handles it; and of a press as
+// the display tells it, before the activation a window manager makes for it, which the
+// program hears of before the press itself.
+class DesktopWatch final : public QObject, public QAbstractNativeEventFilter {
  public:
   using Input = std::function<void(const QWindow*, bool pressed)>;
   using Heard = std::function<void(const QWindow*)>;
-  DesktopWatch(QObject* parent, Input input, Heard exposed)
-      : QObject(parent), input_(std::move(input)), exposed_(std::move(exposed)) {}
+  DesktopWatch(QObject* parent, Input input, Heard exposed, std::function<void()> displayPress)
+      : QObject(parent),
+        input_(std::move(input)),
+        exposed_(std::move(exposed)),
+        displayPress_(std::move(displayPress)) {
+    qApp->installNativeEventFilter(this);
+  }
+  ~DesktopWatch() override { qApp->removeNativeEventFilter(this); }
+
+  bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
+    if (IsButtonEvent(type, message, true)) displayPress_();
+    return false;
+  }
 
  protected:
   bool eventFilter(QObject* target, QEvent* event) override {
@@ -46,6 +62,7 @@ class DesktopWatch final : public QObject {
  private:
   Input input_;
   Heard exposed_;
+  std::function<void()> displayPress_;
 };
 
 }  // namespace
@@ -60,7 +77,9 @@ ViewHost::ViewHost(Game& game) : game_(game) {
     shown->onScreen = window->isExposed();
     if (shown->onScreen && shown->view.get() == awaitingScreen_) AskKeyboardFor(*awaitingScreen_);
   };
-  qGuiApp->installEventFilter(new DesktopWatch(&activations_, input, exposed));
+  // The press comes before the activation for it: what the game brought up is passed over.
+  const auto displayPress = [this] { broughtUp_.clear(); };
+  qGuiApp->installEventFilter(new DesktopWatch(&activations_, input, exposed, displayPress));
 }
 
 // A press or key of the player's, before its window handles it: the player is in that
@@ -98,8 +117,10 @@ void ViewHost::PlayerCameTo(View& view) {
 // the desktop's own doing, often late: a window manager activates a window it maps, and
 // xfwm4 one the program raises, after the window handed the keyboard. That one gives the
 // keyboard back, unless the desktop took the window the player is in off the screen (the
-// player minimized it by its title bar). So does a message, offer or notice the game
-// raised over the player's window for a press of theirs or a window it handed the keyboard.
+// player minimized it by its title bar), as the display has it now: a window manager moves
+// the keyboard off a window it minimizes before the program hears the window went. So does
+// a message, offer or notice the game raised over the player's window for a press of
+// theirs or a window it handed the keyboard.
 void ViewHost::DesktopActivated(const QWindow* window) {
   Shown* shown = ShownOn(window);
   if (!shown) return;
@@ -109,7 +130,7 @@ void ViewHost::DesktopActivated(const QWindow* window) {
   const bool broughtUp = std::ranges::any_of(
       broughtUp_, [view](const QPointer<View>& brought) { return brought == view; });
   if (!broughtUp || view == keyboardWith_ || !keyboardWith_ || !keyboardWith_->isVisible() ||
-      keyboardWith_->isMinimized() || !keyboardWith_->windowHandle()->isExposed())
+      keyboardWith_->isMinimized() || !OnScreenNow(*keyboardWith_->windowHandle()))
     return;
   // A message, offer or notice stays over it: raised again, it would be activated again.
   Shown* with = ShownOn(keyboardWith_->windowHandle());

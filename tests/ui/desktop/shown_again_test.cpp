@@ -209,6 +209,10 @@ class MainRoutesTaken : public RoutesTaken {
   // Minimizes the main window, takes the route, and checks that the main window is
   // back and the window the route showed last is on top with the keyboard.
   void ExpectBackFromMinimized(const MainRoute& c) {
+    // The player minimizes the main window they see, once the desktop has shown it: a
+    // window manager behind with the game's requests would otherwise show it again after.
+    ASSERT_TRUE(testing::Eventually(Settled)) << "the desktop did not settle";
+    ASSERT_TRUE(testing::HeardAllTheDesktopSaid(*main)) << "the game hears no more from the desktop";
     Minimize(*main);
     ASSERT_TRUE(testing::Eventually([this] { return main->isMinimized(); }))
         << "the main window did not minimize";
