@@ -4,9 +4,7 @@
 
 #include <QGuiApplication>
 #include <QPointer>
-#include <cstdint>
 #include <cstdlib>
-#include <cstring>
 
 namespace tamsel {
 namespace {
@@ -39,17 +37,6 @@ bool OnScreenNow(const QWindow& window) {
   const bool viewable = attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE;
   std::free(attributes);
   return viewable;
-}
-
-bool IsButtonEvent(const QByteArray& type, const void* message, bool down) {
-  if (type != "xcb_generic_event_t") return false;
-  const std::uint8_t core = down ? XCB_BUTTON_PRESS : XCB_BUTTON_RELEASE;
-  const std::uint16_t input = down ? 4 : 5;  // the input extension's button press and release
-  const auto* bytes = static_cast<const std::uint8_t*>(message);
-  const std::uint8_t kind = bytes[0] & 0x7f;  // the top bit marks an event a client sent
-  std::uint16_t genericKind = 0;
-  std::memcpy(&genericKind, bytes + 8, sizeof genericKind);
-  return kind == core || (kind == XCB_GE_GENERIC && genericKind == input);
 }
 
 }  // namespace tamsel

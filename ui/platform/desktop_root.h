@@ -1,5 +1,4 @@
 #pragma once
-#include <QByteArray>
 #include <QWindow>
 
 namespace tamsel {
@@ -12,9 +11,5 @@ QWindow* DesktopRoot();
 // heard: a window manager that minimizes a window moves the keyboard off it first, so the
 // program hears of the activation before it hears the window went.
 bool OnScreenNow(const QWindow& window);
-
-// Whether a native event the program read is a mouse button going down (`down`) or up, in
-// the X protocol: as a core event, or as the input extension's generic event Qt asks for.
-bool IsButtonEvent(const QByteArray& type, const void* message, bool down);
 
 }  // namespace tamsel

@@ -1,7 +1,5 @@
 #include "platform/view_host.h"
 
-#include <QAbstractNativeEventFilter>
-#include <QApplication>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QWindow>
@@ -29,26 +27,13 @@ class RetiredViewFilter final : public QObject {
 };
 
 // Tells of every press and key of the player's in the program's windows and of every
-// window the desktop puts on the screen, before the window handles it; and of a press as
-// the display tells it, before the activation a window manager makes for it, which the
-// program hears of before the press itself.
-class DesktopWatch final : public QObject, public QAbstractNativeEventFilter {
+// window the desktop puts on the screen, before the window handles it.
+class DesktopWatch final : public QObject {
  public:
   using Input = std::function<void(const QWindow*, bool pressed)>;
   using Heard = std::function<void(const QWindow*)>;
-  DesktopWatch(QObject* parent, Input input, Heard exposed, std::function<void()> displayPress)
-      : QObject(parent),
-        input_(std::move(input)),
-        exposed_(std::move(exposed)),
-        displayPress_(std::move(displayPress)) {
-    qApp->installNativeEventFilter(this);
-  }
-  ~DesktopWatch() override { qApp->removeNativeEventFilter(this); }
-
-  bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
-    if (IsButtonEvent(type, message, true)) displayPress_();
-    return false;
-  }
+  DesktopWatch(QObject* parent, Input input, Heard exposed)
+      : QObject(parent), input_(std::move(input)), exposed_(std::move(exposed)) {}
 
  protected:
   bool eventFilter(QObject* target, QEvent* event) override {
@@ -62,7 +47,6 @@ class DesktopWatch final : public QObject, public QAbstractNativeEventFilter {
  private:
   Input input_;
   Heard exposed_;
-  std::function<void()> displayPress_;
 };
 
 }  // namespace
@@ -77,9 +61,7 @@ ViewHost::ViewHost(Game& game) : game_(game) {
     shown->onScreen = window->isExposed();
     if (shown->onScreen && shown->view.get() == awaitingScreen_) AskKeyboardFor(*awaitingScreen_);
   };
-  // The press comes before the activation for it: what the game brought up is passed over.
-  const auto displayPress = [this] { broughtUp_.clear(); };
-  qGuiApp->installEventFilter(new DesktopWatch(&activations_, input, exposed, displayPress));
+  qGuiApp->installEventFilter(new DesktopWatch(&activations_, input, exposed));
 }
 
 // A press or key of the player's, before its window handles it: the player is in that

@@ -12,6 +12,8 @@
 #include <QTest>
 #include <QWindow>
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <optional>
 #include <string>
 
@@ -20,7 +22,6 @@
 #include "../support/eventually.h"
 #include "mainwindow/advice_line.h"
 #include "mainwindow/omsgbox.h"
-#include "platform/desktop_root.h"
 
 namespace tamsel::testing {
 
@@ -154,8 +155,18 @@ class ClicksRead final : public QAbstractNativeEventFilter {
   bool Read() const { return read_; }
 
  protected:
+  // A button let go, in the X protocol: as a core event, or as the input extension's
+  // generic event that Qt asks for, where the server has it.
   bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
-    if (IsButtonEvent(type, message, false)) read_ = true;
+    if (type != "xcb_generic_event_t") return false;
+    constexpr std::uint8_t kButtonRelease = 5, kGenericEvent = 35;
+    constexpr std::uint16_t kInputButtonRelease = 5;
+    const auto* bytes = static_cast<const std::uint8_t*>(message);
+    const std::uint8_t kind = bytes[0] & 0x7f;  // the top bit marks an event a client sent
+    std::uint16_t genericKind = 0;
+    std::memcpy(&genericKind, bytes + 8, sizeof genericKind);
+    if (kind == kButtonRelease || (kind == kGenericEvent && genericKind == kInputButtonRelease))
+      read_ = true;
     return false;
   }
 
