@@ -4,6 +4,7 @@
 // line order (so each element's change rule runs), what the file does not carry
 // is rebuilt, and the main window takes over with one step to come.
 #include <array>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "economy/payback.h"
 #include "economy/strainsgrown.h"
 #include "game/game.h"
+#include "kernel/file_port.h"
 #include "harvest/breedinglab.h"
 #include "harvest/stash.h"
 #include "harvest/stashharvest.h"
@@ -170,8 +172,11 @@ void Savingloading::load_Click() {
     Show();
     return;
   }
-  // Whatever an earlier run left in the staging file, it starts at rest.
-  SetScratchAtRest();
+  // Whatever an earlier run left in the staging file, it starts at rest; the load
+  // itself keeps its lines in memory, so another game holding the folder only
+  // leaves this for the next save.
+  if (const std::unique_ptr<FolderLock> lock = LockDataFolder(*game_.files, game_.folders))
+    SetScratchAtRest();
   // A title the save could not write again stays on the list, but is not played.
   if (!IsSavedGameTitle(title)) {
     ShowOrdinaryMessage(game_, "The saved game '" + title +
