@@ -4,6 +4,7 @@
 // line order (so each element's change rule runs), what the file does not carry
 // is rebuilt, and the main window takes over with one step to come.
 #include <array>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -157,6 +158,13 @@ void RedrawReadouts(Game& game, const std::string& title) {
     for (int slot = 0; slot < 3; ++slot) main1.pph[slot].caption = data.ph[slot].get();
 }
 
+std::string LoadRefusal(const std::filesystem::path& file) {
+  const std::optional<int> line = RefusedLineOf(file);
+  if (!line) return "This saved game cannot be loaded.";
+  return "This saved game cannot be loaded: line " + std::to_string(*line) +
+         " holds a value the game cannot keep.";
+}
+
 }  // namespace
 
 std::string Savingloading::SelectedTitle() const {
@@ -185,10 +193,10 @@ void Savingloading::load_Click() {
     Show();
     return;
   }
-  const std::optional<std::vector<std::string>> lines =
-      ReadSavedGame(game_.folders.Data(title + ".txt"));
+  const std::filesystem::path file = game_.folders.Data(title + ".txt");
+  const std::optional<std::vector<std::string>> lines = ReadSavedGame(file);
   if (!lines) {
-    ShowOrdinaryMessage(game_, "This saved game cannot be loaded.");
+    ShowOrdinaryMessage(game_, LoadRefusal(file));
     Show();
     return;
   }

@@ -189,7 +189,7 @@ std::optional<std::string> Savingloading::WriteGame() {
   for (int slot = 0; slot < kSaveSlots; ++slot)
     if (!IsListEntry(lines[slot])) lines[slot] = kFreeSlot;
   std::optional<std::string> failure;
-  if (const std::optional<int> line = LineThatCannotLoad(lines))
+  if (const std::optional<int> line = LineASavedGameCannotHold(lines))
     failure = "The game holds a value that a saved game cannot keep (line " +
               std::to_string(*line) + ").";
   else if (const auto scrambled = ScrambleLines(lines))

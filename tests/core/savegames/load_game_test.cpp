@@ -13,6 +13,7 @@
 #include "mainwindow/newgame.h"
 #include "mainwindow/omsgbox.h"
 #include "save_fixture.h"
+#include "savegames/objective_lines.h"
 #include "savegames/save_lines.h"
 #include "savegames/saved_game_reader.h"
 #include "shell/blank.h"
@@ -45,6 +46,10 @@ class LoadTest : public SaveTestOf<SeededTestGame> {
     ReplaceFileLines(DiskFiles(), file("Alpha.txt"), ScrambleLines(lines).value());
   }
   std::string important() { return Of<Imsgbox>().otext.caption; }
+  static std::string Refused(int line) {
+    return "This saved game cannot be loaded: line " + std::to_string(line) +
+           " holds a value the game cannot keep.";
+  }
   void ExpectSavedBackAndLoadedTheSame(const std::string& title);
 };
 
@@ -353,7 +358,7 @@ TEST_F(LoadTest, ObjectiveLinesThatDisagreeAreRefused) {
     SaveAlphaWith(changes);
     EXPECT_FALSE(ReadSavedGame(file("Alpha.txt"))) << changes.begin()->first;
     Load("Alpha");
-    EXPECT_EQ(message(), "This saved game cannot be loaded.");
+    EXPECT_EQ(message(), Refused(kAchievementCountLine));
   }
 }
 
@@ -433,7 +438,7 @@ TEST_F(LoadTest, AFileThatCannotBeReadIsRefusedAndTheGameGoesOn) {
     Of<Data>().time = "777";
     const std::uint64_t main = Of<Main1>().Serial();
     Load("Alpha");
-    EXPECT_EQ(message(), "This saved game cannot be loaded.") << changes.begin()->first;
+    EXPECT_EQ(message(), Refused(changes.begin()->first));
     EXPECT_EQ(Of<Data>().time.get(), "777");
     EXPECT_EQ(Of<Main1>().Serial(), main);
     EXPECT_FALSE(t.game.windows.IsShowing<Loading>());
@@ -459,6 +464,10 @@ TEST_F(LoadTest, ValuesOutsideWhatPlayReachesAreRefusedAndTheGameGoesOn) {
       {77, "100000000000000000000"},
       {77, "9223372036854775808"},
       {77, "1000000012"},
+      // The load's twelve hours and the owed step's would take these past the bound.
+      {77, "1000000000"},
+      {77, "999999999"},
+      {77, "999999977"},
       {77, "480.5"},
       {250, "nan"},
       {250, "1e300"},
@@ -496,16 +505,17 @@ TEST_F(LoadTest, ValuesOutsideWhatPlayReachesAreRefusedAndTheGameGoesOn) {
     const std::vector<std::string> before = BuildSaveLines(t.game);
     const std::uint64_t main = Of<Main1>().Serial();
     Load("Alpha");
-    EXPECT_EQ(message(), "This saved game cannot be loaded.") << c.line << " '" << shown << "'";
+    EXPECT_EQ(message(), Refused(c.line)) << " '" << shown << "'";
     EXPECT_EQ(BuildSaveLines(t.game), before) << c.line << " '" << shown << "'";
     EXPECT_EQ(Of<Main1>().Serial(), main);
     EXPECT_TRUE(window().Visible());
   }
 }
 
-// The same lines as far as play takes them load.
+// The same lines as far as play takes them load, and save again once the owed
+// step has run.
 TEST_F(LoadTest, ValuesAtTheEdgeOfPlayLoad) {
-  SaveAlphaWith({{77, "1000000000"},
+  SaveAlphaWith({{77, "999999976"},
                  {84, "TwelveLetter"},
                  {116, "1,234.50"},
                  {168, "99.9"},
@@ -519,6 +529,42 @@ TEST_F(LoadTest, ValuesAtTheEdgeOfPlayLoad) {
   EXPECT_EQ(t.game.windows.Find<Savingloading>()->currentgame.get(), "Alpha");
   EXPECT_EQ(Of<Data>().username.get(), "TwelveLetter");
   EXPECT_EQ(Of<Data>().strain[0].get(), "1,234.50");
+  EXPECT_EQ(Of<Data>().time.get(), "999999988");
+  window().save_Click();
+  EXPECT_EQ(message(), "Saved game 'Alpha' has been updated.");
+  // Where the owed step takes the clock.
+  Of<Data>().time = "1000000000";
+  window().save_Click();
+  EXPECT_EQ(message(), "Saved game 'Alpha' has been updated.");
+}
+
+// The load adds up the stash rows into the total of a "full" game: rows whose sum
+// passes the total's bound are refused, though each row keeps to its own. Lines:
+// 87 the game's mode, 383 to 385 the first three rows' grams, 251 the total.
+TEST_F(LoadTest, StashRowsWhoseSumPassesTheTotalsBoundAreRefused) {
+  const struct {
+    std::map<int, std::string> rows;
+    bool loads;
+  } cases[] = {
+      {{{383, "600000000"}, {384, "400000000"}, {385, "0"}}, true},
+      {{{383, "600000000"}, {384, "400000000"}, {385, "0.5"}}, false},
+      {{{383, "1000000000"}, {384, "1000000000"}, {385, "0"}}, false},
+      // A "sim" game keeps its own total, which the load leaves as saved.
+      {{{383, "1000000000"}, {384, "1000000000"}, {87, "sim"}}, true},
+  };
+  for (const auto& c : cases) {
+    std::map<int, std::string> changes = c.rows;
+    for (int line = 386; line <= 392; ++line) changes[line] = "0";
+    SaveAlphaWith(changes);
+    Load("Alpha");
+    if (!c.loads) {
+      EXPECT_EQ(message(), Refused(251)) << c.rows.at(384);
+      continue;
+    }
+    EXPECT_EQ(t.game.windows.Find<Savingloading>()->currentgame.get(), "Alpha");
+    window().save_Click();
+    EXPECT_EQ(message(), "Saved game 'Alpha' has been updated.") << c.rows.at(384);
+  }
 }
 
 TEST_F(LoadTest, AMissingShortOrForeignFileIsRefused) {
