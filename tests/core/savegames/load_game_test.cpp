@@ -6,6 +6,7 @@
 #include "economy/market.h"
 #include "economy/objectives.h"
 #include "economy/payback.h"
+#include "harvest/stashharvest.h"
 #include "fixed_game.h"
 #include "mainwindow/imsgbox.h"
 #include "mainwindow/main1.h"
@@ -561,7 +562,7 @@ TEST_F(LoadTest, StashRowsWhoseSumPassesTheTotalsBoundAreRefused) {
       EXPECT_EQ(message(), Refused(251)) << c.rows.at(384);
       continue;
     }
-    EXPECT_EQ(t.game.windows.Find<Savingloading>()->currentgame.get(), "Alpha");
+    EXPECT_EQ(Of<Stashharvest>().sweight[0].caption.get(), c.rows.at(383));
     window().save_Click();
     EXPECT_EQ(message(), "Saved game 'Alpha' has been updated.") << c.rows.at(384);
   }
