@@ -248,8 +248,8 @@ TEST_F(TwoProcessesTest, SavesAtTheSameMomentAreEachListedAndLoadable) {
   }
   go.Send("end");
   for (const auto& [message, count] : tally.failures) ADD_FAILURE() << count << " x " << message;
-  std::cout << tally.rounds << " rounds: " << tally.saves << " saves done, listed and loadable, "
-            << tally.failed << " failed\n";
+  std::cout << tally.rounds << " rounds: " << tally.saves << " saves told as done, "
+            << tally.failed << " told as failed\n";
 }
 
 }  // namespace
