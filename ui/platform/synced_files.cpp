@@ -67,10 +67,14 @@ constexpr std::chrono::milliseconds kRetryAfter{5};
 
 // A lock on the folder itself, so that it needs no file of its own and works in a
 // folder that cannot be written; the system lets it go when the game ends, however.
+// A folder that takes no locks (a file system without them) is written as before,
+// holding nothing: refusing every save there would be worse.
 class FolderDescriptorLock final : public FolderLock {
  public:
   explicit FolderDescriptorLock(int descriptor) : descriptor_(descriptor) {}
-  ~FolderDescriptorLock() override { close(descriptor_); }
+  ~FolderDescriptorLock() override {
+    if (descriptor_ >= 0) close(descriptor_);
+  }
 
  private:
   int descriptor_;
@@ -80,10 +84,14 @@ std::unique_ptr<FolderLock> LockFolder(const std::filesystem::path& folder) {
   const int descriptor = Retried([&] {
     return open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   });
-  if (descriptor < 0) return nullptr;
+  if (descriptor < 0) return std::make_unique<FolderDescriptorLock>(-1);
   const auto until = std::chrono::steady_clock::now() + kLongestWait;
-  while (flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
-    if ((errno != EWOULDBLOCK && errno != EINTR) || std::chrono::steady_clock::now() >= until) {
+  while (Retried([&] { return flock(descriptor, LOCK_EX | LOCK_NB); }) != 0) {
+    if (errno != EWOULDBLOCK) {
+      close(descriptor);
+      return std::make_unique<FolderDescriptorLock>(-1);
+    }
+    if (std::chrono::steady_clock::now() >= until) {
       close(descriptor);
       return nullptr;
     }
