@@ -451,8 +451,8 @@ TEST_F(LoadTest, AFileThatCannotBeReadIsRefusedAndTheGameGoesOn) {
 // Values no game in play reaches, each in a file that is otherwise whole. Lines:
 // 11 the title, 21 a bred name, 77 the clock, 84 the user name, 88 day or night,
 // 116 a strain price, 168 a stored health, 250 the cash, 260 a plant's strain,
-// 278 a health bar, 296 a light cycle code, 326 a title colour, 373 a stash row's
-// strain, 423 the loan, 436 a growth picture folder.
+// 278 a health bar, 281 a day label, 296 a light cycle code, 326 a title colour,
+// 373 a stash row's strain, 423 the loan, 436 a growth picture folder.
 TEST_F(LoadTest, ValuesOutsideWhatPlayReachesAreRefusedAndTheGameGoesOn) {
   const struct {
     int line;
@@ -469,6 +469,8 @@ TEST_F(LoadTest, ValuesOutsideWhatPlayReachesAreRefusedAndTheGameGoesOn) {
       {77, "1000000000"},
       {77, "999999999"},
       {77, "999999977"},
+      // Shown with " (Night)" in the first tab's caption, it would not fit there.
+      {281, std::string(57, 'D')},
       {77, "480.5"},
       {250, "nan"},
       {250, "1e300"},
@@ -523,6 +525,8 @@ TEST_F(LoadTest, ValuesAtTheEdgeOfPlayLoad) {
                  {250, "9,999,998.99"},
                  {260, "California Orange"},
                  {21, "Tenletters"},
+                 {263, "Germinated"},
+                 {281, std::string(56, 'D')},
                  {278, " 0 "}});
   ASSERT_TRUE(ReadSavedGame(file("Alpha.txt")));
   Load("Alpha");
@@ -530,6 +534,7 @@ TEST_F(LoadTest, ValuesAtTheEdgeOfPlayLoad) {
   EXPECT_EQ(t.game.windows.Find<Savingloading>()->currentgame.get(), "Alpha");
   EXPECT_EQ(Of<Data>().username.get(), "TwelveLetter");
   EXPECT_EQ(Of<Data>().strain[0].get(), "1,234.50");
+  EXPECT_EQ(Of<Main1>().plants.captions[0], std::string(56, 'D') + " (Night)");
   EXPECT_EQ(Of<Data>().time.get(), "999999988");
   window().save_Click();
   EXPECT_EQ(message(), "Saved game 'Alpha' has been updated.");
