@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <map>
+#include <optional>
 
 #include "economy/market.h"
 #include "economy/objectives.h"
@@ -542,6 +543,42 @@ TEST_F(LoadTest, ValuesAtTheEdgeOfPlayLoad) {
   Of<Data>().time = "1000000000";
   window().save_Click();
   EXPECT_EQ(message(), "Saved game 'Alpha' has been updated.");
+}
+
+// The largest of a few texts a line accepts: the top of its range, or its longest.
+std::optional<std::string> EdgeOf(int line) {
+  static const std::vector<std::string> kCandidates = [] {
+    std::vector<std::string> texts;
+    for (const char* number : {"1000000000", "10000000", "9999999", "1000000", "120", "100",
+                               "99", "20", "14", "10", "8", "2", "1"}) {
+      texts.push_back(number);
+      texts.push_back(std::string(" ") + number + " ");
+    }
+    for (std::size_t length : {64, 56, 43, 20, 17, 12, 10, 3})
+      texts.push_back(std::string(length, 'a'));
+    return texts;
+  }();
+  for (const std::string& text : kCandidates)
+    if (LineReadable(line, text)) return text;
+  return std::nullopt;
+}
+
+// Each line in turn at the edge of what it may hold: a file the load takes comes
+// back as a game that saves again, whatever the load made of that line.
+TEST_F(LoadTest, EveryLineAtItsEdgeLoadsAndSavesAgain) {
+  int loaded = 0;
+  for (int line = 11; line <= 446; ++line) {
+    const std::optional<std::string> edge = EdgeOf(line);
+    if (!edge) continue;
+    SaveAlphaWith({{line, *edge}});
+    if (!ReadSavedGame(file("Alpha.txt"))) continue;
+    Load("Alpha");
+    ASSERT_EQ(t.game.windows.Find<Savingloading>()->currentgame.get(), "Alpha") << line;
+    window().save_Click();
+    ASSERT_EQ(message(), "Saved game 'Alpha' has been updated.") << line << " '" << *edge << "'";
+    ++loaded;
+  }
+  EXPECT_GT(loaded, 300);
 }
 
 // The load adds up the stash rows into the total of a "full" game: rows whose sum
