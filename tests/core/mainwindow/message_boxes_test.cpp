@@ -32,6 +32,7 @@ class MessageBoxTest : public ::testing::Test {
 
 TEST_F(MessageBoxTest, AClickHidesTheOrdinaryBoxWhichKeepsItsText) {
   ShowOrdinaryMessage(t.game, "first");
+  windows.BeginEvent();  // read: the next text takes its place
   ShowOrdinaryMessage(t.game, "second");
   EXPECT_EQ(ordinary().otext.caption.get(), "second");
   ordinary().Form_Click();
