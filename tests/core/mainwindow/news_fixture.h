@@ -100,6 +100,11 @@ class UnseenNewsTest : public ::testing::Test {
     OfferSuperstrain(game);
   }
   void Important() { ShowImportantMessage(game, kImportant); }
+  // The four windows of offers and notices, null where one does not exist.
+  std::vector<const Window*> OfferWindows() const {
+    const WindowRegistry& w = game.windows;
+    return {w.Find<Dealer>(), w.Find<Market>(), w.Find<Sellfriend>(), w.Find<Scientist>()};
+  }
   // "+ 12:00" as the player presses it, whatever is on show.
   void Step() { game.windows.Get<Main1>().add12time_Click(); }
 

@@ -80,10 +80,7 @@ TEST_F(UnseenNewsTest, AnOfferThatNoLongerHoldsIsNotToldWhenItsTurnComes) {
     std::vector<std::string> told = Told();
     ASSERT_EQ(told.size(), 2u);  // the box and the offer that showed behind it
     EXPECT_TRUE(told[1].starts_with(c.text)) << told[1];
-    for (const Window* w : {static_cast<const Window*>(game.windows.Find<Dealer>()),
-                            static_cast<const Window*>(game.windows.Find<Market>()),
-                            static_cast<const Window*>(game.windows.Find<Sellfriend>())})
-      EXPECT_FALSE(w && w->Visible());
+    for (const Window* w : OfferWindows()) EXPECT_FALSE(w && w->Visible());
   }
 }
 

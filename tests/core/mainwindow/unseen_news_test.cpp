@@ -51,11 +51,7 @@ TEST_F(UnseenNewsTest, EveryTextOfAWindowIsToldInTheOrderRaised) {
         for (const auto raise : event) (this->*raise)();
       });
     EXPECT_TRUE(ToldInOrder(Told(), c.told));
-    for (const Window* w : {static_cast<const Window*>(game.windows.Find<Dealer>()),
-                            static_cast<const Window*>(game.windows.Find<Market>()),
-                            static_cast<const Window*>(game.windows.Find<Sellfriend>()),
-                            static_cast<const Window*>(game.windows.Find<Scientist>())})
-      EXPECT_FALSE(w && w->Unseen());
+    for (const Window* w : OfferWindows()) EXPECT_FALSE(w && w->Unseen());
   }
 }
 
