@@ -73,8 +73,9 @@ class WindowRegistry {
   // Puts something new before the player on a window: `tell` writes it into the
   // window, which then shows. While the window still holds something the player
   // has not seen, or earlier news for it waits, the news waits its turn behind it.
-  // When its turn comes `tell` is asked again, and an offer its maker would no
-  // longer make writes nothing and returns false: the next news takes its turn.
+  // `tell` runs when the news comes up, so an offer is made from what holds then;
+  // one its maker would no longer make writes nothing and returns false, and the
+  // next news takes its turn.
   template <class W>
   void Announce(NewsSort sort, std::function<bool(W&)> tell) {
     auto show = [this, tell = std::move(tell)] {
