@@ -35,10 +35,24 @@ void WindowRegistry::EndGame(const std::function<void()>& putAway) {
   ++heldBack_;
   putAway();
   --heldBack_;
-  for (const auto& window : live_)
-    if (window) window->waiting_ = false;
+  for (const auto& window : live_) {
+    if (!window) continue;
+    window->waiting_ = false;
+    window->ForgetUntold();
+  }
   news_.clear();
   ruleOwed_ = false;
+}
+
+// A newer offer takes the place of one that waits, at the back, so what waits
+// stays in the order raised; past the most notices, the oldest notice goes.
+void WindowRegistry::Queue(std::deque<News>& news, News next) {
+  const NewsSort sort = next.sort;
+  const auto ofSort = [sort](const News& waiting) { return waiting.sort == sort; };
+  if (sort == NewsSort::Offer) std::erase_if(news, ofSort);
+  news.push_back(std::move(next));
+  if (static_cast<std::size_t>(std::ranges::count_if(news, ofSort)) > kMostNoticesWaiting)
+    news.erase(std::ranges::find_if(news, ofSort));
 }
 
 void WindowRegistry::WentAway() {
