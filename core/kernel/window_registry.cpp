@@ -45,14 +45,11 @@ void WindowRegistry::EndGame(const std::function<void()>& putAway) {
 }
 
 // A newer offer takes the place of one that waits, at the back, so what waits
-// stays in the order raised; past the most notices, the oldest notice goes.
+// stays in the order raised.
 void WindowRegistry::Queue(std::deque<News>& news, News next) {
-  const NewsSort sort = next.sort;
-  const auto ofSort = [sort](const News& waiting) { return waiting.sort == sort; };
-  if (sort == NewsSort::Offer) std::erase_if(news, ofSort);
+  if (next.sort == NewsSort::Offer)
+    std::erase_if(news, [](const News& waiting) { return waiting.sort == NewsSort::Offer; });
   news.push_back(std::move(next));
-  if (static_cast<std::size_t>(std::ranges::count_if(news, ofSort)) > kMostNoticesWaiting)
-    news.erase(std::ranges::find_if(news, ofSort));
 }
 
 void WindowRegistry::WentAway() {

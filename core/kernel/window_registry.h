@@ -16,11 +16,9 @@ namespace tamsel {
 
 // An offer, or a forecast of the market, holds only while its maker would make
 // it: a newer one for the same window takes the place of one still waiting. A
-// notice tells what happened and is kept, the latest few of them.
+// notice tells what happened and is always kept: stepping on alone raises only a
+// few (a harvest the stash had no room for empties its plant space).
 enum class NewsSort { Offer, Notice };
-
-// Notices that may wait for one window; past that the oldest goes.
-inline constexpr std::size_t kMostNoticesWaiting = 3;
 
 class WindowRegistry {
  public:

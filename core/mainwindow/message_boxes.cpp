@@ -34,7 +34,6 @@ void MessageWindow::Queue(std::string text) {
   if (text == otext.caption.get()) return;
   std::erase(waitingTexts, text);
   waitingTexts.push_back(std::move(text));
-  if (waitingTexts.size() > kMostTextsWaiting) waitingTexts.pop_front();
 }
 
 bool MessageWindow::TellNext() {

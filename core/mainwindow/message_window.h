@@ -2,8 +2,8 @@
 // What the two message boxes share: one text, and a click anywhere on the box
 // (the text included) runs the box's click rule. A text the player has not read
 // is never written over: a different one waits its turn behind it, and one the
-// box holds already is told once.
-#include <cstddef>
+// box holds already is told once. Nothing is dropped: the step raises the same
+// few texts again and again, so what waits stays short however long it goes on.
 #include <deque>
 #include <string>
 
@@ -11,9 +11,6 @@
 #include "kernel/window.h"
 
 namespace tamsel {
-
-// Texts that may wait behind the one on show; past that the oldest goes.
-inline constexpr std::size_t kMostTextsWaiting = 4;
 
 class MessageWindow : public Window {
  public:

@@ -129,42 +129,47 @@ TEST_F(UnseenNewsTest, AMissedPaymentEndsEverythingTheGameHadToTell) {
 }
 
 // Five hundred steps under an important box the player never clicks, each
-// bringing every trader's offer and a notice of a sale: what waits for each window
-// stays a handful, the latest offer of each trader and the latest notices, and
+// bringing every trader's offer, and a sale notice now and then (a harvest the
+// stash had no room for): each trader's latest offer waits and every notice, and
 // the player then faces a few clicks, not hundreds.
 TEST_F(UnseenNewsTest, FiveHundredStepsUnderAnUnclickedBoxLeaveAHandfulWaiting) {
   game.windows.Get<Blank>().payoffloanEnabled = false;
   for (int slot = 0; slot < 3; ++slot) ClearPlantSlot(game, slot);  // each step says so
   Event([this] { Important(); });
+  std::size_t sales = 0;
   for (int step = 0; step < 500; ++step) {
-    Event([this, step] {
+    Event([&, step] {
       Step();
       DealerOffer();
       MarketNotice();
       FriendOffer();
       ScientistOffer();
-      ShowFriendHarvestNotice(game, "A friend had bought harvest " + std::to_string(step) + ".");
+      if (step % 200 == 0) {
+        ShowFriendHarvestNotice(game, "A friend had bought harvest " + std::to_string(step) + ".");
+        ++sales;
+      }
     });
-    for (std::size_t waiting :
-         {game.windows.NewsWaiting<Dealer>(), game.windows.NewsWaiting<Market>(),
-          game.windows.NewsWaiting<Sellfriend>(), game.windows.NewsWaiting<Scientist>()})
-      ASSERT_LE(waiting, 1 + kMostNoticesWaiting) << "step " << step;
+    for (std::size_t waiting : {game.windows.NewsWaiting<Dealer>(),
+                                game.windows.NewsWaiting<Market>(),
+                                game.windows.NewsWaiting<Scientist>()})
+      ASSERT_LE(waiting, 1u) << "step " << step;
+    ASSERT_LE(game.windows.NewsWaiting<Sellfriend>(), 1 + sales) << "step " << step;
     const Omsgbox* ordinary = game.windows.Find<Omsgbox>();
-    ASSERT_LE(ordinary ? ordinary->waitingTexts.size() : 0, kMostTextsWaiting);
+    ASSERT_LE(ordinary ? ordinary->waitingTexts.size() : 0, 1u) << "step " << step;
   }
   const std::vector<std::string> told = Told();
   EXPECT_TRUE(ToldInOrder(told, {kImportant, kNoPlants, kDealerOffer, kMarketNotice,
-                                 "A friend had bought harvest 497.",
-                                 "A friend had bought harvest 498.",
-                                 "A friend had bought harvest 499."}));
+                                 "A friend had bought harvest 0.",
+                                 "A friend had bought harvest 200.",
+                                 "A friend had bought harvest 400."}));
   // The box, the step's text, two of the dealer's and two market tips, the
-  // friend's offer on show, the three latest sales and his latest offer, and two
-  // of the scientist's.
+  // friend's offer on show, the three sales and his latest offer, and two of the
+  // scientist's.
   EXPECT_EQ(told.size(), 13u);
 }
 
 // The ordinary box tells every different text once, in the order raised: a text
-// raised again takes its latest place, and past a handful the oldest waiting goes.
+// raised again takes its latest place, and however many wait, none is dropped.
 TEST_F(UnseenNewsTest, TheOrdinaryBoxTellsEachDifferentTextOnce) {
   const struct {
     const char* what;
@@ -175,7 +180,7 @@ TEST_F(UnseenNewsTest, TheOrdinaryBoxTellsEachDifferentTextOnce) {
       {"two texts", {"A", "B"}, {"A", "B"}},
       {"the first again", {"A", "B", "A"}, {"A", "B"}},
       {"a waiting one again", {"A", "B", "C", "B"}, {"A", "C", "B"}},
-      {"more than a handful", {"A", "B", "C", "D", "E", "F"}, {"A", "C", "D", "E", "F"}},
+      {"many texts", {"A", "B", "C", "D", "E", "F"}, {"A", "B", "C", "D", "E", "F"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
