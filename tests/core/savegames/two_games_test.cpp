@@ -6,7 +6,6 @@
 #include <memory>
 
 #include "mainwindow/main1.h"
-#include "mainwindow/omsgbox.h"
 #include "save_fixture.h"
 #include "savegames/saved_game_reader.h"
 
@@ -31,7 +30,7 @@ class TwoGamesTest : public SaveTest {
     OtherWindow().newgamet = title;
     OtherWindow().save_Click();
   }
-  std::string OtherMessage() { return other.game.windows.Get<Omsgbox>().otext.caption; }
+  std::string OtherMessage() { return testing::LastOrdinaryText(other.game); }
   SavedGameList List() const { return ReadSavedGameList(t.game.folders); }
   static SavedGameList Listing(std::initializer_list<std::string> titles) {
     SavedGameList slots;

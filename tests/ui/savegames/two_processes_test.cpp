@@ -21,7 +21,6 @@
 #include <string>
 
 #include "fake_ports.h"
-#include "mainwindow/omsgbox.h"
 #include "platform/synced_files.h"
 #include "savegames/saved_game_list.h"
 #include "savegames/saved_game_reader.h"
@@ -162,7 +161,7 @@ class SavingGame {
       window.newgamet = title;
     }
     window.save_Click();
-    return title + "|" + game_.game.windows.Get<Omsgbox>().otext.caption.get();
+    return title + "|" + testing::LastOrdinaryText(game_.game);
   }
 
  private:
