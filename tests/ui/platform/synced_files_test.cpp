@@ -9,6 +9,8 @@
 #include <sstream>
 #include <string>
 
+#include "fresh_folder.h"
+
 namespace tamsel {
 namespace {
 
@@ -22,10 +24,7 @@ std::string Bytes(const std::filesystem::path& file) {
 class SyncedFilesTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir = std::filesystem::temp_directory_path() /
-          ("tamsel_synced_files_" + std::to_string(getpid()));
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
+    dir = testing::FreshFolder("tamsel_synced_files");
   }
   void TearDown() override {
     std::filesystem::permissions(dir, std::filesystem::perms::owner_all);

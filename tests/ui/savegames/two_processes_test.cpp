@@ -21,6 +21,7 @@
 #include <string>
 
 #include "fake_ports.h"
+#include "fresh_folder.h"
 #include "platform/synced_files.h"
 #include "savegames/saved_game_list.h"
 #include "savegames/saved_game_reader.h"
@@ -94,10 +95,7 @@ class Child {
 class TwoProcessesTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir = std::filesystem::temp_directory_path() /
-          ("tamsel_two_processes_" + std::to_string(getpid()));
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
+    dir = testing::FreshFolder("tamsel_two_processes");
   }
   void TearDown() override { std::filesystem::remove_all(dir); }
   std::filesystem::path dir;
