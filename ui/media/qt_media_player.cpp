@@ -13,7 +13,9 @@
 namespace tamsel {
 
 QtMediaPlayer::QtMediaPlayer() {
-  player_.setAudioOutput(&output_);
+  QObject::connect(&player_, &QMediaPlayer::positionChanged, [this](qint64 position) {
+    if (position > 0) started_ = true;
+  });
   QObject::connect(&player_, &QMediaPlayer::mediaStatusChanged, [this](auto status) {
     // Loaded, or found unplayable: the back-end holds the file open or never will.
     if (status >= QMediaPlayer::LoadedMedia) links_.reset();
@@ -54,11 +56,40 @@ std::filesystem::path QtMediaPlayer::Playable(const std::filesystem::path& file)
 }
 
 void QtMediaPlayer::Open(const std::filesystem::path& file) {
+  file_ = file;
+  started_ = false;
+  TakeOutput();
   // Opening the track that is already loaded would only replay it, which GStreamer at
   // times does in silence after a stop: the track is loaded afresh.
   player_.setSource(QUrl());
   player_.setSource(QUrl::fromLocalFile(ToQString(Playable(file))));
   player_.play();
+}
+
+// GStreamer's output, held paused since before its track first played, takes the time
+// paused for time played and plays that much silence first: such a track starts afresh,
+// which is where it stood.
+void QtMediaPlayer::Play() {
+  if (player_.playbackState() == QMediaPlayer::PausedState && !started_) return Open(file_);
+  TakeOutput();
+  player_.play();
+}
+
+void QtMediaPlayer::Pause() {
+  TakeOutput();
+  player_.pause();
+}
+
+// A stopped player lets its output go: some back-ends keep a stream running on the sound
+// server otherwise, which keeps the sound card awake for as long as the game runs.
+void QtMediaPlayer::Stop() {
+  player_.stop();
+  started_ = false;
+  player_.setAudioOutput(nullptr);
+}
+
+void QtMediaPlayer::TakeOutput() {
+  if (!player_.audioOutput()) player_.setAudioOutput(&output_);
 }
 
 MusicState QtMediaPlayer::State() const {

@@ -14,9 +14,9 @@ class QtMediaPlayer final : public TrackPlayer {
   QtMediaPlayer();
 
   void Open(const std::filesystem::path& file) override;
-  void Play() override { player_.play(); }
-  void Pause() override { player_.pause(); }
-  void Stop() override { player_.stop(); }
+  void Play() override;
+  void Pause() override;
+  void Stop() override;
   MusicState State() const override;
   int Volume() const override { return volume_; }
   void SetVolume(int hundredthsOfDecibel) override;
@@ -25,6 +25,11 @@ class QtMediaPlayer final : public TrackPlayer {
 
  private:
   std::filesystem::path Playable(const std::filesystem::path& file);
+  void TakeOutput();
+
+  std::filesystem::path file_;
+  // Whether the track has played since it was opened or stopped.
+  bool started_ = false;
 
   int volume_ = kFullVolume;
   std::optional<QTemporaryDir> links_;
