@@ -51,8 +51,8 @@ TEST(MediaChild, TheMusicFollowsTheChildOnlyOnceItHasDoneEveryCommand) {
   EXPECT_TRUE(testing::Eventually([&] { return media.State() == MusicState::Stopped; }));
 }
 
-// Ended, crashed, stalled, never heard from, fallen silent or only babbling: the child is
-// dropped without a word, since only a check can tell whether the output is gone, and the
+// Ended, crashed, stalled, never heard from, fallen silent, only babbling or beating that its
+// output has gone: the child is dropped without a word, since only a check can tell whether the output is gone, and the
 // game goes on without music and without waiting. At a sound after the back-off the output
 // is checked, and where it answers a new child takes over, again without a word. The
 // silence counts from the child's last whole beat, and the wait for one from its start.
@@ -70,6 +70,8 @@ TEST(MediaChild, AChildThatEndsOrFallsSilentIsReplacedWithoutAWord) {
       // A beat whose line never ends: its pieces are no sign of life.
       {"while :; do printf 'beat 1 1'; sleep 0.1; done", true},
       {"exec sleep 60", false},
+      // Done with every command, and alive, but without an output.
+      {"while :; do echo 'beat 1 " + QByteArray::number(MediaChild::kOutputLost) + "'; sleep 0.1; done", true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.child.constData() << (c.beats ? " after a beat" : " without a beat"));
