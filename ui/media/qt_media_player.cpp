@@ -13,6 +13,7 @@
 namespace tamsel {
 
 QtMediaPlayer::QtMediaPlayer() {
+  player_.setAudioOutput(&output_);
   QObject::connect(&player_, &QMediaPlayer::positionChanged, [this](qint64 position) {
     if (position > 0) started_ = true;
   });
