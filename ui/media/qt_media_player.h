@@ -27,8 +27,8 @@ class QtMediaPlayer final : public TrackPlayer {
   std::filesystem::path Playable(const std::filesystem::path& file);
   void TakeOutput();
 
+  // The track opened last, and whether it has played since it was opened or stopped.
   std::filesystem::path file_;
-  // Whether the track has played since it was opened or stopped.
   bool started_ = false;
 
   int volume_ = kFullVolume;
