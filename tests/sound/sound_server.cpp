@@ -41,6 +41,8 @@ bool SoundServer::Start() {
 }
 
 bool SoundServer::StartMeter() {
+  // Half a sample left by the last meter would put every sample of the next one out of step.
+  pending_.clear();
   meter_.start("parec", {"-d", "out.monitor", "--raw", "--format=s16le", "--channels=1",
                          "--rate=" + QString::number(kRate), "--latency-msec=20"});
   return meter_.waitForStarted();
