@@ -43,6 +43,9 @@ constexpr std::chrono::milliseconds kCheckedLimit{3 * kPatienceMs};
 // below is longer, so a track held back by the time it was paused comes too late.
 constexpr int kGoesOnMs = 5000;
 constexpr int kLongPause = SoundServer::kRate * 8;
+// Far enough into a track that music going on from its start is told from music going on
+// from there, long before the child's own wait for it.
+constexpr long long kPausedAtMs = 10000;
 // How soon the output rests once nothing plays.
 constexpr int kRestMs = 10000;
 
@@ -113,6 +116,19 @@ class RealSound : public ::testing::Test {
     desktop.clock.Advance(3000);
     EXPECT_EQ(music.State(), MusicState::Playing);
     EXPECT_EQ(player().txtSong, track);
+  }
+
+  // The music heard goes on from `pausedMs` into its track: the child soon says it has
+  // played past there. How far from there it went on, by the child's word less the time
+  // since, is kept as `key`.
+  void GoesOnFrom(long long pausedMs, const char* key) {
+    QElapsedTimer heard;
+    heard.start();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return media.PositionMs() > pausedMs; }, kGoesOnMs))
+        << "still at " << media.PositionMs() << " ms, paused at " << pausedMs << " ms";
+    const long long wentOnFrom = media.PositionMs() - heard.elapsed();
+    RecordProperty(key, static_cast<int>(wentOnFrom - pausedMs));
+    EXPECT_NEAR(wentOnFrom, pausedMs, 2000);
   }
 
   FrmPlayer& player() { return game.windows.Get<FrmPlayer>(); }
@@ -319,21 +335,24 @@ TEST_F(CheckedSound, TheSoundComesBackWithItsServer) {
   EXPECT_EQ(lines.back(), 1);
 }
 
-// Paused music goes on within a few seconds of the player's Pause, the track it was: paused
-// before it had got going, or replayed paused by a new child after the old one was killed.
+// Paused music goes on within a few seconds of the player's Pause, the track it was, from
+// where it was: paused before it had got going, or replayed paused by a new child after the
+// old one was killed.
 TEST_F(CheckedSound, PausedMusicGoesOnAtOnceWithItsTrack) {
   const struct {
     const char* how;
     const char* key;
+    const char* fromKey;
     std::function<void()> pause;
   } cases[] = {
-      {"paused, the child killed, a new child", "GoesOnMsInANewChild", [this] {
+      {"paused, the child killed, a new child", "GoesOnMsInANewChild", "FromPauseMsInANewChild", [this] {
+         ASSERT_TRUE(QTest::qWaitFor([&] { return media.PositionMs() >= kPausedAtMs; }, 2 * kPatienceMs));
          player().cmdPause_Click();
          ASSERT_TRUE(Silent());
          ReplaceTheChild();
          EXPECT_EQ(music.State(), MusicState::Paused);
        }},
-      {"Next, then Pause at once", "GoesOnMsAfterNext", [this] {
+      {"Next, then Pause at once", "GoesOnMsAfterNext", "FromPauseMsAfterNext", [this] {
          menu().nexttrack_Click();
          player().cmdPause_Click();
        }},
@@ -346,7 +365,9 @@ TEST_F(CheckedSound, PausedMusicGoesOnAtOnceWithItsTrack) {
     ASSERT_TRUE(Hears());
     c.pause();
     ASSERT_TRUE(server.FallsSilent(kLongPause, kQuiet));
+    const long long paused = media.PositionMs();
     GoesOnWith([this] { player().cmdPause_Click(); }, player().txtSong, c.key);
+    GoesOnFrom(paused, c.fromKey);
   }
   EXPECT_EQ(lines.lost(), 0);
 }
