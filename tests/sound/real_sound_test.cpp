@@ -344,18 +344,25 @@ TEST_F(CheckedSound, PausedMusicGoesOnAtOnceWithItsTrack) {
     const char* key;
     const char* fromKey;
     std::function<void()> pause;
+    // What befalls the music while paused, once the old child has said where it stood.
+    std::function<void()> whilePaused;
   } cases[] = {
-      {"paused, the child killed, a new child", "GoesOnMsInANewChild", "FromPauseMsInANewChild", [this] {
+      {"paused, the child killed, a new child", "GoesOnMsInANewChild", "FromPauseMsInANewChild",
+       [this] {
          ASSERT_TRUE(QTest::qWaitFor([&] { return media.PositionMs() >= kPausedAtMs; }, 2 * kPatienceMs));
          player().cmdPause_Click();
          ASSERT_TRUE(Silent());
+       },
+       [this] {
          ReplaceTheChild();
          EXPECT_EQ(music.State(), MusicState::Paused);
        }},
-      {"Next, then Pause at once", "GoesOnMsAfterNext", "FromPauseMsAfterNext", [this] {
+      {"Next, then Pause at once", "GoesOnMsAfterNext", "FromPauseMsAfterNext",
+       [this] {
          menu().nexttrack_Click();
          player().cmdPause_Click();
-       }},
+       },
+       [] {}},
   };
   player();
   ASSERT_TRUE(Hears());
@@ -364,8 +371,9 @@ TEST_F(CheckedSound, PausedMusicGoesOnAtOnceWithItsTrack) {
     menu().nexttrack_Click();
     ASSERT_TRUE(Hears());
     c.pause();
-    ASSERT_TRUE(server.FallsSilent(kLongPause, kQuiet));
     const long long paused = media.PositionMs();
+    c.whilePaused();
+    ASSERT_TRUE(server.FallsSilent(kLongPause, kQuiet));
     GoesOnWith([this] { player().cmdPause_Click(); }, player().txtSong, c.key);
     GoesOnFrom(paused, c.fromKey);
   }
