@@ -54,36 +54,52 @@ bool AnyRowHolds(const Stashharvest& stash, const std::string& name) {
   return std::ranges::any_of(stash.strain, [&](const Text& held) { return held.get() == name; });
 }
 
-void ShowOffer(Game& game, const std::string& name, const DealerTerms& terms, Currency deal,
-               Currency marketValue) {
-  const std::string grams = terms.grams;
-  game.windows.Announce<Dealer>([=](Dealer& offer) {
-    offer.otext.caption = "Your dealer has " + grams + " grams of " + name + " for " +
-                          deal.GroupedTwoDecimals() + ". The market price for " + grams +
-                          " grams is " + marketValue.GroupedTwoDecimals() + ".";
-    offer.price = deal.GroupedTwoDecimals();
-    offer.amount = grams;
-    offer.strain = name;
-    offer.pricepergram =
-        ShortestDecimal(deal.ToDouble() / Currency::ParseOrZero(grams).ToDouble());
-  });
-}
+struct Deal {
+  Currency price;
+  Currency marketValue;
+};
 
-// Returns whether an offer was shown. The cash is tested against the computed
-// price, before a price of nothing becomes the least deal price.
-bool MakeOffer(Game& game, const Stashharvest& stash) {
-  const auto index = static_cast<std::size_t>(
-      RoundHalfAway(game.random.Next() * static_cast<double>(kDealerTerms.size() - 1)));
-  const std::string name(kStrainNames[index]);
-  if (AnyRowHolds(stash, name)) return false;
+// The deal in one strain as things stand, if the dealer would offer it: not for a
+// strain the stash holds or has no room for, nor one selling too low, nor one the
+// cash cannot pay. The cash is tested against the computed price, before a price
+// of nothing becomes the least deal price.
+std::optional<Deal> DealNow(Game& game, std::size_t index) {
+  const Stashharvest& stash = game.windows.Get<Stashharvest>();
+  if (!AnyRowFree(stash) || AnyRowHolds(stash, std::string(kStrainNames[index]))) return {};
   const Currency market = Currency::ParseOrZero(game.windows.Get<Data>().strain[index].get());
-  if (market < Currency::FromDouble(kLowestMarketPrice)) return false;
+  if (market < Currency::FromDouble(kLowestMarketPrice)) return {};
   const DealerTerms& terms = kDealerTerms[index];
   const double grams = Currency::ParseOrZero(terms.grams).ToDouble();
   Currency deal = ((market - Currency::FromDouble(terms.discount)) * grams).ToCents();
-  if (Currency::ParseOrZero(game.windows.Get<Main1>().cash.caption.get()) < deal) return false;
+  if (Currency::ParseOrZero(game.windows.Get<Main1>().cash.caption.get()) < deal) return {};
   if (deal <= Currency()) deal = Currency::FromDouble(kLeastDealPrice);
-  ShowOffer(game, name, terms, deal, (market * grams).ToCents());
+  return Deal{deal, (market * grams).ToCents()};
+}
+
+// An offer that waited is made again from the prices, cash and stash of its turn.
+bool WriteOffer(Game& game, std::size_t index, Dealer& offer) {
+  const std::optional<Deal> deal = DealNow(game, index);
+  if (!deal) return false;
+  const std::string name(kStrainNames[index]);
+  const std::string grams = kDealerTerms[index].grams;
+  offer.otext.caption = "Your dealer has " + grams + " grams of " + name + " for " +
+                        deal->price.GroupedTwoDecimals() + ". The market price for " + grams +
+                        " grams is " + deal->marketValue.GroupedTwoDecimals() + ".";
+  offer.price = deal->price.GroupedTwoDecimals();
+  offer.amount = grams;
+  offer.strain = name;
+  offer.pricepergram =
+      ShortestDecimal(deal->price.ToDouble() / Currency::ParseOrZero(grams).ToDouble());
+  return true;
+}
+
+// Returns whether an offer was made.
+bool MakeOffer(Game& game) {
+  const auto index = static_cast<std::size_t>(
+      RoundHalfAway(game.random.Next() * static_cast<double>(kDealerTerms.size() - 1)));
+  if (!DealNow(game, index)) return false;
+  game.windows.Announce<Dealer>(
+      NewsSort::Offer, [&game, index](Dealer& offer) { return WriteOffer(game, index, offer); });
   return true;
 }
 
@@ -99,8 +115,7 @@ void OfferDealerDeal(Game& game) {
     skipNext = 0;
     return;
   }
-  const Stashharvest& stash = game.windows.Get<Stashharvest>();
-  if (!AnyRowFree(stash) || MakeOffer(game, stash)) skipNext = 1;
+  if (!AnyRowFree(game.windows.Get<Stashharvest>()) || MakeOffer(game)) skipNext = 1;
 }
 
 // The cash may have fallen since the offer, and the player may have bought the

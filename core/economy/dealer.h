@@ -2,7 +2,9 @@
 // The dealer's offer: a fixed amount of one stock strain below its market price.
 // Taking or declining the offer discards the window, so every offer starts
 // afresh; a hidden window keeps its offer until the next one overwrites it. An
-// offer the player has not seen is never overwritten: the next waits behind it.
+// offer the player has not seen is never overwritten: the next waits behind it,
+// in the place of any earlier one waiting, and is made again from the prices,
+// cash and stash of its turn, or not at all when the dealer would not make it.
 #include "kernel/elements.h"
 #include "kernel/window.h"
 

@@ -8,8 +8,6 @@
 
 #include "economy/objectives.h"
 #include "economy/payback.h"
-#include "economy/scientist.h"
-#include "economy/sellfriend.h"
 #include "economy/strainsgrown.h"
 #include "game/game.h"
 #include "harvest/breedinglab.h"
@@ -19,6 +17,7 @@
 #include "kernel/numbers.h"
 #include "mainwindow/level.h"
 #include "mainwindow/main1.h"
+#include "mainwindow/message_boxes.h"
 #include "mainwindow/step_rules.h"
 #include "savegames/savingloading.h"
 #include "shell/blank.h"
@@ -101,12 +100,17 @@ void AdvanceLoanSchedule(Game& game) {
   ApplyRowsDue(game);
 }
 
+// The game ends as a load or a new game ends one: nothing it still had to tell,
+// on show, waiting or to come, is told after it.
 void EndGameOnMissedPayment(Game& game) {
   WindowRegistry& windows = game.windows;
-  windows.Discard<Compost, Data, Level, Lightstock, Objectives, Seedstock, Stashharvest,
-                  Strainsgrown, Watering, Breedinglab, Savingloading, Scientist, Sellfriend>();
-  // The step that got here is the main window's own: it is freed once that returns.
-  windows.Discard<Main1>();
+  windows.EndGame([&windows] {
+    PutAwayMessages(windows);
+    windows.Discard<Compost, Data, Level, Lightstock, Objectives, Seedstock, Stashharvest,
+                    Strainsgrown, Watering, Breedinglab, Savingloading>();
+    // The step that got here is the main window's own: it is freed once that returns.
+    windows.Discard<Main1>();
+  });
   Payback& payback = windows.Get<Payback>();
   payback.Show();
   payback.paymentduelabel.visible = payback.payment.visible = false;

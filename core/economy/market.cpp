@@ -58,6 +58,11 @@ std::size_t DrawIndex(Game& game, std::size_t last) {
   return static_cast<std::size_t>(RoundHalfAway(game.random.Next() * static_cast<double>(last)));
 }
 
+// A notice that waited is told only while the trend it announces still runs.
+bool StillRunning(const Data& data, const TrendKind& kind, std::size_t strain) {
+  return RunningTrend(data) == &kind && data.marketstrain.get() == std::to_string(strain);
+}
+
 void MoveTrendingPrice(Data& data, const TrendKind& kind) {
   const int strain = static_cast<int>(LeadingNumber(data.marketstrain.get()));
   if (!InRange(strain, kStrainNames)) return;
@@ -74,13 +79,14 @@ void StartMarketTrend(Game& game) {
   if (!data.marketchange.get().empty()) return;
   const std::size_t strain = DrawIndex(game, kStrainNames.size() - 1);
   const TrendKind& kind = kTrendKinds[DrawIndex(game, kTrendKinds.size() - 1)];
-  game.windows.Announce<Market>(
-      [text = kind.before + std::string(kStrainNames[strain]) + kind.after](Market& notice) {
-        notice.otext.caption = text;
-      });
   data.marketstrain = std::to_string(strain);
   data.marketchange = kind.name;
   data.marketcountdown = std::to_string(kind.steps);
+  game.windows.Announce<Market>(NewsSort::Offer, [&game, &kind, strain](Market& notice) {
+    if (!StillRunning(game.windows.Get<Data>(), kind, strain)) return false;
+    notice.otext.caption = kind.before + std::string(kStrainNames[strain]) + kind.after;
+    return true;
+  });
 }
 
 // The price moves before the count goes down, so a trend of n steps moves the

@@ -2,7 +2,8 @@
 // Market trends: a named, announced run of equal price steps for one strain,
 // one trend at a time, and the small "Market Tips" notice that announces it.
 // The notice holds nothing but its text; any click on it discards it, and the
-// trend runs on without it.
+// trend runs on without it. A notice that waits its turn is told only while its
+// trend still runs, and the next trend's notice takes its place.
 #include "kernel/elements.h"
 #include "kernel/window.h"
 

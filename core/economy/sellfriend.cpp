@@ -31,13 +31,46 @@ std::optional<int> OfferedRow(Game& game, const Stashharvest& stash) {
 }
 
 // The friend pays half as much again as the market most of the time, and up to
-// twice it otherwise. Strains outside the catalogue go at the first one's price.
-Currency OfferedPricePerGram(Game& game, const std::string& name) {
+// twice it otherwise.
+double DrawPriceFactor(Game& game) {
+  const double factor = LeadingNumber(FixedDecimals(game.random.Next() * 2, 2));
+  return factor <= 1.00 ? 1.5 : factor;
+}
+
+// Strains outside the catalogue go at the first one's price.
+Currency OfferedPricePerGram(Game& game, const std::string& name, double factor) {
   const Data& data = game.windows.Get<Data>();
   const double market = LeadingNumber(data.strain[FindStrainIndex(name).value_or(0)].get());
-  double factor = LeadingNumber(FixedDecimals(game.random.Next() * 2, 2));
-  if (factor <= 1.00) factor = 1.5;
   return Currency::FromDouble(factor * market).ToCents();
+}
+
+// The row offered for, or the row that holds its strain once the stash has moved.
+std::optional<int> RowHolding(const Stashharvest& stash, const std::string& name, int offered) {
+  if (stash.strain[offered].get() == name) return offered;
+  for (int row = 0; row < kStashRows; ++row)
+    if (stash.strain[row].get() == name) return row;
+  return std::nullopt;
+}
+
+// An offer that waited is made again for the stash and prices of its turn, or
+// not at all once the stash holds none of the strain.
+bool WriteOffer(Game& game, int offered, const std::string& name, double factor,
+                Sellfriend& offer) {
+  const Stashharvest& stash = game.windows.Get<Stashharvest>();
+  const std::optional<int> row = RowHolding(stash, name, offered);
+  if (!row) return false;
+  const std::string grams = stash.sweight[*row].caption.get();
+  const Currency price = OfferedPricePerGram(game, name, factor);
+  const Currency total = price * Currency::ParseOrZero(grams).ToDouble();
+  offer.friendprice = price.GroupedTwoDecimals();
+  offer.buyoption.visible = true;
+  offer.otext.caption = "A friend has heard that your stash of " + name +
+                        " is some quality weed, he'd like to buy it off you for " +
+                        total.GroupedTwoDecimals() + ".";
+  offer.usingwhat = std::to_string(*row);
+  offer.friendstrain = name;
+  offer.friendgrams = grams;
+  return true;
 }
 
 // The row that holds the offered strain, if it still holds the offered grams.
@@ -56,29 +89,22 @@ std::optional<int> RowStillOffered(const Stashharvest& stash, const Sellfriend& 
 }  // namespace
 
 void OfferFriendPurchase(Game& game) {
-  const Stashharvest& stash = game.windows.Get<Stashharvest>();
-  const std::optional<int> row = OfferedRow(game, stash);
+  const std::optional<int> row = OfferedRow(game, game.windows.Get<Stashharvest>());
   if (!row) return;
-  const std::string name = stash.strain[*row].get();
-  const std::string grams = stash.sweight[*row].caption.get();
-  const Currency price = OfferedPricePerGram(game, name);
-  const Currency total = price * Currency::ParseOrZero(grams).ToDouble();
-  game.windows.Announce<Sellfriend>([=, row = *row](Sellfriend& offer) {
-    offer.friendprice = price.GroupedTwoDecimals();
-    offer.buyoption.visible = true;
-    offer.otext.caption = "A friend has heard that your stash of " + name +
-                          " is some quality weed, he'd like to buy it off you for " +
-                          total.GroupedTwoDecimals() + ".";
-    offer.usingwhat = std::to_string(row);
-    offer.friendstrain = name;
-    offer.friendgrams = grams;
-  });
+  const std::string name = game.windows.Get<Stashharvest>().strain[*row].get();
+  const double factor = DrawPriceFactor(game);
+  game.windows.Announce<Sellfriend>(NewsSort::Offer,
+                                    [&game, offered = *row, name, factor](Sellfriend& offer) {
+                                      return WriteOffer(game, offered, name, factor, offer);
+                                    });
 }
 
+// A notice of what happened always comes up.
 void ShowFriendHarvestNotice(Game& game, std::string text) {
-  game.windows.Announce<Sellfriend>([text = std::move(text)](Sellfriend& notice) {
+  game.windows.Announce<Sellfriend>(NewsSort::Notice, [text = std::move(text)](Sellfriend& notice) {
     notice.buyoption.visible = false;
     notice.otext.caption = text;
+    return true;
   });
 }
 

@@ -3,7 +3,9 @@
 // window also serves as the notice of a harvest a friend bought because the
 // stash had no room; the notice hides the accept button. It keeps its values
 // while hidden and survives the steps and a new game. An offer or notice that
-// comes while the player has not seen the last waits its turn behind it.
+// comes while the player has not seen the last waits its turn behind it; a newer
+// offer takes the place of one waiting, and an offer is made again from the
+// stash and prices of its turn, or not at all once the stash holds none of it.
 #include <string>
 
 #include "kernel/elements.h"

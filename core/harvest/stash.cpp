@@ -43,12 +43,18 @@ std::string SaleMessage(const std::string& what, Currency profit) {
 
 void UpdateStashTotal(Game& game) {
   if (game.windows.Get<Data>().gametype.get() == "sim") return;
-  Currency total;
+  std::vector<std::string> rowGrams;
   for (const Label& grams : game.windows.Get<Stashharvest>().sweight)
-    total = total + Currency::ParseOrZero(grams.caption.get());
+    rowGrams.push_back(grams.caption.get());
   Main1& main1 = game.windows.Get<Main1>();
-  main1.stash.caption = ShortestDecimal(total.ToDouble());
+  main1.stash.caption = StashTotalOf(rowGrams);
   main1.stashshow.caption = main1.stash.caption.get() + "g";
+}
+
+std::string StashTotalOf(const std::vector<std::string>& rowGrams) {
+  Currency total;
+  for (const std::string& grams : rowGrams) total = total + Currency::ParseOrZero(grams);
+  return ShortestDecimal(total.ToDouble());
 }
 
 // The first move always runs, even when the next row is already free.

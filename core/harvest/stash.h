@@ -3,6 +3,7 @@
 // contiguous. Every writer of the rows uses these two.
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "kernel/currency.h"
 
@@ -14,6 +15,8 @@ class Stashharvest;
 // Adds up the grams of the ten rows into the main window's total. A "sim" game
 // keeps a running total of its own harvests there, which this leaves alone.
 void UpdateStashTotal(Game& game);
+// The total as the main window shows it, of the rows' grams as they read.
+std::string StashTotalOf(const std::vector<std::string>& rowGrams);
 
 // Moves the rows below an emptied row up by one, so no free row stands before a
 // held one. Each move rewrites a row's strain, so the total follows as rows move.

@@ -1,6 +1,10 @@
 #include "kernel/file_port.h"
 
+#include <atomic>
 #include <fstream>
+#include <mutex>
+#include <random>
+#include <set>
 #include <system_error>
 
 namespace tamsel {
@@ -44,6 +48,38 @@ class Disk final : public FilePort {
   }
 };
 
+// The folders the games of this program hold; a second lock on one is refused at
+// once, since in one program it could only wait for itself.
+class HeldFolders {
+ public:
+  bool Take(const std::filesystem::path& folder) {
+    const std::scoped_lock guard(mutex_);
+    return held_.insert(folder.lexically_normal()).second;
+  }
+  void Give(const std::filesystem::path& folder) {
+    const std::scoped_lock guard(mutex_);
+    held_.erase(folder.lexically_normal());
+  }
+
+ private:
+  std::mutex mutex_;
+  std::set<std::filesystem::path> held_;
+};
+
+HeldFolders& Held() {
+  static HeldFolders held;
+  return held;
+}
+
+class ProgramLock final : public FolderLock {
+ public:
+  explicit ProgramLock(std::filesystem::path folder) : folder_(std::move(folder)) {}
+  ~ProgramLock() override { Held().Give(folder_); }
+
+ private:
+  std::filesystem::path folder_;
+};
+
 bool WriteAll(OutFile& out, const std::vector<std::string>& lines) {
   for (const std::string& line : lines)
     if (!out.Write(line) || !out.Write("\r\n")) return false;
@@ -52,6 +88,20 @@ bool WriteAll(OutFile& out, const std::vector<std::string>& lines) {
 
 }  // namespace
 
+std::unique_ptr<FolderLock> FilePort::Lock(const std::filesystem::path& folder) {
+  if (!Held().Take(folder)) return nullptr;
+  return std::make_unique<ProgramLock>(folder);
+}
+
+// The program's mark, drawn once, and a count of its writes.
+std::filesystem::path FilePort::TemporaryFor(const std::filesystem::path& file) {
+  static const unsigned mark = std::random_device{}();
+  static std::atomic<unsigned> writes = 0;
+  std::filesystem::path temporary = file;
+  temporary += "." + std::to_string(mark) + "-" + std::to_string(++writes) + kTemporaryEnding;
+  return temporary;
+}
+
 FilePort& DiskFiles() {
   static Disk disk;
   return disk;
@@ -59,11 +109,12 @@ FilePort& DiskFiles() {
 
 std::optional<std::string> ReplaceFileLines(FilePort& files, const std::filesystem::path& file,
                                             const std::vector<std::string>& lines) {
-  std::filesystem::path temporary = file;
-  temporary += kTemporaryEnding;
+  const std::filesystem::path temporary = files.TemporaryFor(file);
   const std::string name = file.filename().string();
-  // One left by a save that was cut off is no part of this one.
-  files.Remove(temporary);
+  // The one name every write took before writes had names of their own: only a
+  // write cut off can have left it.
+  std::filesystem::path shared = file;
+  files.Remove(shared += kTemporaryEnding);
   std::unique_ptr<OutFile> out = files.Create(temporary);
   if (!out) return "The file " + name + " could not be created.";
   const bool written = WriteAll(*out, lines);

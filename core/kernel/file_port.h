@@ -11,6 +11,13 @@
 
 namespace tamsel {
 
+// Held while a game changes files of a folder another game may share; the folder
+// is free again once it goes.
+class FolderLock {
+ public:
+  virtual ~FolderLock() = default;
+};
+
 // A file being written; what it holds counts only once Finish succeeds.
 class OutFile {
  public:
@@ -28,6 +35,13 @@ class FilePort {
   // A port that syncs files to the disk also syncs the folder once the name is changed.
   virtual bool Rename(const std::filesystem::path& from, const std::filesystem::path& to) = 0;
   virtual void Remove(const std::filesystem::path& file) = 0;
+  // The folder to this game alone until the lock goes; another game asking waits for
+  // it. Null when it stayed taken longer than a player should wait. This one keeps
+  // out the other games of this program only; the desktop's keeps out every program.
+  virtual std::unique_ptr<FolderLock> Lock(const std::filesystem::path& folder);
+  // The temporary file a write of file goes through: a name no other write uses, of
+  // this game or another, so that no write takes or clears another's.
+  virtual std::filesystem::path TemporaryFor(const std::filesystem::path& file);
 };
 
 // The real disk.
@@ -37,12 +51,14 @@ FilePort& DiskFiles();
 inline constexpr const char* kTemporaryEnding = ".tmp";
 
 // Replaces file with the lines, each ended by a carriage return and a line feed.
-// On failure the old file is left as it was, and the reason comes back.
+// On failure the old file is left as it was, its temporary file goes, and the
+// reason comes back.
 std::optional<std::string> ReplaceFileLines(FilePort& files, const std::filesystem::path& file,
                                             const std::vector<std::string>& lines);
 
 // Removes the temporary files that writes cut off (by a kill or a power cut) left
-// in the folder.
+// in the folder. Only while holding the folder's lock: every write into it goes
+// through its temporary file under the lock, so what is left then is no live write's.
 void RemoveStaleTemporaries(FilePort& files, const std::filesystem::path& folder);
 
 // The lines of a file without their line ends (a carriage return before the line

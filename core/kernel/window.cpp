@@ -1,5 +1,7 @@
 #include "kernel/window.h"
 
+#include <utility>
+
 #include "kernel/window_registry.h"
 
 namespace tamsel {
@@ -19,10 +21,14 @@ void Window::Hide() {
   registry_->WentAway();
 }
 
+// A window on show that goes to wait has gone all the same: what waited behind
+// it may come.
 void Window::Wait() {
-  visible_ = false;
+  const bool wasVisible = std::exchange(visible_, false);
   waiting_ = true;
-  if (registry_) registry_->WithdrawFocusRequest(*this);
+  if (!registry_) return;
+  registry_->WithdrawFocusRequest(*this);
+  if (wasVisible) registry_->WentAway();
 }
 
 }  // namespace tamsel

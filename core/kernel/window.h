@@ -23,6 +23,8 @@ class Window {
   virtual void Form_Load() {}
   // Runs when the window is discarded, while it still exists.
   virtual void Form_Unload() {}
+  // The game in play ends: what the window still had to tell of it goes untold.
+  virtual void ForgetUntold() {}
 
   bool Visible() const { return visible_; }
   // Shows the window, or shows it again with something new to say: the player has
@@ -37,8 +39,11 @@ class Window {
   // The window has stood in front at the end of an input event since it last
   // showed something new.
   bool Seen() const { return seen_; }
-  // On show or waiting, with something the player has not seen.
-  bool Unseen() const { return (visible_ || waiting_) && !seen_; }
+  // On show or waiting, with something the player has not seen: what it shows,
+  // or more it has to tell after that.
+  bool Unseen() const { return (visible_ || waiting_) && (!seen_ || HasUntold()); }
+  // Whether the window holds more to tell after what it shows.
+  virtual bool HasUntold() const { return false; }
 
   // Tells this creation of a window apart from earlier ones of the same kind.
   std::uint64_t Serial() const { return serial_; }

@@ -35,10 +35,21 @@ void WindowRegistry::EndGame(const std::function<void()>& putAway) {
   ++heldBack_;
   putAway();
   --heldBack_;
-  for (const auto& window : live_)
-    if (window) window->waiting_ = false;
+  for (const auto& window : live_) {
+    if (!window) continue;
+    window->waiting_ = false;
+    window->ForgetUntold();
+  }
   news_.clear();
   ruleOwed_ = false;
+}
+
+// A newer offer takes the place of one that waits, at the back, so what waits
+// stays in the order raised.
+void WindowRegistry::Queue(std::deque<News>& news, News next) {
+  if (next.sort == NewsSort::Offer)
+    std::erase_if(news, [](const News& waiting) { return waiting.sort == NewsSort::Offer; });
+  news.push_back(std::move(next));
 }
 
 void WindowRegistry::WentAway() {

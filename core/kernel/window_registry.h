@@ -14,6 +14,12 @@
 
 namespace tamsel {
 
+// An offer, or a forecast of the market, holds only while its maker would make
+// it: a newer one for the same window takes the place of one still waiting. A
+// notice tells what happened and is always kept: stepping on alone raises only a
+// few (a harvest the stash had no room for empties its plant space).
+enum class NewsSort { Offer, Notice };
+
 class WindowRegistry {
  public:
   WindowRegistry(Game& game, TimerClock& clock) : game_(game), clock_(clock) {}
@@ -62,35 +68,45 @@ class WindowRegistry {
     Get<W>().Hide();
   }
 
-  // Puts something new before the player on a window: `fill` writes it into the
+  // Puts something new before the player on a window: `tell` writes it into the
   // window, which then shows. While the window still holds something the player
   // has not seen, or earlier news for it waits, the news waits its turn behind it.
+  // `tell` runs when the news comes up, so an offer is made from what holds then;
+  // one its maker would no longer make writes nothing and returns false, and the
+  // next news takes its turn.
   template <class W>
-  void Announce(std::function<void(W&)> fill) {
-    auto show = [this, fill = std::move(fill)] {
+  void Announce(NewsSort sort, std::function<bool(W&)> tell) {
+    auto show = [this, tell = std::move(tell)] {
       W& window = Get<W>();
-      fill(window);
+      if (!tell(window)) return false;
       window.Show();
+      return true;
     };
     const W* window = Find<W>();
     if ((window && window->Unseen()) || HasNews<W>())
-      NewsFor(KindOf<W>()).push_back(std::move(show));
+      Queue(NewsFor(KindOf<W>()), {sort, std::move(show)});
     else
       show();
   }
   template <class W>
   bool HasNews() const {
-    const std::size_t kind = KindOf<W>();
-    return kind < news_.size() && !news_[kind].empty();
+    return NewsWaiting<W>() > 0;
   }
-  // Shows the first news that waits for the window.
+  template <class W>
+  std::size_t NewsWaiting() const {
+    const std::size_t kind = KindOf<W>();
+    return kind < news_.size() ? news_[kind].size() : 0;
+  }
+  // Tells the first news that waits for the window and still holds; what no
+  // longer holds goes unseen, as its maker would not make it now.
   template <class W>
   void ShowNews() {
-    if (!HasNews<W>()) return;
-    std::deque<std::function<void()>>& news = NewsFor(KindOf<W>());
-    const std::function<void()> show = std::move(news.front());
-    news.pop_front();
-    show();
+    const std::size_t kind = KindOf<W>();
+    while (kind < news_.size() && !news_[kind].empty()) {
+      const std::function<bool()> show = std::move(news_[kind].front().show);
+      news_[kind].pop_front();
+      if (show()) return;
+    }
   }
 
   // Asks the desktop to give a window the focus; it does so once the event that
@@ -126,9 +142,9 @@ class WindowRegistry {
     showWatcher_ = std::move(watcher);
   }
 
-  // The game the windows belong to ends (a load, a new game, the exit): nothing
-  // that waits in it comes back, no news of it is told, and the waiting rule holds still while
-  // `putAway` puts its windows away.
+  // The game the windows belong to ends (a load, a new game, the exit, the
+  // lender's game over): nothing that waits in it comes back, no news of it is
+  // told, and the waiting rule holds still while `putAway` puts its windows away.
   void EndGame(const std::function<void()>& putAway);
 
   // Frees discarded windows. A handler may discard its own window, so they are
@@ -151,11 +167,16 @@ class WindowRegistry {
   }
   void Adopt(std::size_t kind, std::unique_ptr<Window> window);
   void Drop(std::size_t kind);
+  struct News {
+    NewsSort sort;
+    std::function<bool()> show;  // whether it showed
+  };
   void RunWaitingRule();
-  std::deque<std::function<void()>>& NewsFor(std::size_t kind) {
+  std::deque<News>& NewsFor(std::size_t kind) {
     if (kind >= news_.size()) news_.resize(kind + 1);
     return news_[kind];
   }
+  static void Queue(std::deque<News>& news, News next);
 
   inline static std::size_t nextKind_ = 0;
   Game& game_;
@@ -174,7 +195,7 @@ class WindowRegistry {
   std::vector<std::unique_ptr<Window>> live_;
   std::vector<std::unique_ptr<Window>> discarded_;
   // Per kind of window, what is still to be told on it, in the order it came.
-  std::vector<std::deque<std::function<void()>>> news_;
+  std::vector<std::deque<News>> news_;
 };
 
 }  // namespace tamsel

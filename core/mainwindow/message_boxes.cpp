@@ -1,5 +1,6 @@
 #include "mainwindow/message_boxes.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "economy/dealer.h"
@@ -16,7 +17,35 @@
 
 namespace tamsel {
 
+namespace {
+
+// A box that holds a text the player has not read keeps it, and the new text
+// waits its turn behind it. Returns whether it does.
+bool WaitsBehindUnreadText(MessageWindow* box, std::string& text) {
+  if (!box || !box->Unseen()) return false;
+  box->Queue(std::move(text));
+  return true;
+}
+
+}  // namespace
+
+// A text raised again is told once, in the place of its latest raising.
+void MessageWindow::Queue(std::string text) {
+  if (text == otext.caption.get()) return;
+  std::erase(waitingTexts, text);
+  waitingTexts.push_back(std::move(text));
+}
+
+bool MessageWindow::TellNext() {
+  if (waitingTexts.empty()) return false;
+  otext.caption = std::move(waitingTexts.front());
+  waitingTexts.pop_front();
+  Show();
+  return true;
+}
+
 void ShowOrdinaryMessage(Game& game, std::string text) {
+  if (WaitsBehindUnreadText(game.windows.Find<Omsgbox>(), text)) return;
   Omsgbox& box = game.windows.Get<Omsgbox>();
   box.otext.caption = std::move(text);
   box.Show();
@@ -25,10 +54,7 @@ void ShowOrdinaryMessage(Game& game, std::string text) {
 
 void ShowImportantMessage(Game& game, std::string text) {
   WindowRegistry& windows = game.windows;
-  Imsgbox* shown = windows.Find<Imsgbox>();
-  if (shown && shown->Visible() && !shown->Seen()) {
-    shown->waitingTexts.push_back(std::move(text));  // the first is still unseen
-  } else {
+  if (!WaitsBehindUnreadText(windows.Find<Imsgbox>(), text)) {
     Imsgbox& box = windows.Get<Imsgbox>();
     box.otext.caption = std::move(text);
     box.Show();
@@ -37,13 +63,15 @@ void ShowImportantMessage(Game& game, std::string text) {
   KeepDialogFocus(game);
 }
 
+void PutAwayMessages(WindowRegistry& windows) {
+  // The ordinary box stays loaded, with its last text.
+  if (Omsgbox* ordinary = windows.Find<Omsgbox>()) ordinary->Hide();
+  windows.Discard<Imsgbox, Dealer, Market, Sellfriend, Scientist>();
+}
+
 void DiscardMessages(Game& game) {
   WindowRegistry& windows = game.windows;
-  // The ordinary box stays loaded, with its last text.
-  windows.EndGame([&windows] {
-    if (Omsgbox* ordinary = windows.Find<Omsgbox>()) ordinary->Hide();
-    windows.Discard<Imsgbox, Dealer, Market, Sellfriend, Scientist>();
-  });
+  windows.EndGame([&windows] { PutAwayMessages(windows); });
 }
 
 void Omsgbox::Form_Load() {
@@ -55,10 +83,15 @@ void Omsgbox::Form_Load() {
   }
 }
 
+// The next text that waits comes up in the box's place; it makes way for the
+// loan window the reminder brings back, and waits behind it.
 void Omsgbox::Form_Click() {
   if (otext.caption.get() == "You have not entered an amount to pay back.")
     game_.windows.Show<Payback>();
-  Hide();
+  if (TellNext())
+    KeepDialogFocus(game_);
+  else
+    Hide();
 }
 
 void Omsgbox::Form_LostFocus() { KeepDialogFocus(game_); }
@@ -73,13 +106,7 @@ void Imsgbox::Form_Load() {
 }
 
 void Imsgbox::Form_Click() {
-  if (waitingTexts.empty()) {
-    game_.windows.Discard<Imsgbox>();
-    return;
-  }
-  otext.caption = std::move(waitingTexts.front());
-  waitingTexts.pop_front();
-  Show();
+  if (!TellNext()) game_.windows.Discard<Imsgbox>();
 }
 
 void Imsgbox::Form_LostFocus() { KeepDialogFocus(game_); }

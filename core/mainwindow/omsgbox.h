@@ -1,8 +1,9 @@
 #pragma once
-// The ordinary message box. A click hides it and it keeps its last text; it gives
-// way to the important box and to a few dialogs, and otherwise keeps the focus.
-// A message that comes while the important box is up waits behind it unseen, and
-// shows once the player has dismissed what is in front.
+// The ordinary message box. A click shows the next text that waits, or hides the
+// box, which keeps its last text; it gives way to the important box and to a few
+// dialogs, and otherwise keeps the focus. A message that comes while the
+// important box is up waits behind it unseen, and shows once the player has
+// dismissed what is in front.
 #include "mainwindow/message_window.h"
 
 namespace tamsel {

@@ -4,6 +4,8 @@
 // line order (so each element's change rule runs), what the file does not carry
 // is rebuilt, and the main window takes over with one step to come.
 #include <array>
+#include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -15,6 +17,7 @@
 #include "harvest/breedinglab.h"
 #include "harvest/stash.h"
 #include "harvest/stashharvest.h"
+#include "kernel/file_port.h"
 #include "mainwindow/advice_line.h"
 #include "mainwindow/main1.h"
 #include "mainwindow/message_boxes.h"
@@ -155,6 +158,13 @@ void RedrawReadouts(Game& game, const std::string& title) {
     for (int slot = 0; slot < 3; ++slot) main1.pph[slot].caption = data.ph[slot].get();
 }
 
+std::string LoadRefusal(const std::filesystem::path& file) {
+  const std::optional<int> line = RefusedLineOf(file);
+  if (!line) return "This saved game cannot be loaded.";
+  return "This saved game cannot be loaded: line " + std::to_string(*line) +
+         " holds a value the game cannot keep.";
+}
+
 }  // namespace
 
 std::string Savingloading::SelectedTitle() const {
@@ -170,8 +180,11 @@ void Savingloading::load_Click() {
     Show();
     return;
   }
-  // Whatever an earlier run left in the staging file, it starts at rest.
-  SetScratchAtRest();
+  // Whatever an earlier run left in the staging file, it starts at rest; the load
+  // itself keeps its lines in memory, so another game holding the folder only
+  // leaves this for the next save.
+  if (const std::unique_ptr<FolderLock> lock = LockDataFolder(*game_.files, game_.folders))
+    SetScratchAtRest();
   // A title the save could not write again stays on the list, but is not played.
   if (!IsSavedGameTitle(title)) {
     ShowOrdinaryMessage(game_, "The saved game '" + title +
@@ -180,10 +193,10 @@ void Savingloading::load_Click() {
     Show();
     return;
   }
-  const std::optional<std::vector<std::string>> lines =
-      ReadSavedGame(game_.folders.Data(title + ".txt"));
+  const std::filesystem::path file = game_.folders.Data(title + ".txt");
+  const std::optional<std::vector<std::string>> lines = ReadSavedGame(file);
   if (!lines) {
-    ShowOrdinaryMessage(game_, "This saved game cannot be loaded.");
+    ShowOrdinaryMessage(game_, LoadRefusal(file));
     Show();
     return;
   }

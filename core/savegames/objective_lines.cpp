@@ -6,7 +6,6 @@
 namespace tamsel {
 namespace {
 
-constexpr int kClockLine = 77;
 constexpr int kFirstObjectiveLine = 319;
 constexpr int kFirstTitleLine = 326;
 // Every title but the top one has a line.

@@ -19,6 +19,8 @@ int HeldTitle(const std::array<TitleColour, kTitleCount>& colours);
 // the game's hours give, and the title held no higher than that count.
 bool ObjectiveLinesAgree(const std::vector<std::string>& plain);
 
+// The line of the game's clock in hours.
+inline constexpr int kClockLine = 77;
 // The line of the count, which the message of a disagreement names.
 inline constexpr int kAchievementCountLine = 334;
 

@@ -52,6 +52,9 @@ constexpr std::size_t kStrainNameLength = 20;
 constexpr std::size_t kCrossNameLength = 2 * kStrainNameLength + 3;
 // The game's own captions: stages, pot sizes, lamps, light cycles, "Day 12".
 constexpr std::size_t kCaptionLength = 64;
+// The first plant tab shows its day label with the day phase, " (Night)" at the
+// longest, and the load brings that tab to the front: the caption must still fit.
+constexpr std::size_t kDayLabelLength = kCaptionLength - std::string_view(" (Night)").size();
 constexpr int kLongestCountdown = 120;  // the last payment's 60 days
 constexpr std::string_view kPictureFolderCharacters =
     "0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
@@ -199,7 +202,7 @@ constexpr std::array kRuns{
     LINES(3, &Of<Main1>(game).ppot[i].caption, kCaption),
     LINES(3, &Of<Main1>(game).ppotency[i].caption, kCounter),
     LINES(3, &Of<Main1>(game).phealth[i].value, kHealthBar),
-    LINES(2, &Of<Main1>(game).pdays[i].caption, kCaption),
+    LINES(2, &Of<Main1>(game).pdays[i].caption, Printable(kDayLabelLength)),
     LINES(1, &Of<Main1>(game).psex[2].caption, kCaption),
     LINES(3, &Of<Main1>(game).psex[i].caption, kCaption),
     LINES(3, &Of<Main1>(game).pwater[i].caption, Number(0, kHourBound)),

@@ -22,6 +22,11 @@ bool IsListEntry(std::string_view entry) {
   return entry.empty() || entry == kFreeSlot || IsSavedGameTitle(entry);
 }
 
+std::unique_ptr<FolderLock> LockDataFolder(FilePort& files, const Folders& folders) {
+  folders.Data("");  // made on first use
+  return files.Lock(folders.DataFolder());
+}
+
 SavedGameList ReadSavedGameList(const Folders& folders) {
   const std::vector<std::string> lines = ReadFileLines(folders.Data(kListFile));
   SavedGameList slots;

@@ -2,6 +2,7 @@
 // The list of ten saved games, "tg.txt" in the data folder: one line per save slot,
 // the game's title or a single blank for a free slot.
 #include <array>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -9,6 +10,7 @@
 namespace tamsel {
 
 class FilePort;
+class FolderLock;
 class Folders;
 
 inline constexpr int kSaveSlots = 10;
@@ -23,6 +25,12 @@ bool IsSavedGameTitle(std::string_view title);
 // A slot of the list a saved game can copy: a title, or a free slot (a blank, or
 // a line left empty by hand).
 bool IsListEntry(std::string_view entry);
+
+// The data folder to this game alone while the lock lives; null when another game
+// kept it too long. Another game of the player's may share the folder: every write
+// into it happens under the lock, and a list read under it is replaced within the
+// same hold, so that no save drops another's title.
+std::unique_ptr<FolderLock> LockDataFolder(FilePort& files, const Folders& folders);
 
 // A missing file or missing lines read as free slots.
 SavedGameList ReadSavedGameList(const Folders& folders);

@@ -41,6 +41,10 @@ std::string SaveFailure(const std::string& reason) {
   return "Your game could not be saved. " + reason;
 }
 
+constexpr const char* kFolderTaken =
+    "Another game is saving into the same folder and did not finish; nothing was changed. "
+    "Please try again.";
+
 }  // namespace
 
 Savingloading::Savingloading(Game& game) : Window(game) {
@@ -48,11 +52,24 @@ Savingloading::Savingloading(Game& game) : Window(game) {
 }
 
 // A missing or short list reads as free slots.
-void Savingloading::Form_Load() {
-  const SavedGameList slots = ReadSavedGameList(game_.folders);
+void Savingloading::Form_Load() { ShowList(ReadSavedGameList(game_.folders)); }
+
+void Savingloading::ShowList(const SavedGameList& slots) {
+  gamelist.items.clear();
   for (int slot = 0; slot < kSaveSlots; ++slot) listd[slot] = slots[slot];
   for (const Text& slot : listd)
     if (slot.get() != kFreeSlot) gamelist.items.push_back(slot.get());
+}
+
+// Another game on the folder may have saved since the window read the list; the
+// entry chosen stays chosen while the list still names it.
+void Savingloading::ReadListAfresh() {
+  const std::string chosen = SelectedTitle();
+  ShowList(ReadSavedGameList(game_.folders));
+  const auto entry = std::find(gamelist.items.begin(), gamelist.items.end(), chosen);
+  gamelist.ListIndex = chosen.empty() || entry == gamelist.items.end()
+                           ? -1
+                           : static_cast<int>(entry - gamelist.items.begin());
 }
 
 void Savingloading::newgamet_Change() {
@@ -69,10 +86,25 @@ void Savingloading::save_Click() {
   Main1& main1 = game_.windows.Get<Main1>();
   main1.plants.Tab = 0;
   CopyTabCaptionsToHeaders(main1);
-  if (currentgame.get() != kUntitled)
+  const bool update = currentgame.get() != kUntitled;
+  if (!update) TakeChosenTitle();
+  // Held from reading the list to replacing it, so two games never interleave.
+  const std::unique_ptr<FolderLock> lock = LockDataFolder(*game_.files, game_.folders);
+  if (!lock) {
+    ShowOrdinaryMessage(game_, SaveFailure(kFolderTaken));
+    return;
+  }
+  ReadListAfresh();
+  if (update)
     UpdateCurrentGame();
   else
     SaveNewGame();
+}
+
+// The entry the player chose in the list as it was shown, when no title is typed.
+void Savingloading::TakeChosenTitle() {
+  const std::string chosen = SelectedTitle();
+  if (!IsFree(chosen) && newgamet.get().empty()) newgamet = chosen;
 }
 
 void Savingloading::UpdateCurrentGame() {
@@ -86,10 +118,6 @@ void Savingloading::UpdateCurrentGame() {
 }
 
 void Savingloading::SaveNewGame() {
-  const int chosen = gamelist.ListIndex;
-  if (chosen >= 0 && chosen < static_cast<int>(gamelist.items.size()) &&
-      !IsFree(gamelist.items[chosen]) && newgamet.get().empty())
-    newgamet = gamelist.items[chosen];
   const std::string title = newgamet;
   if (const std::optional<std::string> refusal = NewTitleRefusal(title)) {
     ShowOrdinaryMessage(game_, *refusal);
@@ -161,7 +189,7 @@ std::optional<std::string> Savingloading::WriteGame() {
   for (int slot = 0; slot < kSaveSlots; ++slot)
     if (!IsListEntry(lines[slot])) lines[slot] = kFreeSlot;
   std::optional<std::string> failure;
-  if (const std::optional<int> line = LineThatCannotLoad(lines))
+  if (const std::optional<int> line = LineASavedGameCannotHold(lines))
     failure = "The game holds a value that a saved game cannot keep (line " +
               std::to_string(*line) + ").";
   else if (const auto scrambled = ScrambleLines(lines))

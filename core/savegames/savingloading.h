@@ -56,10 +56,14 @@ class Savingloading : public Window {
   void close_MouseUp() { closeimage.visible = false; }
 
  private:
+  void ShowList(const SavedGameList& slots);
+  void ReadListAfresh();
+  void TakeChosenTitle();
   void UpdateCurrentGame();
   void SaveNewGame();
   std::optional<std::string> NewTitleRefusal(const std::string& title) const;
-  // Writes the game under saveFileName; the reason when it could not.
+  // Writes the game under saveFileName; the reason when it could not. These and the
+  // staging file's reset run while the data folder is locked.
   std::optional<std::string> WriteGame();
   // The same for a new title, with the list that names it.
   std::optional<std::string> WriteNewGame();

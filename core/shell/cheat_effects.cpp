@@ -1,5 +1,6 @@
 #include "shell/cheat_effects.h"
 
+#include <memory>
 #include <string_view>
 
 #include "climate/equipment.h"
@@ -7,6 +8,7 @@
 #include "economy/strainsgrown.h"
 #include "game/game.h"
 #include "harvest/breedinglab.h"
+#include "kernel/file_port.h"
 #include "mainwindow/main1.h"
 #include "savegames/saved_game_list.h"
 #include "savegames/savingloading.h"
@@ -21,9 +23,16 @@ void MarkGrown(Game& game, std::string_view strain) {
     game.windows.Get<Strainsgrown>().bold[*index] = true;
 }
 
-// The saved-games window reads the list again when next shown.
-void RewriteSavedGameList(Game& game, const SavedGameList& slots) {
-  WriteSavedGameList(*game.files, game.folders, slots);
+// The list is read and replaced within one hold of the data folder, so a save of
+// another game on the folder is not lost; the saved-games window reads the list
+// again when next shown.
+template <class Change>
+void RewriteSavedGameList(Game& game, Change change) {
+  if (const std::unique_ptr<FolderLock> lock = LockDataFolder(*game.files, game.folders)) {
+    SavedGameList slots = ReadSavedGameList(game.folders);
+    change(slots);
+    WriteSavedGameList(*game.files, game.folders, slots);
+  }
   game.windows.Discard<Savingloading>();
 }
 
@@ -48,15 +57,11 @@ void ResetBredStrains(Game& game) {
 // Slots 1 to 9 are read in full before the file is opened for writing, so the
 // list is never left empty.
 void ClearLastSaveSlot(Game& game) {
-  SavedGameList slots = ReadSavedGameList(game.folders);
-  slots.back() = kFreeSlot;
-  RewriteSavedGameList(game, slots);
+  RewriteSavedGameList(game, [](SavedGameList& slots) { slots.back() = kFreeSlot; });
 }
 
 void ResetSavedGameList(Game& game) {
-  SavedGameList slots;
-  slots.fill(kFreeSlot);
-  RewriteSavedGameList(game, slots);
+  RewriteSavedGameList(game, [](SavedGameList& slots) { slots.fill(kFreeSlot); });
 }
 
 void ShowStateStore(Game& game) { game.windows.Show<Data>(); }

@@ -42,6 +42,9 @@ void SaveNewsCache(Game& game) {
   Main1& main1 = game.windows.Get<Main1>();
   const std::string newsText = main1.newsinfo.caption.get();
   const std::string newsLinkUrl = main1.url.get();
+  // Every write into the data folder holds it, so no save takes these for leftovers.
+  const std::unique_ptr<FolderLock> lock = LockDataFolder(*game.files, game.folders);
+  if (!lock) return;
   ReplaceFileLines(*game.files, game.folders.Data("\\liveupdate.txt"), {newsText});
   ReplaceFileLines(*game.files, game.folders.Data("\\url.txt"), {newsLinkUrl});
 }

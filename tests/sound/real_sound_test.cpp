@@ -39,6 +39,15 @@ constexpr int kSound = 300;
 constexpr int kQuiet = 50;
 constexpr int kSilentStretch = SoundServer::kRate * 3 / 2;
 constexpr std::chrono::milliseconds kCheckedLimit{3 * kPatienceMs};
+// Paused music goes on within a few seconds, the track loaded afresh at the most; each pause
+// below is longer, so a track held back by the time it was paused comes too late.
+constexpr int kGoesOnMs = 5000;
+constexpr int kLongPause = SoundServer::kRate * 8;
+// Far enough into a track that music going on from its start is told from music going on
+// from there, long before the child's own wait for it.
+constexpr long long kPausedAtMs = 10000;
+// How soon the output rests once nothing plays.
+constexpr int kRestMs = 10000;
 
 // The pids of the test's own child processes.
 std::vector<pid_t> Children() {
@@ -81,6 +90,45 @@ class RealSound : public ::testing::Test {
     ASSERT_TRUE(QTest::qWaitFor([&] { return music.backend() != QtMusic::Backend::Checking; },
                                 kCheckedLimit.count() + kPatienceMs));
     ASSERT_EQ(music.backend(), QtMusic::Backend::Ready);
+  }
+
+  // The media child killed: the next sounds after the back-off start a new one, which goes on
+  // with the music as it was; the first sound heard comes from it, after that.
+  void ReplaceTheChild() {
+    const std::vector<pid_t> child = ChildrenWith(MediaChild::kArgument);
+    ASSERT_EQ(child.size(), 1u);
+    ::kill(child[0], SIGKILL);
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+      PlaySoundEffect(game, "\\12.wav");
+      return server.Hears(kSound, 1000);
+    }, 4 * kPatienceMs));
+    EXPECT_NE(ChildrenWith(MediaChild::kArgument), child);
+  }
+  // The music is heard within a few seconds of the player's `press`, and plays `track`: the
+  // player's timer, ticking on, finds it playing and leaves it. The wait is kept as `key`.
+  void GoesOnWith(const std::function<void()>& press, std::string track, const char* key) {
+    QElapsedTimer pressed;
+    pressed.start();
+    press();
+    EXPECT_TRUE(server.Hears(kSound, kGoesOnMs));
+    RecordProperty(key, static_cast<int>(pressed.elapsed()));
+    desktop.clock.Advance(3000);
+    desktop.clock.Advance(3000);
+    EXPECT_EQ(music.State(), MusicState::Playing);
+    EXPECT_EQ(player().txtSong, track);
+  }
+
+  // The music heard goes on from `pausedMs` into its track: the child soon says it has
+  // played past there. How far from there it went on, by the child's word less the time
+  // since, is kept as `key`.
+  void GoesOnFrom(long long pausedMs, const char* key) {
+    QElapsedTimer heard;
+    heard.start();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return media.PositionMs() > pausedMs; }, kGoesOnMs))
+        << "still at " << media.PositionMs() << " ms, paused at " << pausedMs << " ms";
+    const long long wentOnFrom = media.PositionMs() - heard.elapsed();
+    RecordProperty(key, static_cast<int>(wentOnFrom - pausedMs));
+    EXPECT_NEAR(wentOnFrom, pausedMs, 2000);
   }
 
   FrmPlayer& player() { return game.windows.Get<FrmPlayer>(); }
@@ -287,6 +335,65 @@ TEST_F(CheckedSound, TheSoundComesBackWithItsServer) {
   EXPECT_EQ(lines.back(), 1);
 }
 
+// Paused music goes on within a few seconds of the player's Pause, the track it was, from
+// where it was: paused before it had got going, or replayed paused by a new child after the
+// old one was killed.
+TEST_F(CheckedSound, PausedMusicGoesOnAtOnceWithItsTrack) {
+  const struct {
+    const char* how;
+    const char* key;
+    const char* fromKey;
+    std::function<void()> pause;
+    // What befalls the music while paused, once the old child has said where it stood.
+    std::function<void()> whilePaused;
+  } cases[] = {
+      {"paused, the child killed, a new child", "GoesOnMsInANewChild", "FromPauseMsInANewChild",
+       [this] {
+         ASSERT_TRUE(QTest::qWaitFor([&] { return media.PositionMs() >= kPausedAtMs; }, 2 * kPatienceMs));
+         player().cmdPause_Click();
+         ASSERT_TRUE(Silent());
+       },
+       [this] {
+         ReplaceTheChild();
+         EXPECT_EQ(music.State(), MusicState::Paused);
+       }},
+      {"Next, then Pause at once", "GoesOnMsAfterNext", "FromPauseMsAfterNext",
+       [this] {
+         menu().nexttrack_Click();
+         player().cmdPause_Click();
+       },
+       [] {}},
+  };
+  player();
+  ASSERT_TRUE(Hears());
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.how);
+    menu().nexttrack_Click();
+    ASSERT_TRUE(Hears());
+    c.pause();
+    const long long paused = media.PositionMs();
+    c.whilePaused();
+    ASSERT_TRUE(server.FallsSilent(kLongPause, kQuiet));
+    GoesOnWith([this] { player().cmdPause_Click(); }, player().txtSong, c.key);
+    GoesOnFrom(paused, c.fromKey);
+  }
+  EXPECT_EQ(lines.lost(), 0);
+}
+
+// With the music off the game holds no running stream on the sound server: the output rests
+// between the effects, and wakes for the next effect and for the music.
+TEST_F(CheckedSound, TheOutputRestsWhileTheMusicIsOff) {
+  player();
+  ASSERT_TRUE(Hears());
+  menu().musicon_Click();
+  EXPECT_TRUE(server.Suspends(kRestMs));
+  PlaySoundEffect(game, "\\12.wav");
+  EXPECT_TRUE(Hears());
+  EXPECT_TRUE(server.Suspends(kRestMs));
+  menu().musicon_Click();
+  EXPECT_TRUE(Hears());
+}
+
 // How the player rests the music while the sound server goes: the same control rests it,
 // and brings it back when used again.
 struct Rest {
@@ -308,8 +415,8 @@ class RestingMusic : public CheckedSound, public ::testing::WithParamInterface<R
 
 // The server goes while the music rests, off or paused, and is back 5 s later: the steps'
 // sound comes back within a minute (a child whose output went is ended, and a new one
-// plays), and the music rests on until the player brings it back. What the player is told
-// of the loss, he hears undone.
+// plays), and the music rests on until the player brings it back, at once, with the first
+// track. What the player is told of the loss, he hears undone.
 TEST_P(RestingMusic, TheStepsSoundComesBackWithItsServer) {
   player();
   ASSERT_TRUE(Hears());
@@ -328,11 +435,9 @@ TEST_P(RestingMusic, TheStepsSoundComesBackWithItsServer) {
   // Now that the music is known silent, what is heard is the step's sound.
   Step();
   EXPECT_TRUE(Hears());
-  EXPECT_TRUE(Silent());
+  EXPECT_TRUE(server.FallsSilent(kLongPause, kQuiet));
   EXPECT_EQ(music.State(), GetParam().state);
-  GetParam().toggle(menu(), player());
-  EXPECT_TRUE(Hears());
-  EXPECT_EQ(music.State(), MusicState::Playing);
+  GoesOnWith([this] { GetParam().toggle(menu(), player()); }, "track1.wma", "GoesOnMs");
   EXPECT_EQ(lines.lost(), lines.back());
 }
 
@@ -436,7 +541,7 @@ bool ChildFindings(const QString& folder) {
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);
-  for (const char* needed : {"pulseaudio", "parec"})
+  for (const char* needed : {"pulseaudio", "parec", "pactl"})
     if (QStandardPaths::findExecutable(needed).isEmpty()) {
       printf("%s is missing: no sound server to play into\n", needed);
       return 77;

@@ -31,12 +31,18 @@ bool SoundServer::Start() {
   server_.setStandardOutputFile(folder_ + "/server.log", QIODevice::Append);
   server_.setStandardErrorFile(folder_ + "/server.log", QIODevice::Append);
   server_.start("pulseaudio", {"-n", "--daemonize=no", "--exit-idle-time=-1", "--use-pid-file=no",
-                               "-L", "module-null-sink sink_name=out",
+                               "-L", "module-null-sink sink_name=out", "-L", "module-suspend-on-idle timeout=1",
                                "-L", "module-native-protocol-unix socket=" + socket() + " auth-anonymous=1"});
   qputenv("PULSE_SERVER", ("unix:" + socket()).toLocal8Bit());
   if (!Eventually([this] { return QFile::exists(socket()); })) return false;
   // The meter follows the server: a killed server ends it.
   if (meter_.state() != QProcess::NotRunning) meter_.waitForFinished();
+  return StartMeter();
+}
+
+bool SoundServer::StartMeter() {
+  // Half a sample left by the last meter would put every sample of the next one out of step.
+  pending_.clear();
   meter_.start("parec", {"-d", "out.monitor", "--raw", "--format=s16le", "--channels=1",
                          "--rate=" + QString::number(kRate), "--latency-msec=20"});
   return meter_.waitForStarted();
@@ -75,6 +81,17 @@ bool SoundServer::FallsSilent(int samples, int level) {
       if (heard_[at] >= level) quietFrom = at + 1;
     return heard_.size() >= quietFrom + samples;
   });
+}
+
+bool SoundServer::Suspends(int patienceMs) {
+  meter_.kill();
+  meter_.waitForFinished();
+  const bool suspended = QTest::qWaitFor([] {
+    QProcess sinks;
+    sinks.start("pactl", {"list", "sinks", "short"});
+    return sinks.waitForFinished() && sinks.readAllStandardOutput().contains("SUSPENDED");
+  }, patienceMs);
+  return StartMeter() && suspended;
 }
 
 bool SoundServer::Hears(int level, int patienceMs) {

@@ -1,6 +1,7 @@
 #pragma once
 // A PulseAudio server of the test's own with a silent output, and a meter on that output:
-// what the game plays there can be heard, or found silent, by its samples.
+// what the game plays there can be heard, or found silent, by its samples. The output
+// suspends a second after nothing plays into it, as desktops have it, unless listened to.
 #include <QByteArray>
 #include <QProcess>
 #include <QString>
@@ -24,11 +25,15 @@ class SoundServer {
   bool FallsSilent(int samples, int level);
   // Whether a sample above `level` comes within `patienceMs`.
   bool Hears(int level, int patienceMs);
+  // Whether the output comes to suspend within `patienceMs`, so no stream of the game runs
+  // on it. The meter, which keeps it awake, stops meanwhile and then listens again.
+  bool Suspends(int patienceMs);
 
   static constexpr int kRate = 8000;
 
  private:
   void Read();
+  bool StartMeter();
   QString socket() const { return folder_ + "/native"; }
 
   QString folder_;

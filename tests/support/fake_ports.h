@@ -12,6 +12,7 @@
 #include "game/game.h"
 #include "mainwindow/main1.h"
 #include "mainwindow/newgame.h"
+#include "mainwindow/omsgbox.h"
 #include "store/data.h"
 #include "store/strain_catalogue.h"
 
@@ -140,6 +141,14 @@ struct TestGame {
   // so the main window's new-game prompt does not drop a store a test has set up.
   Newgame& newgame = game.windows.Get<Newgame>();
 };
+
+// What the ordinary box was told last: the text it shows, or the last of those
+// that wait behind it. A test that acts again before the player has read the box
+// checks what its latest action said.
+inline std::string LastOrdinaryText(Game& game) {
+  const Omsgbox& box = game.windows.Get<Omsgbox>();
+  return box.waitingTexts.empty() ? box.otext.caption.get() : box.waitingTexts.back();
+}
 
 // A fresh game whose chance is real but repeatable, for tests that drive whole
 // steps without scripting every draw.

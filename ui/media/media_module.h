@@ -8,10 +8,11 @@ namespace tamsel {
 
 // A music player that also says how far into its track it is, and whether the back-end gave
 // up on it: a track that plays but gets no further, or fails, has lost its sound output
-// unless the track itself is bad.
+// unless the track itself is bad. It can start the track it opened last further in.
 class TrackPlayer : public MusicPort {
  public:
   virtual long long PositionMs() const = 0;
+  virtual void StartAt(long long positionMs) = 0;
   virtual bool Failed() const = 0;
 };
 

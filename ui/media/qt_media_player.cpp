@@ -14,9 +14,14 @@ namespace tamsel {
 
 QtMediaPlayer::QtMediaPlayer() {
   player_.setAudioOutput(&output_);
+  // Only playing moves a track past its start; taking it there while paused does not.
+  QObject::connect(&player_, &QMediaPlayer::positionChanged, [this](qint64 position) {
+    if (player_.playbackState() == QMediaPlayer::PlayingState && position > startMs_) started_ = true;
+  });
   QObject::connect(&player_, &QMediaPlayer::mediaStatusChanged, [this](auto status) {
     // Loaded, or found unplayable: the back-end holds the file open or never will.
     if (status >= QMediaPlayer::LoadedMedia) links_.reset();
+    if (status == QMediaPlayer::BufferedMedia) GoToStart();
   });
   // The start-up checks of the test scripts wait for this line.
   if (qEnvironmentVariableIsSet("TAMSEL_TRACE_STARTUP"))
@@ -54,11 +59,64 @@ std::filesystem::path QtMediaPlayer::Playable(const std::filesystem::path& file)
 }
 
 void QtMediaPlayer::Open(const std::filesystem::path& file) {
-  // Opening the track that is already loaded would only replay it, which GStreamer at
-  // times does in silence after a stop: the track is loaded afresh.
+  file_ = file;
+  startMs_ = 0;
+  Load();
+}
+
+// Opening the track that is already loaded would only replay it, which GStreamer at times
+// does in silence after a stop: the track is loaded afresh, to play from its start.
+void QtMediaPlayer::Load() {
+  started_ = false;
+  startDue_ = startMs_ > 0;
+  TakeOutput();
   player_.setSource(QUrl());
-  player_.setSource(QUrl::fromLocalFile(ToQString(Playable(file))));
+  player_.setSource(QUrl::fromLocalFile(ToQString(Playable(file_))));
   player_.play();
+}
+
+void QtMediaPlayer::StartAt(long long positionMs) {
+  startMs_ = positionMs;
+  started_ = false;
+  startDue_ = true;
+  if (player_.mediaStatus() == QMediaPlayer::BufferedMedia) GoToStart();
+}
+
+void QtMediaPlayer::GoToStart() {
+  if (!startDue_) return;
+  startDue_ = false;
+  player_.setPosition(startMs_);
+}
+
+// A track not yet taken to its start, or not played since, stands at its start.
+long long QtMediaPlayer::PositionMs() const { return started_ ? player_.position() : startMs_; }
+
+// GStreamer's output, held paused since before its track first played, takes the time
+// paused for time played and plays that much silence first: such a track is loaded afresh,
+// to play from where it stood.
+void QtMediaPlayer::Play() {
+  if (player_.playbackState() == QMediaPlayer::PausedState && !started_) return Load();
+  TakeOutput();
+  player_.play();
+}
+
+void QtMediaPlayer::Pause() {
+  TakeOutput();
+  player_.pause();
+}
+
+// A stopped player lets its output go: some back-ends keep a stream running on the sound
+// server otherwise, which keeps the sound card awake for as long as the game runs.
+void QtMediaPlayer::Stop() {
+  player_.stop();
+  started_ = false;
+  startMs_ = 0;
+  startDue_ = false;
+  player_.setAudioOutput(nullptr);
+}
+
+void QtMediaPlayer::TakeOutput() {
+  if (!player_.audioOutput()) player_.setAudioOutput(&output_);
 }
 
 MusicState QtMediaPlayer::State() const {

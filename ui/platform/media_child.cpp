@@ -86,7 +86,13 @@ void MediaChild::Replay() {
   Send(MediaVerb::Volume, QByteArray::number(volume_), state_);
   if (!track_ || wanted_ == MusicState::Stopped) return;
   Send(MediaVerb::Open, PathBytes(*track_), MusicState::Playing);
-  if (wanted_ == MusicState::Paused) Send(MediaVerb::Pause, {}, MusicState::Paused);
+  // Paused music waits where it stood; playing music starts its track again.
+  if (wanted_ != MusicState::Paused) {
+    positionMs_ = 0;
+    return;
+  }
+  Send(MediaVerb::Seek, QByteArray::number(positionMs_), MusicState::Playing);
+  Send(MediaVerb::Pause, {}, MusicState::Paused);
 }
 
 void MediaChild::PlayWav(const std::filesystem::path& file) {
@@ -98,13 +104,17 @@ void MediaChild::PlayWav(const std::filesystem::path& file) {
 // rather than after the back-end's own long wait.
 void MediaChild::Open(const std::filesystem::path& file) {
   track_ = file;
+  positionMs_ = 0;
   if (!MayHoldMusic(file)) return AskMusic(MediaVerb::Stop, {}, MusicState::Stopped);
   AskMusic(MediaVerb::Open, PathBytes(file), MusicState::Playing);
 }
 
 void MediaChild::Play() { AskMusic(MediaVerb::Play, {}, MusicState::Playing); }
 void MediaChild::Pause() { AskMusic(MediaVerb::Pause, {}, MusicState::Paused); }
-void MediaChild::Stop() { AskMusic(MediaVerb::Stop, {}, MusicState::Stopped); }
+void MediaChild::Stop() {
+  positionMs_ = 0;
+  AskMusic(MediaVerb::Stop, {}, MusicState::Stopped);
+}
 
 // The music asked for is kept for a new child, and asking may be the moment to try again.
 void MediaChild::AskMusic(MediaVerb verb, const QByteArray& argument, MusicState state) {
@@ -159,8 +169,10 @@ void MediaChild::TakeBeat(const MediaBeat& beat) {
   // Whatever it was asked, a child without an output is ended before it is driven further.
   if (beat.state == kOutputLost) return Drop();
   if (beat.done != sent_) return;
-  if (beat.state >= 0 && beat.state <= static_cast<int>(MusicState::Paused))
+  if (beat.state >= 0 && beat.state <= static_cast<int>(MusicState::Paused)) {
     state_ = static_cast<MusicState>(beat.state);
+    positionMs_ = state_ == MusicState::Stopped ? 0 : beat.positionMs;
+  }
   // Music heard again: a later loss starts the back-off afresh.
   if (state_ == MusicState::Playing) backOff_.Reset();
   if (beat.state == kTrackFailed) TrackFailed();

@@ -79,6 +79,9 @@ class MediaChild final : public MusicPort, public SoundPort {
   MusicState State() const override;
   int Volume() const override { return volume_; }
   void SetVolume(int hundredthsOfDecibel) override;
+  // How far into its track the music stood when the child last said so, having done every
+  // command: a new child takes a paused track up there.
+  long long PositionMs() const { return positionMs_; }
 
   // The argument that makes the program the child: it plays what it reads on its standard
   // input and beats on its standard output until that input closes.
@@ -130,6 +133,7 @@ class MediaChild final : public MusicPort, public SoundPort {
   bool musicAsked_ = false;
   std::optional<std::filesystem::path> track_;
   MusicState wanted_ = MusicState::Stopped;
+  long long positionMs_ = 0;
   // Some way below full volume, so the music sits behind the game's sounds and every level
   // of the player's volume is heard.
   int volume_ = -600;

@@ -33,6 +33,7 @@ class MediaServer {
  private:
   void ReadCommands();
   void Handle(const MediaCommand& command);
+  void StartAt(const QByteArray& positionMs);
   TrackPlayer* Music();
   MusicState MusicStateNow() const { return music_ ? music_->State() : MusicState::Stopped; }
   bool OutputLost() const { return output_ && output_->Lost(); }
@@ -103,14 +104,17 @@ void MediaServer::Handle(const MediaCommand& command) {
     case MediaVerb::Volume:
       music_->SetVolume(command.argument.toInt());
       break;
+    case MediaVerb::Seek:
+      StartAt(command.argument);
+      break;
     case MediaVerb::Wav:
       break;
   }
 }
 
 void MediaServer::Beat() {
-  if (OutputLost()) return Send({done_, MediaChild::kOutputLost});
-  const long long position = music_ ? music_->PositionMs() : -1;
+  if (OutputLost()) return Send({done_, MediaChild::kOutputLost, 0});
+  const long long position = music_ ? music_->PositionMs() : 0;
   switch (stall_.Check(MusicStateNow(), position)) {
     case StallWatch::Progress::Fine:
       break;
@@ -125,7 +129,13 @@ void MediaServer::Beat() {
   }
   const int state = cannotPlay_ || (music_ && music_->Failed()) ? MediaChild::kTrackFailed
                                                                  : static_cast<int>(MusicStateNow());
-  Send({done_, state});
+  Send({done_, state, position});
+}
+
+void MediaServer::StartAt(const QByteArray& positionMs) {
+  bool isNumber = false;
+  const long long position = positionMs.toLongLong(&isNumber);
+  if (isNumber && position >= 0) music_->StartAt(position);
 }
 
 void MediaServer::Send(const MediaBeat& beat) {

@@ -8,13 +8,14 @@ namespace tamsel {
 
 namespace {
 
-constexpr std::array<std::pair<MediaVerb, std::string_view>, 6> kWords{{
+constexpr std::array<std::pair<MediaVerb, std::string_view>, 7> kWords{{
     {MediaVerb::Wav, "wav"},
     {MediaVerb::Open, "open"},
     {MediaVerb::Play, "play"},
     {MediaVerb::Pause, "pause"},
     {MediaVerb::Stop, "stop"},
     {MediaVerb::Volume, "volume"},
+    {MediaVerb::Seek, "seek"},
 }};
 
 // Readable paths in the line: only what could split or garble it is escaped.
@@ -42,15 +43,18 @@ std::optional<MediaCommand> DecodeCommand(const QByteArray& line) {
 }
 
 QByteArray EncodeBeat(const MediaBeat& beat) {
-  return "beat " + QByteArray::number(beat.done) + ' ' + QByteArray::number(beat.state) + '\n';
+  return "beat " + QByteArray::number(beat.done) + ' ' + QByteArray::number(beat.state) + ' ' +
+         QByteArray::number(beat.positionMs) + '\n';
 }
 
 std::optional<MediaBeat> DecodeBeat(const QByteArray& line) {
   const QList<QByteArray> fields = line.split(' ');
-  if (fields.size() != 3 || fields[0] != "beat") return std::nullopt;
-  bool doneIsNumber = false, stateIsNumber = false;
-  const MediaBeat beat{fields[1].toLongLong(&doneIsNumber), fields[2].toInt(&stateIsNumber)};
-  if (!doneIsNumber || !stateIsNumber || beat.done < 0) return std::nullopt;
+  if (fields.size() != 4 || fields[0] != "beat") return std::nullopt;
+  bool doneIsNumber = false, stateIsNumber = false, positionIsNumber = false;
+  const MediaBeat beat{fields[1].toLongLong(&doneIsNumber), fields[2].toInt(&stateIsNumber),
+                       fields[3].toLongLong(&positionIsNumber)};
+  if (!doneIsNumber || !stateIsNumber || !positionIsNumber || beat.done < 0 || beat.positionMs < 0)
+    return std::nullopt;
   return beat;
 }
 

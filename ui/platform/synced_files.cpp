@@ -1,10 +1,15 @@
 #include "platform/synced_files.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
+#include <string>
+#include <thread>
 
 namespace tamsel {
 namespace {
@@ -55,6 +60,46 @@ bool SyncFolder(const std::filesystem::path& folder) {
   return synced;
 }
 
+// Longer than any save takes on a loaded machine; a game that holds the folder
+// beyond it has stopped, and the player is told rather than kept waiting.
+constexpr std::chrono::seconds kLongestWait{10};
+constexpr std::chrono::milliseconds kRetryAfter{5};
+
+// A lock on the folder itself, so that it needs no file of its own and works in a
+// folder that cannot be written; the system lets it go when the game ends, however.
+// A folder that takes no locks (a file system without them) is written as before,
+// holding nothing: refusing every save there would be worse.
+class FolderDescriptorLock final : public FolderLock {
+ public:
+  explicit FolderDescriptorLock(int descriptor) : descriptor_(descriptor) {}
+  ~FolderDescriptorLock() override {
+    if (descriptor_ >= 0) close(descriptor_);
+  }
+
+ private:
+  int descriptor_;
+};
+
+std::unique_ptr<FolderLock> LockFolder(const std::filesystem::path& folder) {
+  const int descriptor = Retried([&] {
+    return open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  });
+  if (descriptor < 0) return std::make_unique<FolderDescriptorLock>(-1);
+  const auto until = std::chrono::steady_clock::now() + kLongestWait;
+  while (Retried([&] { return flock(descriptor, LOCK_EX | LOCK_NB); }) != 0) {
+    if (errno != EWOULDBLOCK) {
+      close(descriptor);
+      return std::make_unique<FolderDescriptorLock>(-1);
+    }
+    if (std::chrono::steady_clock::now() >= until) {
+      close(descriptor);
+      return nullptr;
+    }
+    std::this_thread::sleep_for(kRetryAfter);
+  }
+  return std::make_unique<FolderDescriptorLock>(descriptor);
+}
+
 class SyncedDisk final : public FilePort {
  public:
   std::unique_ptr<OutFile> Create(const std::filesystem::path& file) override {
@@ -68,6 +113,17 @@ class SyncedDisk final : public FilePort {
     return SyncFolder(to.parent_path());
   }
   void Remove(const std::filesystem::path& file) override { unlink(file.c_str()); }
+  std::unique_ptr<FolderLock> Lock(const std::filesystem::path& folder) override {
+    return LockFolder(folder);
+  }
+  // The process and its count of writes: asked afresh, so a forked game has its own.
+  std::filesystem::path TemporaryFor(const std::filesystem::path& file) override {
+    static std::atomic<unsigned> writes = 0;
+    std::filesystem::path temporary = file;
+    temporary += "." + std::to_string(getpid()) + "-" + std::to_string(++writes) +
+                 kTemporaryEnding;
+    return temporary;
+  }
 };
 
 }  // namespace

@@ -42,7 +42,10 @@ class LoanTest : public ::testing::Test {
     main1().info.caption = "Update Complete";
     ShowLoanStatus(t.game);
   }
+  // The player's click on the pay button: an input event of its own, so what the
+  // ordinary box said before has been read.
   void Pay(const char* amount) {
+    t.game.windows.BeginEvent();
     payback().payamount.caption = amount;
     payback().payimage_Click();
   }

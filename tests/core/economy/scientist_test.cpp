@@ -177,6 +177,7 @@ TEST_F(ScientistTest, AcceptUsesTheLastRowAndRefusesWhenAllAreTaken) {
 
   scientist().inprogress = 0;
   scientist().Show();
+  t.game.windows.BeginEvent();  // the second click, once the first's message was read
   scientist().accept_Click();
   EXPECT_EQ(Message(), "You do not have any space left in your seed stock.");
   EXPECT_TRUE(Showing());

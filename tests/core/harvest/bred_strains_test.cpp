@@ -29,7 +29,7 @@ class BredStrainsTest : public ::testing::Test {
   Breedinglab& lab() { return t.game.windows.Get<Breedinglab>(); }
   Main1& main1() { return t.game.windows.Get<Main1>(); }
   Data& data() { return t.game.windows.Get<Data>(); }
-  std::string Box() { return t.game.windows.Get<Omsgbox>().otext.caption.get(); }
+  std::string Box() { return testing::LastOrdinaryText(t.game); }
   // The player clicks the waiting box, types and presses the name button.
   void Name(const std::string& typed) {
     lab().newname_Click(1);

@@ -17,7 +17,7 @@ class BreedinglabTest : public ::testing::Test {
  protected:
   Breedinglab& lab() { return t.game.windows.Get<Breedinglab>(); }
   Data& data() { return t.game.windows.Get<Data>(); }
-  std::string Box() { return t.game.windows.Get<Omsgbox>().otext.caption.get(); }
+  std::string Box() { return testing::LastOrdinaryText(t.game); }
   // A female in slot 0 and the chosen male in place 2, as the sex reveal leaves them.
   void HazeAndAfghan() {
     lab().femnem[0].caption = "Haze";

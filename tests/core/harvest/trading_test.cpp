@@ -32,7 +32,7 @@ class TradingTest : public ::testing::Test {
     return stash().strain[row].get() + " " + stash().sweight[row].caption.get() + " " +
            stash().pricepaid[row].caption.get();
   }
-  std::string Message() { return t.game.windows.Get<Omsgbox>().otext.caption.get(); }
+  std::string Message() { return testing::LastOrdinaryText(t.game); }
   // Records the words written into the command channel instead of running them;
   // like the channel, it empties itself after each word.
   void RecordCommands() {

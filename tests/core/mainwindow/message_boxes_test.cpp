@@ -32,6 +32,7 @@ class MessageBoxTest : public ::testing::Test {
 
 TEST_F(MessageBoxTest, AClickHidesTheOrdinaryBoxWhichKeepsItsText) {
   ShowOrdinaryMessage(t.game, "first");
+  windows.BeginEvent();  // read: the next text takes its place
   ShowOrdinaryMessage(t.game, "second");
   EXPECT_EQ(ordinary().otext.caption.get(), "second");
   ordinary().Form_Click();
@@ -258,6 +259,32 @@ TEST_F(MessageBoxTest, ASecondImportantTextInOneEventWaitsItsTurn) {
     }
     EXPECT_EQ(w.Find<Imsgbox>(), nullptr) << c.sameEvent;
   }
+}
+
+// The player has read the box's text but another waits behind it: the box still
+// has something to tell, so when it makes way for the watering dialog it waits
+// rather than hides, and the loan window that waited behind the box comes back.
+TEST_F(MessageBoxTest, ABoxWithATextStillToTellWaitsAndLetsWhatWaitedBehindItCome) {
+  windows.BeginEvent();
+  ShowOrdinaryMessage(t.game, "Your Haze is dead.");
+  ShowOrdinaryMessage(t.game, "Your Kaya needs watering.");
+  windows.BeginEvent();
+  windows.Show<Payback>();
+  windows.Get<Main1>().add12time_Click();  // refused; the loan window waits behind the box
+  ASSERT_TRUE(windows.Get<Payback>().Waiting());
+  windows.BeginEvent();
+  windows.Show<Watering>();
+  ordinary().Form_LostFocus();
+  EXPECT_TRUE(windows.IsShowing<Payback>());
+  EXPECT_TRUE(ordinary().Waiting());
+
+  windows.BeginEvent();
+  windows.Discard<Watering, Payback>();
+  ASSERT_TRUE(ordinary().Visible());
+  windows.BeginEvent();
+  ordinary().Form_Click();
+  EXPECT_EQ(ordinary().otext.caption.get(), "Your Kaya needs watering.");
+  EXPECT_TRUE(ordinary().Visible());
 }
 
 TEST(MessageBoxStep, OnlyTheOrdinaryBoxRefusesTheStep) {

@@ -2,16 +2,18 @@
 // raised, as each window shows it and as each event ends. After each event every
 // message is on show, waiting, or seen; nothing waits on a window that is gone;
 // the focus request names a window on show. A message may go unseen only with its
-// game; only the ordinary box and the loan window may write a new text over one
-// the player has not seen.
+// game; only the loan window, which shows its latest figures, may write a new
+// text over one the player has not seen.
 //
 // CI plays for a few seconds from a seed taken from the time; TAMSEL_SEED fixes
 // the seed, TAMSEL_PLAY_ACTIONS and TAMSEL_PLAY_SECONDS the length, and
-// TAMSEL_PLAY_REPORT=1 prints the ledger's counts per kind and route.
+// TAMSEL_PLAY_REPORT=1 prints the ledger's counts per kind and route, and the
+// most that ever waited for each window.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -70,7 +72,7 @@ struct Kind {
   const char* name;
   Window* (*find)(const WindowRegistry&);
   std::vector<std::string> (*texts)(const Window&);
-  bool (*hasNews)(const WindowRegistry&);
+  std::size_t (*newsWaiting)(const WindowRegistry&);
   const std::type_info& type;
   bool showsLatest = false;  // a new text may take the place of one not yet seen
 };
@@ -80,24 +82,24 @@ Window* FindOf(const WindowRegistry& w) {
   return w.Find<W>();
 }
 template <class W>
-bool NewsOf(const WindowRegistry& w) {
-  return w.HasNews<W>();
+std::size_t NewsOf(const WindowRegistry& w) {
+  return w.NewsWaiting<W>();
 }
 template <class W>
 std::vector<std::string> CaptionOf(const Window& window) {
   return {static_cast<const W&>(window).otext.caption.get()};
 }
-// The important box's text and those still to come after it.
-std::vector<std::string> ImportantTexts(const Window& window) {
-  const auto& box = static_cast<const Imsgbox&>(window);
+// A box's text and those still to come after it.
+std::vector<std::string> BoxTexts(const Window& window) {
+  const auto& box = static_cast<const MessageWindow&>(window);
   std::vector<std::string> texts{box.otext.caption.get()};
   texts.insert(texts.end(), box.waitingTexts.begin(), box.waitingTexts.end());
   return texts;
 }
 
 const Kind kKinds[] = {
-    {"important box", FindOf<Imsgbox>, ImportantTexts, NewsOf<Imsgbox>, typeid(Imsgbox)},
-    {"ordinary box", FindOf<Omsgbox>, CaptionOf<Omsgbox>, NewsOf<Omsgbox>, typeid(Omsgbox), true},
+    {"important box", FindOf<Imsgbox>, BoxTexts, NewsOf<Imsgbox>, typeid(Imsgbox)},
+    {"ordinary box", FindOf<Omsgbox>, BoxTexts, NewsOf<Omsgbox>, typeid(Omsgbox)},
     {"loan window", FindOf<Payback>, CaptionOf<Payback>, NewsOf<Payback>, typeid(Payback), true},
     {"dealer", FindOf<Dealer>, CaptionOf<Dealer>, NewsOf<Dealer>, typeid(Dealer)},
     {"market notice", FindOf<Market>, CaptionOf<Market>, NewsOf<Market>, typeid(Market)},
@@ -148,6 +150,7 @@ class Ledger {
   // Brings the ledger up to date after an event; returns the messages it lost.
   std::vector<Entry> After(const WindowRegistry& windows, const std::string& route,
                            bool gameEnded) {
+    NoteWaiting(windows);
     std::vector<bool> present(open_.size(), false);
     for (int kind = 0; kind < kKindCount; ++kind) {
       const Window* window = kKinds[kind].find(windows);
@@ -177,6 +180,10 @@ class Ledger {
       std::printf("%-14s %-16s %8ld %8ld %8ld %8ld %8ld %5ld\n", key.first.c_str(),
                   key.second.c_str(), c.raised, c.waited, c.seen, c.replaced, c.droppedWithGame,
                   c.lost);
+    std::printf("most waiting behind what shows:");
+    for (int kind = 0; kind < kKindCount; ++kind)
+      std::printf(" %s %zu", kKinds[kind].name, mostWaiting_[kind]);
+    std::printf("\n");
   }
   long Lost() const {
     long lost = 0;
@@ -191,13 +198,23 @@ class Ledger {
 
  private:
   static const char* kinds(int kind) { return kKinds[kind].name; }
+  // What waits for each window: news for it, and texts behind the one it shows.
+  void NoteWaiting(const WindowRegistry& windows) {
+    for (int kind = 0; kind < kKindCount; ++kind) {
+      const Window* window = kKinds[kind].find(windows);
+      const std::size_t waiting = kKinds[kind].newsWaiting(windows) +
+                                  (window ? kKinds[kind].texts(*window).size() - 1 : 0);
+      mostWaiting_[kind] = std::max(mostWaiting_[kind], waiting);
+    }
+  }
   // Adds what the window holds that the player has not seen and the ledger does
   // not know yet; returns which open entries the window holds.
   std::vector<bool> Record(int kind, const Window& window, const std::string& route) {
     std::vector<bool> present(open_.size(), false);
     const std::vector<std::string> texts = kKinds[kind].texts(window);
     for (std::size_t i = 0; i < texts.size(); ++i) {
-      const bool unseen = window.Unseen() || i > 0;
+      // Texts after the first still wait to be told.
+      const bool unseen = i > 0 || ((window.Visible() || window.Waiting()) && !window.Seen());
       bool known = false;
       for (std::size_t e = 0; e < open_.size(); ++e)
         if (Matches(open_[e], kind, window, texts[i])) {
@@ -258,6 +275,7 @@ class Ledger {
   std::vector<int> raisedInEvent_;
   std::vector<Entry> lostInEvent_;
   std::map<std::pair<std::string, std::string>, Counts> counts_;
+  std::array<std::size_t, kKindCount> mostWaiting_{};
 };
 
 // A game some weeks in, near a loan row, with stash rows for the friend and three
@@ -514,7 +532,7 @@ class RandomPlay {
         broken += std::string(kind.name) + " waits on a window that is gone, after " + route_ + "\n";
     for (const Kind& kind : kKinds)
       if (const Window* w = kind.find(windows());
-          kind.hasNews(windows()) && !(w && (w->Visible() || w->Waiting())) &&
+          kind.newsWaiting(windows()) > 0 && !(w && (w->Visible() || w->Waiting())) &&
           !HeldBack(windows(), kind.type))
         broken += std::string(kind.name) + " has news that waits on nothing, after " + route_ + "\n";
     Window* requested = windows().TakeFocusRequest();

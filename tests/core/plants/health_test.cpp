@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -142,7 +143,8 @@ TEST(HealthDeath, APlantOutOfHealthDiesByTheBarOrByTheStoredHealth) {
   }
 }
 
-TEST(HealthDeath, TwoDeathsInOneStepLeaveTheLaterTexts) {
+// The later death does not write over the earlier one: the player is told both.
+TEST(HealthDeath, TwoDeathsInOneStepAreBothTold) {
   testing::TestGame t;
   Game& game = t.game;
   Place(game, 0, {.health = "0", .bar = 0, .vegDays = "7"});
@@ -153,7 +155,9 @@ TEST(HealthDeath, TwoDeathsInOneStepLeaveTheLaterTexts) {
   const Main1& main1 = game.windows.Get<Main1>();
   EXPECT_EQ(main1.pname[0].caption.get(), kNoStrainLoaded);
   EXPECT_EQ(main1.pname[2].caption.get(), kNoStrainLoaded);
-  EXPECT_EQ(game.windows.Get<Omsgbox>().otext.caption.get(), "Your Kush plant is dead.");
+  const Omsgbox& box = game.windows.Get<Omsgbox>();
+  EXPECT_EQ(box.otext.caption.get(), "Your Haze is dead.");
+  EXPECT_EQ(box.waitingTexts, std::deque<std::string>{"Your Kush plant is dead."});
 }
 
 TEST(HealthReset, EmptySlotsGoBackToTheirRestingValues) {

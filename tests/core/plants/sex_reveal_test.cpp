@@ -22,7 +22,7 @@ class SexRevealTest : public ::testing::Test {
   Main1& main1() { return t.game.windows.Get<Main1>(); }
   Data& data() { return t.game.windows.Get<Data>(); }
   Breedinglab& lab() { return t.game.windows.Get<Breedinglab>(); }
-  std::string box() { return t.game.windows.Get<Omsgbox>().otext.caption.get(); }
+  std::string box() { return testing::LastOrdinaryText(t.game); }
   std::string advice() { return main1().info.caption.get(); }
 
   void Place(int slot, const char* strain, const char* sex, const char* vegDays) {

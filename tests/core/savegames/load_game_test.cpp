@@ -2,10 +2,12 @@
 
 #include <cstddef>
 #include <map>
+#include <optional>
 
 #include "economy/market.h"
 #include "economy/objectives.h"
 #include "economy/payback.h"
+#include "harvest/stashharvest.h"
 #include "fixed_game.h"
 #include "mainwindow/imsgbox.h"
 #include "mainwindow/main1.h"
@@ -13,6 +15,7 @@
 #include "mainwindow/newgame.h"
 #include "mainwindow/omsgbox.h"
 #include "save_fixture.h"
+#include "savegames/objective_lines.h"
 #include "savegames/save_lines.h"
 #include "savegames/saved_game_reader.h"
 #include "shell/blank.h"
@@ -45,6 +48,10 @@ class LoadTest : public SaveTestOf<SeededTestGame> {
     ReplaceFileLines(DiskFiles(), file("Alpha.txt"), ScrambleLines(lines).value());
   }
   std::string important() { return Of<Imsgbox>().otext.caption; }
+  static std::string Refused(int line) {
+    return "This saved game cannot be loaded: line " + std::to_string(line) +
+           " holds a value the game cannot keep.";
+  }
   void ExpectSavedBackAndLoadedTheSame(const std::string& title);
 };
 
@@ -353,7 +360,7 @@ TEST_F(LoadTest, ObjectiveLinesThatDisagreeAreRefused) {
     SaveAlphaWith(changes);
     EXPECT_FALSE(ReadSavedGame(file("Alpha.txt"))) << changes.begin()->first;
     Load("Alpha");
-    EXPECT_EQ(message(), "This saved game cannot be loaded.");
+    EXPECT_EQ(message(), Refused(kAchievementCountLine));
   }
 }
 
@@ -433,7 +440,7 @@ TEST_F(LoadTest, AFileThatCannotBeReadIsRefusedAndTheGameGoesOn) {
     Of<Data>().time = "777";
     const std::uint64_t main = Of<Main1>().Serial();
     Load("Alpha");
-    EXPECT_EQ(message(), "This saved game cannot be loaded.") << changes.begin()->first;
+    EXPECT_EQ(message(), Refused(changes.begin()->first));
     EXPECT_EQ(Of<Data>().time.get(), "777");
     EXPECT_EQ(Of<Main1>().Serial(), main);
     EXPECT_FALSE(t.game.windows.IsShowing<Loading>());
@@ -445,8 +452,8 @@ TEST_F(LoadTest, AFileThatCannotBeReadIsRefusedAndTheGameGoesOn) {
 // Values no game in play reaches, each in a file that is otherwise whole. Lines:
 // 11 the title, 21 a bred name, 77 the clock, 84 the user name, 88 day or night,
 // 116 a strain price, 168 a stored health, 250 the cash, 260 a plant's strain,
-// 278 a health bar, 296 a light cycle code, 326 a title colour, 373 a stash row's
-// strain, 423 the loan, 436 a growth picture folder.
+// 278 a health bar, 281 a day label, 296 a light cycle code, 326 a title colour,
+// 373 a stash row's strain, 423 the loan, 436 a growth picture folder.
 TEST_F(LoadTest, ValuesOutsideWhatPlayReachesAreRefusedAndTheGameGoesOn) {
   const struct {
     int line;
@@ -459,6 +466,12 @@ TEST_F(LoadTest, ValuesOutsideWhatPlayReachesAreRefusedAndTheGameGoesOn) {
       {77, "100000000000000000000"},
       {77, "9223372036854775808"},
       {77, "1000000012"},
+      // The load's twelve hours and the owed step's would take these past the bound.
+      {77, "1000000000"},
+      {77, "999999999"},
+      {77, "999999977"},
+      // Shown with " (Night)" in the first tab's caption, it would not fit there.
+      {281, std::string(57, 'D')},
       {77, "480.5"},
       {250, "nan"},
       {250, "1e300"},
@@ -496,22 +509,25 @@ TEST_F(LoadTest, ValuesOutsideWhatPlayReachesAreRefusedAndTheGameGoesOn) {
     const std::vector<std::string> before = BuildSaveLines(t.game);
     const std::uint64_t main = Of<Main1>().Serial();
     Load("Alpha");
-    EXPECT_EQ(message(), "This saved game cannot be loaded.") << c.line << " '" << shown << "'";
+    EXPECT_EQ(message(), Refused(c.line)) << " '" << shown << "'";
     EXPECT_EQ(BuildSaveLines(t.game), before) << c.line << " '" << shown << "'";
     EXPECT_EQ(Of<Main1>().Serial(), main);
     EXPECT_TRUE(window().Visible());
   }
 }
 
-// The same lines as far as play takes them load.
+// The same lines as far as play takes them load, and save again once the owed
+// step has run.
 TEST_F(LoadTest, ValuesAtTheEdgeOfPlayLoad) {
-  SaveAlphaWith({{77, "1000000000"},
+  SaveAlphaWith({{77, "999999976"},
                  {84, "TwelveLetter"},
                  {116, "1,234.50"},
                  {168, "99.9"},
                  {250, "9,999,998.99"},
                  {260, "California Orange"},
                  {21, "Tenletters"},
+                 {263, "Germinated"},
+                 {281, std::string(56, 'D')},
                  {278, " 0 "}});
   ASSERT_TRUE(ReadSavedGame(file("Alpha.txt")));
   Load("Alpha");
@@ -519,6 +535,79 @@ TEST_F(LoadTest, ValuesAtTheEdgeOfPlayLoad) {
   EXPECT_EQ(t.game.windows.Find<Savingloading>()->currentgame.get(), "Alpha");
   EXPECT_EQ(Of<Data>().username.get(), "TwelveLetter");
   EXPECT_EQ(Of<Data>().strain[0].get(), "1,234.50");
+  EXPECT_EQ(Of<Main1>().plants.captions[0], std::string(56, 'D') + " (Night)");
+  EXPECT_EQ(Of<Data>().time.get(), "999999988");
+  window().save_Click();
+  EXPECT_EQ(message(), "Saved game 'Alpha' has been updated.");
+  // Where the owed step takes the clock.
+  Of<Data>().time = "1000000000";
+  window().save_Click();
+  EXPECT_EQ(message(), "Saved game 'Alpha' has been updated.");
+}
+
+// The largest of a few texts a line accepts: the top of its range, or its longest.
+std::optional<std::string> EdgeOf(int line) {
+  static const std::vector<std::string> kCandidates = [] {
+    std::vector<std::string> texts;
+    for (const char* number : {"1000000000", "10000000", "9999999", "1000000", "120", "100",
+                               "99", "20", "14", "10", "8", "2", "1"}) {
+      texts.push_back(number);
+      texts.push_back(std::string(" ") + number + " ");
+    }
+    for (std::size_t length : {64, 56, 43, 20, 17, 12, 10, 3})
+      texts.push_back(std::string(length, 'a'));
+    return texts;
+  }();
+  for (const std::string& text : kCandidates)
+    if (LineReadable(line, text)) return text;
+  return std::nullopt;
+}
+
+// Each line in turn at the edge of what it may hold: a file the load takes comes
+// back as a game that saves again, whatever the load made of that line.
+TEST_F(LoadTest, EveryLineAtItsEdgeLoadsAndSavesAgain) {
+  int loaded = 0;
+  for (int line = 11; line <= 446; ++line) {
+    const std::optional<std::string> edge = EdgeOf(line);
+    if (!edge) continue;
+    SaveAlphaWith({{line, *edge}});
+    if (!ReadSavedGame(file("Alpha.txt"))) continue;
+    Load("Alpha");
+    ASSERT_EQ(t.game.windows.Find<Savingloading>()->currentgame.get(), "Alpha") << line;
+    window().save_Click();
+    ASSERT_EQ(message(), "Saved game 'Alpha' has been updated.") << line << " '" << *edge << "'";
+    ++loaded;
+  }
+  EXPECT_GT(loaded, 300);
+}
+
+// The load adds up the stash rows into the total of a "full" game: rows whose sum
+// passes the total's bound are refused, though each row keeps to its own. Lines:
+// 87 the game's mode, 383 to 385 the first three rows' grams, 251 the total.
+TEST_F(LoadTest, StashRowsWhoseSumPassesTheTotalsBoundAreRefused) {
+  const struct {
+    std::map<int, std::string> rows;
+    bool loads;
+  } cases[] = {
+      {{{383, "600000000"}, {384, "400000000"}, {385, "0"}}, true},
+      {{{383, "600000000"}, {384, "400000000"}, {385, "0.5"}}, false},
+      {{{383, "1000000000"}, {384, "1000000000"}, {385, "0"}}, false},
+      // A "sim" game keeps its own total, which the load leaves as saved.
+      {{{383, "1000000000"}, {384, "1000000000"}, {87, "sim"}}, true},
+  };
+  for (const auto& c : cases) {
+    std::map<int, std::string> changes = c.rows;
+    for (int line = 386; line <= 392; ++line) changes[line] = "0";
+    SaveAlphaWith(changes);
+    Load("Alpha");
+    if (!c.loads) {
+      EXPECT_EQ(message(), Refused(251)) << c.rows.at(384);
+      continue;
+    }
+    EXPECT_EQ(Of<Stashharvest>().sweight[0].caption.get(), c.rows.at(383));
+    window().save_Click();
+    EXPECT_EQ(message(), "Saved game 'Alpha' has been updated.") << c.rows.at(384);
+  }
 }
 
 TEST_F(LoadTest, AMissingShortOrForeignFileIsRefused) {

@@ -210,7 +210,9 @@ TEST_P(NearlyFullTest, TheSaveNamesTheFileItCouldNotWriteAndLeavesTheRest) {
     EXPECT_TRUE(ReadSavedGame(file(title + ".txt")));
     return;
   }
-  EXPECT_EQ(disk.full, c.unwritten + ".tmp");
+  // The temporary file of that file, under a name of this write's own.
+  EXPECT_TRUE(disk.full.starts_with(c.unwritten + ".") && disk.full.ends_with(".tmp"))
+      << disk.full;
   EXPECT_EQ(message(), "Your game could not be saved. The file " + c.unwritten +
                            " could not be written; the disk may be full.");
   ExpectNothingLost();

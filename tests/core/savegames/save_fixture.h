@@ -68,7 +68,7 @@ class SaveTestOf : public ::testing::Test {
     list.close();
     t.game.windows.template Discard<Savingloading>();
   }
-  std::string message() { return t.game.windows.template Get<Omsgbox>().otext.caption; }
+  std::string message() { return LastOrdinaryText(t.game); }
   std::filesystem::path file(const std::string& name) const { return dir / name; }
 
   G t;

@@ -27,7 +27,7 @@ class GerminateTest : public ::testing::Test {
   Main1& main1() { return t.game.windows.Get<Main1>(); }
   Data& data() { return t.game.windows.Get<Data>(); }
   Seedstock& stock() { return t.game.windows.Get<Seedstock>(); }
-  std::string Box() { return t.game.windows.Get<Omsgbox>().otext.caption.get(); }
+  std::string Box() { return testing::LastOrdinaryText(t.game); }
   void Stock(int row, const char* strain, const char* quantity) {
     stock().strain[row] = strain;
     stock().quantity[row] = quantity;

@@ -25,7 +25,7 @@ class PottingTest : public ::testing::Test {
   Compost& compost() { return t.game.windows.Get<Compost>(); }
   Main1& main1() { return t.game.windows.Get<Main1>(); }
   Data& data() { return t.game.windows.Get<Data>(); }
-  std::string Box() { return t.game.windows.Get<Omsgbox>().otext.caption.get(); }
+  std::string Box() { return testing::LastOrdinaryText(t.game); }
   bool BoxShowing() { return t.game.windows.IsShowing<Omsgbox>(); }
   std::string Advice() { return main1().info.caption.get(); }
 
@@ -222,6 +222,7 @@ TEST_F(PottingTest, AVegetatingPlantIsTransplanted) {
   const Case cases[] = {{1, "Your Haze has been transplanted."},
                         {2, "Your plants have been transplanted."}};
   for (const Case& c : cases) {
+    t.game.windows.BeginEvent();  // a click of its own, the last one's box read
     for (int slot = 0; slot < c.ticked; ++slot) {
       Plant(slot, slot == 0 ? "Kaya" : "Haze", PlantStage::Vegetating, "3.5");
       data().blocker[slot] = 1;

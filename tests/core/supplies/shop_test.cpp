@@ -18,7 +18,7 @@ class ShopFrameTest : public ::testing::Test {
  protected:
   Main1& main1() { return t.game.windows.Get<Main1>(); }
   Shopseeds& shop() { return t.game.windows.Get<Shopseeds>(); }
-  std::string Box() { return t.game.windows.Get<Omsgbox>().otext.caption.get(); }
+  std::string Box() { return testing::LastOrdinaryText(t.game); }
   void Pick(int row) { shop().list_ItemClick(std::string(SeedShopCatalogue()[row - 1].text), row); }
   void Buy() {
     shop().buy_MouseDown();

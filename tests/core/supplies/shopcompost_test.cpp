@@ -31,7 +31,7 @@ class ShopcompostTest : public ::testing::Test {
   Data& data() { return t.game.windows.Get<Data>(); }
   Compost& compost() { return t.game.windows.Get<Compost>(); }
   Shopcompost& shop() { return t.game.windows.Get<Shopcompost>(); }
-  std::string Box() { return t.game.windows.Get<Omsgbox>().otext.caption.get(); }
+  std::string Box() { return testing::LastOrdinaryText(t.game); }
   std::string Cash() { return main1().cash.caption.get(); }
   void Pick(int row) {
     shop().list_ItemClick(std::string(CompostShopCatalogue()[row - 1].text), row);

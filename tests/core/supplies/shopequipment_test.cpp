@@ -24,7 +24,7 @@ class ShopEquipmentTest : public ::testing::Test {
   Main1& main1() { return t.game.windows.Get<Main1>(); }
   Blank& blank() { return t.game.windows.Get<Blank>(); }
   Shopequipment& shop() { return t.game.windows.Get<Shopequipment>(); }
-  std::string Box() { return t.game.windows.Get<Omsgbox>().otext.caption.get(); }
+  std::string Box() { return testing::LastOrdinaryText(t.game); }
   void Buy(int row) {
     shop().list_ItemClick(std::string(EquipmentShopCatalogue()[row - 1].text), row);
     shop().buy_MouseDown();

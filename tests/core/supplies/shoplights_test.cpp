@@ -20,7 +20,7 @@ class ShopLightsTest : public ::testing::Test {
   Main1& main1() { return t.game.windows.Get<Main1>(); }
   Shoplights& shop() { return t.game.windows.Get<Shoplights>(); }
   Lightstock& stock() { return t.game.windows.Get<Lightstock>(); }
-  std::string Box() { return t.game.windows.Get<Omsgbox>().otext.caption.get(); }
+  std::string Box() { return testing::LastOrdinaryText(t.game); }
   void Pick(int row) {
     shop().list_ItemClick(std::string(LightShopCatalogue()[row - 1].text), row);
   }

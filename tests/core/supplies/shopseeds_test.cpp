@@ -19,7 +19,7 @@ class SeedShopTest : public ::testing::Test {
   Main1& main1() { return t.game.windows.Get<Main1>(); }
   Shopseeds& shop() { return t.game.windows.Get<Shopseeds>(); }
   Seedstock& stock() { return t.game.windows.Get<Seedstock>(); }
-  std::string Box() { return t.game.windows.Get<Omsgbox>().otext.caption.get(); }
+  std::string Box() { return testing::LastOrdinaryText(t.game); }
   int RowOf(const std::string& strain) {
     const ShopCatalogue rows = SeedShopCatalogue();
     for (int row = 0; row < static_cast<int>(rows.size()); ++row)

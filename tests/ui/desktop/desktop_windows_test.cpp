@@ -120,7 +120,8 @@ TEST_F(DesktopWindows, TheBoxOfASaleFromTheStashComesUpInFrontOfEveryWindow) {
 }
 
 // Two boxes are never up together: an ordinary message waits behind the important
-// box, unseen, and comes up in front once the player has clicked the important one.
+// box, unseen, and comes up in front once the player has clicked the important one;
+// a second one raised meanwhile comes up with the next click.
 TEST_F(DesktopWindows, TheOrdinaryBoxWaitsUntilTheImportantOneIsClickedAway) {
   screen.host.Run([this] {
     ShowImportantMessage(screen.t.game, "Saved game 'Alpha' has been loaded.");
@@ -134,6 +135,11 @@ TEST_F(DesktopWindows, TheOrdinaryBoxWaitsUntilTheImportantOneIsClickedAway) {
   View* ordinary = ViewOf<Omsgbox>();
   EXPECT_FALSE(ordinary && ordinary->isVisible()) << "no box hides behind another";
   Click(important);
+  ASSERT_TRUE(windows().IsShowing<Omsgbox>());
+  EXPECT_EQ(windows().Get<Omsgbox>().otext.caption.get(), "You currently have no plants growing.");
+  ordinary = ActiveView<Omsgbox>();
+  ASSERT_NE(ordinary, nullptr);
+  Click(ordinary);
   ASSERT_TRUE(windows().IsShowing<Omsgbox>());
   EXPECT_EQ(windows().Get<Omsgbox>().otext.caption.get(), "Game saved as 'Alpha'.");
   ExpectTheStepRuns();

@@ -37,9 +37,9 @@ TEST(MediaChild, TheMusicFollowsTheChildOnlyOnceItHasDoneEveryCommand) {
                           "read -r first; read -r second\n"
                           // Done with both (the track paused), then a report from before
                           // track 2: one write, so the game reads both at once.
-                          "printf 'beat 2 2\\nbeat 1 0\\n'\n"
+                          "printf 'beat 2 2 0\\nbeat 1 0 0\\n'\n"
                           "read -r third\n"
-                          "echo 'beat 3 0'\n"  // all done, and the track has ended
+                          "echo 'beat 3 0 0'\n"  // all done, and the track has ended
                           "exec cat >/dev/null"));
   media.Open(Track(folder));
   EXPECT_EQ(media.State(), MusicState::Playing);
@@ -51,8 +51,8 @@ TEST(MediaChild, TheMusicFollowsTheChildOnlyOnceItHasDoneEveryCommand) {
   EXPECT_TRUE(testing::Eventually([&] { return media.State() == MusicState::Stopped; }));
 }
 
-// Ended, crashed, stalled, never heard from, fallen silent or only babbling: the child is
-// dropped without a word, since only a check can tell whether the output is gone, and the
+// Ended, crashed, stalled, never heard from, fallen silent, only babbling or beating that its
+// output has gone: the child is dropped without a word, since only a check can tell whether the output is gone, and the
 // game goes on without music and without waiting. At a sound after the back-off the output
 // is checked, and where it answers a new child takes over, again without a word. The
 // silence counts from the child's last whole beat, and the wait for one from its start.
@@ -65,11 +65,13 @@ TEST(MediaChild, AChildThatEndsOrFallsSilentIsReplacedWithoutAWord) {
       {"kill -SEGV $$", true},
       {"exit " + QByteArray::number(MediaChild::kStalledStatus), true},
       {"exec sleep 60", true},
-      {"echo 'beat 0 1'; exec sleep 60", true},
+      {"echo 'beat 0 1 0'; exec sleep 60", true},
       {"while :; do printf 'beat'; sleep 0.1; done", true},
       // A beat whose line never ends: its pieces are no sign of life.
-      {"while :; do printf 'beat 1 1'; sleep 0.1; done", true},
+      {"while :; do printf 'beat 1 1 0'; sleep 0.1; done", true},
       {"exec sleep 60", false},
+      // Done with every command, and alive, but without an output.
+      {"while :; do echo 'beat 1 " + QByteArray::number(MediaChild::kOutputLost) + " 0'; sleep 0.1; done", true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.child.constData() << (c.beats ? " after a beat" : " without a beat"));
@@ -78,7 +80,7 @@ TEST(MediaChild, AChildThatEndsOrFallsSilentIsReplacedWithoutAWord) {
     MediaChild media({.silence = 300ms, .start = c.beats ? 60s : 300ms, .firstRetry = 300ms});
     int checks = 0;
     media.WhenCheckDue([&checks] { ++checks; });
-    media.Start(FakeProgram(folder, QByteArray(c.beats ? "echo $$ >pid; echo 'beat 0 0'\n" : "") + c.child));
+    media.Start(FakeProgram(folder, QByteArray(c.beats ? "echo $$ >pid; echo 'beat 0 0 0'\n" : "") + c.child));
     const pid_t pid = c.beats ? ChildPid(folder) : 0;
     media.Open(Track(folder));
     ASSERT_TRUE(testing::Eventually([&] { return media.State() == MusicState::Stopped; }));
@@ -101,7 +103,7 @@ TEST(MediaChild, ABeatWrittenInPiecesCountsOnceItsLineIsWhole) {
   QTemporaryDir folder;
   MediaChild media;
   media.Start(FakeProgram(
-      folder, "read -r open; printf 'beat 1 '; sleep 0.3; printf '2\\n'; exec cat >/dev/null"));
+      folder, "read -r open; printf 'beat 1 '; sleep 0.3; printf '2 0\\n'; exec cat >/dev/null"));
   media.Open(Track(folder));
   ASSERT_EQ(media.State(), MusicState::Playing);
   EXPECT_TRUE(testing::Eventually([&] { return media.State() == MusicState::Paused; }));
@@ -111,7 +113,7 @@ TEST(MediaChild, ABeatWrittenInPiecesCountsOnceItsLineIsWhole) {
 // so the game moves on, the owner is asked to check, once, and nothing is said unless the
 // check finds no output.
 TEST(MediaChild, AFailedTrackHasTheOutputCheckedBeforeAnythingIsSaid) {
-  const QByteArray failed = "echo 'beat 1 " + QByteArray::number(MediaChild::kTrackFailed) + "'";
+  const QByteArray failed = "echo 'beat 1 " + QByteArray::number(MediaChild::kTrackFailed) + " 0'";
   QTemporaryDir folder;
   SoundLines lines;
   MediaChild media;
@@ -178,7 +180,7 @@ TEST(MediaChild, MusicHeardFromAChildStartsTheBackOffAfresh) {
       media.OutputGone();
     }
     // The game asked for no music, so the child's one beat has done every command.
-    const QByteArray beat = "beat 0 " + QByteArray::number(static_cast<int>(c.heard));
+    const QByteArray beat = "beat 0 " + QByteArray::number(static_cast<int>(c.heard)) + " 0";
     media.Start(FakeProgram(folder, "echo '" + beat + "'; exec cat >/dev/null"));
     ASSERT_TRUE(testing::Eventually([&] { return media.State() == c.heard; }));
     QElapsedTimer sinceLoss;
@@ -210,7 +212,7 @@ TEST(MediaChild, AfterALossANewChildStartsAtASoundOnceTheBackOffHasPassed) {
   QElapsedTimer sinceLoss;
   media.WhenCheckDue([&] { ++checks; });
   sinceLoss.start();
-  media.Start(FakeProgram(first, "echo 'beat 0 0'; exit 3"));
+  media.Start(FakeProgram(first, "echo 'beat 0 0 0'; exit 3"));
   const std::filesystem::path track2 = Track(first, "track2.wma");
   media.Open(track2);
   ASSERT_TRUE(testing::Eventually([&] { return media.State() == MusicState::Stopped; }));
@@ -240,6 +242,47 @@ TEST(MediaChild, AfterALossANewChildStartsAtASoundOnceTheBackOffHasPassed) {
       << Written(second, "commands").constData();
   EXPECT_EQ(lines.lost(), 1);
   EXPECT_EQ(lines.back(), 1);
+}
+
+// A child killed while the music is paused: the new child opens the track and takes it to
+// where it stood, as the old child last said, before pausing it, so it goes on from there.
+// Music that was playing starts its track again.
+TEST(MediaChild, ANewChildTakesAPausedTrackUpWhereItStood) {
+  const struct {
+    MusicState asked;
+    QByteArray replayedAfterOpen;
+  } cases[] = {
+      {MusicState::Paused, EncodeCommand({MediaVerb::Seek, "61250"}) + EncodeCommand({MediaVerb::Pause, {}})},
+      {MusicState::Playing, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "asked " << static_cast<int>(c.asked));
+    QTemporaryDir first, second;
+    MediaChild media({.firstRetry = 100ms});
+    int checks = 0;
+    media.WhenCheckDue([&checks] { ++checks; });
+    // Done with both commands, 61.25 s into the track, in the state asked.
+    const QByteArray beat = "beat 2 " + QByteArray::number(static_cast<int>(c.asked)) + " 61250";
+    media.Start(FakeProgram(first, "echo $$ >pid; read -r open; read -r second; echo '" + beat +
+                                       "'; exec sleep 60"));
+    const pid_t pid = ChildPid(first);
+    const std::filesystem::path track = Track(first);
+    media.Open(track);
+    c.asked == MusicState::Paused ? media.Pause() : media.Play();
+    ASSERT_TRUE(testing::Eventually([&] { return media.PositionMs() == 61250; }));
+    ::kill(pid, SIGKILL);
+    ASSERT_TRUE(testing::Eventually([&] {
+      media.PlayWav("/sounds/12.wav");
+      return checks == 1;
+    }));
+    media.Start(FakeProgram(second, "exec cat >commands"));
+    EXPECT_EQ(media.State(), c.asked);
+    const QByteArray replayed = EncodeCommand({MediaVerb::Volume, "-600"}) +
+                                EncodeCommand({MediaVerb::Open, QByteArray::fromStdString(track.native())}) +
+                                c.replayedAfterOpen;
+    EXPECT_TRUE(testing::Eventually([&] { return Written(second, "commands") == replayed; }))
+        << Written(second, "commands").constData();
+  }
 }
 
 // A child stuck on the sound server reads nothing and ignores being asked to end: the

@@ -1,12 +1,15 @@
 #include "platform/synced_files.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+
+#include "fresh_folder.h"
 
 namespace tamsel {
 namespace {
@@ -21,10 +24,7 @@ std::string Bytes(const std::filesystem::path& file) {
 class SyncedFilesTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir = std::filesystem::temp_directory_path() /
-          ("tamsel_synced_files_" + std::to_string(getpid()));
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
+    dir = testing::FreshFolder("tamsel_synced_files");
   }
   void TearDown() override {
     std::filesystem::permissions(dir, std::filesystem::perms::owner_all);
@@ -60,6 +60,38 @@ TEST_F(SyncedFilesTest, AFileThatCannotBeWrittenKeepsTheOldOne) {
     EXPECT_TRUE(ReplaceFileLines(SyncedDiskFiles(), file, {"new"}).has_value());
     EXPECT_EQ(Bytes(file), "old\r\n");
   }
+}
+
+// Each write goes through a temporary file of its own, also in a forked game, and
+// clears no other write's: another game may be writing it at this moment.
+TEST_F(SyncedFilesTest, EveryWriteHasATemporaryFileOfItsOwn) {
+  const std::filesystem::path file = dir / "tg.txt";
+  const std::filesystem::path first = SyncedDiskFiles().TemporaryFor(file);
+  const std::filesystem::path second = SyncedDiskFiles().TemporaryFor(file);
+  EXPECT_NE(first, second);
+  EXPECT_EQ(first.parent_path(), dir);
+  EXPECT_TRUE(first.filename().string().starts_with("tg.txt."));
+  EXPECT_EQ(first.extension(), ".tmp");
+  int named[2];
+  ASSERT_EQ(pipe(named), 0);
+  const pid_t child = fork();
+  if (child == 0) {
+    const std::string name = SyncedDiskFiles().TemporaryFor(file).string();
+    _exit(write(named[1], name.data(), name.size()) == static_cast<ssize_t>(name.size()) ? 0 : 1);
+  }
+  close(named[1]);
+  char name[512] = {};
+  const ssize_t got = read(named[0], name, sizeof name - 1);
+  close(named[0]);
+  waitpid(child, nullptr, 0);
+  ASSERT_GT(got, 0);
+  EXPECT_NE(std::string(name), SyncedDiskFiles().TemporaryFor(file).string());
+  EXPECT_NE(std::string(name), second.string());
+
+  const std::filesystem::path others = dir / "tg.txt.1-1.tmp";
+  std::ofstream(others, std::ios::binary) << "another game's write";
+  EXPECT_EQ(ReplaceFileLines(SyncedDiskFiles(), file, {"Alpha"}), std::nullopt);
+  EXPECT_EQ(Bytes(others), "another game's write");
 }
 
 }  // namespace
