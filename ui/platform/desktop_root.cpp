@@ -14,6 +14,22 @@ xcb_connection_t* X11Connection() {
   return x11 ? x11->connection() : nullptr;
 }
 
+bool Viewable(xcb_connection_t* connection, xcb_window_t window) {
+  xcb_get_window_attributes_reply_t* attributes = xcb_get_window_attributes_reply(
+      connection, xcb_get_window_attributes(connection, window), nullptr);
+  const bool viewable = attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE;
+  std::free(attributes);
+  return viewable;
+}
+
+xcb_window_t FocusedNow(xcb_connection_t* connection) {
+  xcb_get_input_focus_reply_t* focus =
+      xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr);
+  const xcb_window_t focused = focus ? focus->focus : XCB_NONE;
+  std::free(focus);
+  return focused;
+}
+
 }  // namespace
 
 QWindow* DesktopRoot() {
@@ -29,14 +45,24 @@ QWindow* DesktopRoot() {
   return root;
 }
 
-bool OnScreenNow(const QWindow& window) {
+void FocusWhileOnScreen(QWindow& window) {
   xcb_connection_t* connection = X11Connection();
-  if (!connection) return window.isExposed();
-  xcb_get_window_attributes_reply_t* attributes = xcb_get_window_attributes_reply(
-      connection, xcb_get_window_attributes(connection, window.winId()), nullptr);
-  const bool viewable = attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE;
-  std::free(attributes);
-  return viewable;
+  if (!connection) return window.requestActivate();
+  const xcb_window_t id = window.winId();
+  // Held while the display is asked, so the window manager cannot take the window off the
+  // screen in between.
+  xcb_grab_server(connection);
+  const bool viewable = Viewable(connection, id);
+  const bool held = viewable && FocusedNow(connection) == id;
+  const bool counted = QGuiApplication::focusWindow() == &window;
+  // Held by the display but counted elsewhere by the program, which counts a window it
+  // asked the window manager to activate as active as soon as it asks: told anew.
+  if (held && !counted)
+    xcb_set_input_focus(connection, XCB_INPUT_FOCUS_NONE, XCB_NONE, XCB_CURRENT_TIME);
+  if (viewable && !(held && counted))
+    xcb_set_input_focus(connection, XCB_INPUT_FOCUS_PARENT, id, XCB_CURRENT_TIME);
+  xcb_ungrab_server(connection);
+  xcb_flush(connection);
 }
 
 }  // namespace tamsel

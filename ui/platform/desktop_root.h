@@ -7,9 +7,10 @@ namespace tamsel {
 // any other display. Made once per application, which owns it.
 QWindow* DesktopRoot();
 
-// Whether the window is on the screen as the display has it now, not as the program last
-// heard: a window manager that minimizes a window moves the keyboard off it first, so the
-// program hears of the activation before it hears the window went.
-bool OnScreenNow(const QWindow& window);
+// Moves the keyboard to the window by the display itself, not by asking the window
+// manager, so it never brings a window back on the screen: one the window manager is
+// taking off the screen (the player minimized it) stays off, and the keyboard stays where
+// the window manager put it. Without an X display the desktop is asked.
+void FocusWhileOnScreen(QWindow& window);
 
 }  // namespace tamsel

@@ -79,7 +79,7 @@ void ViewHost::PlayerInput(const QWindow* window, bool pressed) {
     // Asked even of the window the desktop has just activated for the click, if the host
     // asked for another on that activation before the press came.
     if (QGuiApplication::focusWindow() != window || keyboardWith_ != shown->view.get())
-      AskKeyboardFor(*shown->view);
+      KeepKeyboardIn(*shown->view);
   }
   PlayerCameTo(*shown->view);
 }
@@ -98,11 +98,11 @@ void ViewHost::PlayerCameTo(View& view) {
 // press or key, other than the one it handed the keyboard to last, is activated only by
 // the desktop's own doing, often late: a window manager activates a window it maps, and
 // xfwm4 one the program raises, after the window handed the keyboard. That one gives the
-// keyboard back, unless the desktop took the window the player is in off the screen (the
-// player minimized it by its title bar), as the display has it now: a window manager moves
-// the keyboard off a window it minimizes before the program hears the window went. So does
-// a message, offer or notice the game raised over the player's window for a press of
-// theirs or a window it handed the keyboard.
+// keyboard back to the window the player is in, and so does a message, offer or notice the
+// game raised over the player's window for a press of theirs or a window it handed the
+// keyboard. Given back by the display, not the window manager: a window manager moves the
+// keyboard off a window the player minimizes before it takes the window off the screen,
+// and asked for that window then, it would bring it back.
 void ViewHost::DesktopActivated(const QWindow* window) {
   Shown* shown = ShownOn(window);
   if (!shown) return;
@@ -112,12 +112,24 @@ void ViewHost::DesktopActivated(const QWindow* window) {
   const bool broughtUp = std::ranges::any_of(
       broughtUp_, [view](const QPointer<View>& brought) { return brought == view; });
   if (!broughtUp || view == keyboardWith_ || !keyboardWith_ || !keyboardWith_->isVisible() ||
-      keyboardWith_->isMinimized() || !OnScreenNow(*keyboardWith_->windowHandle()))
+      keyboardWith_->isMinimized())
     return;
   // A message, offer or notice stays over it: raised again, it would be activated again.
   Shown* with = ShownOn(keyboardWith_->windowHandle());
-  if (with && shown->rank == 0) BringForward(*with);
-  if (with) AskKeyboardFor(*keyboardWith_);
+  if (!with) return;
+  if (shown->rank == 0) BringForward(*with);
+  KeepKeyboardIn(*keyboardWith_);
+}
+
+// The keyboard goes to the window the player is in by the display itself, which never
+// brings a window back on the screen; asked of the window manager, the player's own
+// doing could be undone, and the window manager's late answer to that ask could come
+// after the keyboard went elsewhere. A window not on the screen yet is asked for.
+void ViewHost::KeepKeyboardIn(View& view) {
+  const Shown* shown = ShownOn(view.windowHandle());
+  if (!shown || !shown->onScreen) return AskKeyboardFor(view);
+  awaitingScreen_ = nullptr;
+  FocusWhileOnScreen(*view.windowHandle());
 }
 
 // The game hands the keyboard to `view`, a window that shows: the player is in it now.

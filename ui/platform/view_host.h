@@ -6,7 +6,8 @@
 // window from another, by a press or key of theirs on it, or by an event of theirs that
 // makes the game hand it the keyboard. An activation the desktop makes runs no rule, so
 // no window manager's timing can put a window away, and a press or key is always its
-// window's.
+// window's. The window manager is asked for a window the game brings up; the keyboard
+// goes back to the window the player is in by the display itself.
 #include <cstdint>
 #include <QPointer>
 #include <functional>
@@ -94,6 +95,7 @@ class ViewHost {
   void PlayerCameTo(View& view);
   void DesktopActivated(const QWindow* window);
   void HandKeyboardTo(View& view);
+  void KeepKeyboardIn(View& view);
   void AskKeyboardFor(View& view);
   View* RequestedFocus();
   int RankOf(const View* view) const;
