@@ -54,15 +54,14 @@ void FocusWhileOnScreen(QWindow& window) {
   xcb_grab_server(connection);
   const bool viewable = Viewable(connection, id);
   const bool held = viewable && FocusedNow(connection) == id;
-  const bool counted = QGuiApplication::focusWindow() == &window;
-  // Held by the display but counted elsewhere by the program, which counts a window it
-  // asked the window manager to activate as active as soon as it asks: told anew.
-  if (held && !counted)
-    xcb_set_input_focus(connection, XCB_INPUT_FOCUS_NONE, XCB_NONE, XCB_CURRENT_TIME);
-  if (viewable && !(held && counted))
+  if (viewable && !held)
     xcb_set_input_focus(connection, XCB_INPUT_FOCUS_PARENT, id, XCB_CURRENT_TIME);
   xcb_ungrab_server(connection);
   xcb_flush(connection);
+  // Held by the display but counted elsewhere by the program, which counts a window it
+  // asked the window manager to activate as active as soon as it asks: the window is asked
+  // for too, to put the program right. It is on the screen, so nothing comes back.
+  if (held && QGuiApplication::focusWindow() != &window) window.requestActivate();
 }
 
 }  // namespace tamsel
