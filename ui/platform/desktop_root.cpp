@@ -45,7 +45,7 @@ QWindow* DesktopRoot() {
   return root;
 }
 
-void FocusWhileOnScreen(QWindow& window) {
+void FocusWhileOnScreen(QWindow& window, std::uint32_t time) {
   xcb_connection_t* connection = X11Connection();
   if (!connection) return window.requestActivate();
   const xcb_window_t id = window.winId();
@@ -55,7 +55,7 @@ void FocusWhileOnScreen(QWindow& window) {
   const bool viewable = Viewable(connection, id);
   const bool held = viewable && FocusedNow(connection) == id;
   if (viewable && !held)
-    xcb_set_input_focus(connection, XCB_INPUT_FOCUS_PARENT, id, XCB_CURRENT_TIME);
+    xcb_set_input_focus(connection, XCB_INPUT_FOCUS_PARENT, id, time);
   xcb_ungrab_server(connection);
   xcb_flush(connection);
   // Held by the display but counted elsewhere by the program, which counts a window it
