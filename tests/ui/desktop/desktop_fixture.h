@@ -27,19 +27,30 @@ namespace tamsel::testing {
 
 inline bool OnDesktop() { return QGuiApplication::platformName() == "xcb"; }
 
-// What a tool of the desktop prints. A tool that cannot tell (missing, stuck, or
-// failing) fails the test: read as an empty answer, it would send the test down the
-// path of a display without a window manager, or past what it checks.
-inline QString Told(const char* program, const QStringList& arguments) {
+// What a tool of the desktop printed, and whether it could tell at all.
+struct ToolAnswer {
+  bool told = false;
+  QString printed;
+  QString error;
+};
+inline ToolAnswer Ask(const char* program, const QStringList& arguments) {
   QProcess tool;
   tool.start(program, arguments);
   const bool told = tool.waitForFinished(kPatienceMs) && tool.exitStatus() == QProcess::NormalExit &&
                     tool.exitCode() == 0;
-  if (!told)
+  return {told, QString::fromLatin1(tool.readAllStandardOutput()),
+          QString::fromLatin1(tool.readAllStandardError())};
+}
+
+// What a tool of the desktop prints. A tool that cannot tell (missing, stuck, or
+// failing) fails the test: read as an empty answer, it would send the test down the
+// path of a display without a window manager, or past what it checks.
+inline QString Told(const char* program, const QStringList& arguments) {
+  const ToolAnswer answer = Ask(program, arguments);
+  if (!answer.told)
     ADD_FAILURE() << "the desktop could not be read: " << program << " "
-                  << arguments.join(' ').toStdString() << ": "
-                  << tool.readAllStandardError().toStdString();
-  return QString::fromLatin1(tool.readAllStandardOutput());
+                  << arguments.join(' ').toStdString() << ": " << answer.error.toStdString();
+  return answer.printed;
 }
 
 // Whether a window manager runs on the display: it has claimed the root window.
@@ -49,8 +60,12 @@ inline bool UnderWindowManager() {
 }
 
 // Where the X server has the window, its frame left out.
+// None while the window manager is framing or unframing the window: xwininfo cannot
+// measure a frame that is going, which the callers wait out as "not there yet".
 inline std::optional<QRect> GeometryOnServer(WId id) {
-  const QString told = Told("xwininfo", {"-id", QString::number(id)});
+  const ToolAnswer answer = Ask("xwininfo", {"-id", QString::number(id)});
+  if (!answer.told) return std::nullopt;
+  const QString& told = answer.printed;
   const auto value = [&](const char* name) {
     return QRegularExpression(QString("%1:\\s+(-?\\d+)").arg(name)).match(told);
   };
