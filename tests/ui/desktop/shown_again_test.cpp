@@ -95,9 +95,11 @@ const Route kRoutes[] = {
 bool ViewableOnServer(const QWidget& view) {
   if (!OnDesktop()) return view.isVisible() && !view.isMinimized();
   const QString id = QString::number(view.winId());
-  const QString mapped = testing::Told("xwininfo", {"-id", id});
+  // xwininfo cannot read a window whose frame the window manager is taking down: not
+  // viewable yet.
+  const testing::ToolAnswer mapped = testing::Ask("xwininfo", {"-id", id});
   const QString states = testing::Told("xprop", {"-id", id, "WM_STATE", "_NET_WM_STATE"});
-  return mapped.contains("IsViewable") && !states.contains("Iconic") &&
+  return mapped.told && mapped.printed.contains("IsViewable") && !states.contains("Iconic") &&
          !states.contains("_NET_WM_STATE_HIDDEN");
 }
 
