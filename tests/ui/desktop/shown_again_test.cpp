@@ -103,6 +103,12 @@ bool ViewableOnServer(const QWidget& view) {
          !states.contains("_NET_WM_STATE_HIDDEN");
 }
 
+// The window manager has the window minimized.
+bool IconicOnServer(const QWidget& view) {
+  return testing::Told("xprop", {"-id", QString::number(view.winId()), "WM_STATE"})
+      .contains("Iconic");
+}
+
 // The X input focus is on the window and, where a window manager runs, the manager
 // has it as the active window: a request of the game's still on its way to the
 // manager would have it elsewhere.
@@ -219,7 +225,7 @@ class MainRoutesTaken : public RoutesTaken {
     ASSERT_TRUE(testing::Eventually([this] { return main->isMinimized(); }))
         << "the main window did not minimize";
     if (testing::UnderWindowManager()) {
-      ASSERT_TRUE(testing::Eventually([this] { return !ViewableOnServer(*main); }))
+      ASSERT_TRUE(testing::Eventually([this] { return IconicOnServer(*main); }))
           << "the window manager left the main window on show";
       // The player goes on once the desktop has moved the keyboard off it: else its
       // late word of that could come after the route.
