@@ -4,6 +4,8 @@
 
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QWindow>
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
@@ -11,10 +13,11 @@ namespace tamsel {
 namespace {
 
 constexpr std::uint8_t kGenericEvent = 35;
-// The XInput 2 events for keys, buttons, motion, crossing and focus (2 to 10) carry the
-// time at the same place.
+// The XInput 2 events for keys, buttons and motion (2 to 6). Only the events whose time
+// the program's own stamp follows are heard: stamped later than the program's next ask
+// of the window manager, a change of the keyboard would win over the answer to it.
 constexpr std::uint16_t kFirstTimedInput = 2;
-constexpr std::uint16_t kLastTimedInput = 10;
+constexpr std::uint16_t kLastTimedInput = 6;
 
 std::uint32_t At(const void* event, std::size_t offset) {
   std::uint32_t value = 0;
@@ -26,6 +29,15 @@ std::uint16_t At16(const void* event, std::size_t offset) {
   std::uint16_t value = 0;
   std::memcpy(&value, static_cast<const char*>(event) + offset, sizeof value);
   return value;
+}
+
+// A window of the program's: a property of another (the root window's, changed by the
+// window manager) does not move the program's own stamp.
+bool OfTheProgram(std::uint32_t id) {
+  const QWindowList windows = QGuiApplication::allWindows();
+  return std::any_of(windows.begin(), windows.end(), [id](const QWindow* window) {
+    return window->handle() && window->winId() == id;
+  });
 }
 
 }  // namespace
@@ -60,15 +72,10 @@ bool DisplayClock::nativeEventFilter(const QByteArray& type, void* message, qint
     case XCB_BUTTON_PRESS:
     case XCB_BUTTON_RELEASE:
     case XCB_MOTION_NOTIFY:
-    case XCB_ENTER_NOTIFY:
-    case XCB_LEAVE_NOTIFY:
-    case XCB_SELECTION_CLEAR:
-    case XCB_SELECTION_REQUEST:
-    case XCB_SELECTION_NOTIFY:
       Heard(At(event, 4));
       break;
     case XCB_PROPERTY_NOTIFY:
-      Heard(At(event, 12));
+      if (OfTheProgram(At(event, 4))) Heard(At(event, 12));
       break;
     case XCB_CLIENT_MESSAGE:
       // WM_TAKE_FOCUS and the ping carry the window manager's time after the protocol.

@@ -4,8 +4,9 @@
 
 namespace tamsel {
 
-// The X display's time as the program last heard it, from the events that carry it: the
-// player's input, property changes and the window manager's WM_TAKE_FOCUS. The program
+// The X display's time as the program last heard it, from the events that carry it and
+// move the program's own stamp: the player's input, property changes of its windows and
+// the window manager's WM_TAKE_FOCUS. The program
 // stamps what it asks of the window manager with that time, and the window manager moves
 // the keyboard stamped so; a change of the keyboard the program makes itself is stamped
 // the same, so neither a later ask's answer nor the window manager's latest move is taken

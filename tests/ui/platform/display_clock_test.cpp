@@ -29,11 +29,13 @@ struct Heard {
 TEST(DisplayClockTest, ReadsTheLatestTimeOfTheEventsThatCarryOne) {
   const Heard heard[] = {
       {XCB_KEY_PRESS, 4, 0xFFFFF000, 0xFFFFF000},
-      {XCB_PROPERTY_NOTIFY, 12, 0xFFFFF500, 0xFFFFF500},
+      {XCB_MOTION_NOTIFY, 4, 0xFFFFF500, 0xFFFFF500},
       {XCB_BUTTON_PRESS, 4, 0xFFFFF200, 0xFFFFF500},  // older: the clock does not go back
       {XCB_MAP_NOTIFY, 12, 0xFFFFF900, 0xFFFFF500},   // carries no time
+      {XCB_PROPERTY_NOTIFY, 12, 0xFFFFF900, 0xFFFFF500},  // of no window of the program's
+      {XCB_ENTER_NOTIFY, 4, 0xFFFFF900, 0xFFFFF500},  // not a time the program stamps with
       {XCB_KEY_RELEASE, 4, 0x10, 0x10},               // the display's time wrapped round
-      {XCB_SELECTION_NOTIFY, 4, 0xFFFFFFF8, 0x10},    // from before it wrapped
+      {XCB_BUTTON_RELEASE, 4, 0xFFFFFFF8, 0x10},      // from before it wrapped
   };
   DisplayClock clock;
   EXPECT_EQ(clock.Now(), 0u);
