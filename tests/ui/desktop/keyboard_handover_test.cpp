@@ -25,7 +25,10 @@ TEST_F(DesktopWindows, AfterTheMenuBarAndABoxTheKeyboardGoesToAWindowInFrontOfTh
   screen.host.Run([this] { windows().Show<Blank>(); });
   View* backdrop = ViewOf<Blank>();
   ASSERT_NE(backdrop, nullptr);
-  // A menu of the bar is used: the backdrop has the keyboard meanwhile.
+  // A menu of the bar is used, once the backdrop is up and the desktop has done with what
+  // came before, as the player sees it: the backdrop has the keyboard meanwhile.
+  ASSERT_TRUE(Eventually(Settled)) << "the desktop did not settle";
+  ASSERT_TRUE(testing::HeardAllTheDesktopSaid(*backdrop)) << "the game hears no more from the desktop";
   backdrop->activateWindow();
   ASSERT_TRUE(GetsKeyboard(*backdrop));
   screen.host.Run(

@@ -144,6 +144,7 @@ class RoutesTaken : public WindowsBetween {
     ExpectHolding(view);
   }
   static void ExpectHolding(View& view) {
+  std::fprintf(stderr, "TEST expect holding %s\n", typeid(view).name());
     EXPECT_TRUE(GetsKeyboard(view)) << "the window has no keyboard";
     EXPECT_TRUE(testing::Eventually([&view] { return FocusOnServer(view); }))
         << "the X server has the keyboard elsewhere";
