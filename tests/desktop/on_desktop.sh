@@ -1,21 +1,30 @@
 #!/usr/bin/env bash
-# Runs a command on a virtual X display with a real window manager (openbox), so that
-# activation, focus and stacking happen as on a player's desktop. With
-# TAMSEL_DESKTOP_WM=none the display has no window manager at all, as on a bare X
-# server, where the program alone moves the keyboard focus. The display, the manager
-# and anything the command left running are stopped afterwards.
+# Runs a command on a virtual X display with a real window manager, so that activation,
+# focus and stacking happen as on a player's desktop. TAMSEL_DESKTOP_WM names the
+# manager: openbox (the default), xfwm4 (run as the Xfce desktop runs it, on a session
+# bus of its own with its settings service, whose defaults differ from those it falls
+# back to without one) or metacity; none leaves the display without a window manager,
+# as on a bare X server, where the program alone moves the keyboard focus. The display,
+# the manager and anything the command left running are stopped afterwards.
 # In a sanitizer build the reports are written to files and judged once the command
 # has ended (sanitizer_verdict.sh): a report fails the run.
 # With TAMSEL_ALONE set, the run waits until no other run so marked goes on on this
 # machine: ctest keeps a test that runs alone apart from its own run's other tests only,
 # and scripts/test runs two ctest side by side.
 # Usage: on_desktop.sh <command> [arguments...]; exits with the command's status,
-# or 77 (skipped) where Xvfb or openbox is missing.
+# or 77 (skipped) where Xvfb or the window manager is missing.
 set -u
 [ $# -ge 1 ] || { echo "usage: on_desktop.sh <command> [arguments...]" >&2; exit 2; }
-command -v Xvfb >/dev/null && command -v openbox >/dev/null && command -v xprop >/dev/null &&
-  command -v wmctrl >/dev/null ||
-  { echo "no Xvfb, openbox, xprop or wmctrl here"; exit 77; }
+manager=${TAMSEL_DESKTOP_WM:-openbox}
+case "$manager" in
+  openbox | metacity | none) needs=("$manager") ;;
+  xfwm4) needs=(xfwm4 dbus-run-session xfconf-query) ;;
+  *) echo "TAMSEL_DESKTOP_WM is openbox, xfwm4, metacity or none, not '$manager'" >&2; exit 2 ;;
+esac
+[ "$manager" = none ] && needs=()
+for tool in Xvfb xprop wmctrl "${needs[@]}"; do
+  command -v "$tool" >/dev/null || { echo "no $tool here"; exit 77; }
+done
 if [ -n "${TAMSEL_ALONE:-}" ] && [ -z "${TAMSEL_ALONE_HELD:-}" ]; then
   # Held by flock itself until the run ends, not by the display or anything else started.
   lock=${TMPDIR:-/tmp}/tamsel-alone.lock
@@ -28,7 +37,7 @@ work=$(mktemp -d)
 xvfb=""
 wm=""
 cleanup() {
-  [ -n "$wm" ] && kill "$wm" 2>/dev/null
+  [ -n "$wm" ] && kill -- "-$wm" 2>/dev/null
   [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
   wait 2>/dev/null
   rm -rf "$work"
@@ -68,14 +77,22 @@ printf '%s\n' '<?xml version="1.0"?>' \
 managed_or_gone() {
   xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" || ended "$wm"
 }
+# Each manager in a process group of its own, which holds what it started (xfwm4's bus and
+# settings service), so that all of it ends with it.
 start_manager() {
-  [ "${TAMSEL_DESKTOP_WM:-openbox}" = none ] && return
-  XDG_CONFIG_HOME=$work/config openbox --sm-disable >"$work/wm.log" 2>&1 &
+  [ "$manager" = none ] && return
+  case "$manager" in
+    openbox) set -- openbox --sm-disable ;;
+    xfwm4) set -- dbus-run-session -- xfwm4 --replace --compositor=off --sm-client-disable ;;
+    metacity) set -- metacity --sm-disable ;;
+  esac
+  XDG_CONFIG_HOME=$work/config setsid "$@" >"$work/wm.log" 2>&1 &
   wm=$!
   wait_until 30 managed_or_gone && ! ended "$wm" && ! ended "$xvfb"
 }
 stop_desktop() {
-  kill $wm $xvfb 2>/dev/null
+  [ -n "$wm" ] && kill -- "-$wm" 2>/dev/null
+  kill $xvfb 2>/dev/null
   wait 2>/dev/null
   wm="" xvfb=""
 }

@@ -1,13 +1,18 @@
 #!/usr/bin/env bash
 # Plays the real game at random on a virtual desktop with a window manager (or, with
 # TAMSEL_DESKTOP_WM=none, on a bare X display): clicks anywhere in the game's windows,
-# a few keys and the menus, from the splash on. After every action it checks what a
-# player relies on:
+# a few keys and the menus, from the splash on, and what the desktop lets a player do
+# with its windows: minimize the window in use, Alt+Tab, and bring a minimized window
+# back as a task bar does. After every action it checks what a player relies on:
 # - the game runs (File > Exit or a lost game ends it with status 0, and it starts again);
-# - while a window of the game shows, one of them holds the keyboard, not the desktop;
+# - while a window of the game shows, one of them holds the keyboard, not the desktop,
+#   unless the player minimized the window they were in and has clicked in none since:
+#   where the keyboard goes then is the desktop's to say (xfwm4 leaves it with none when
+#   the backdrop goes);
 # - a message box that shows is on top of the game's windows;
 # - the full-screen windows (the start-up's black one, the backdrop) stand behind every
-#   other window of the game.
+#   other window of the game;
+# - a minimized window the player brings back from the desktop comes back on the screen.
 # Usage: random_play.sh <tamsel binary> [actions, default 150] [seed, default 1]
 # A long run by hand: random_play.sh build/test/app/tamsel 1000 7. Each fault is printed
 # with the actions before it; the run fails when there was any.
@@ -71,6 +76,7 @@ survey() {
   done < <(game_windows)
 }
 keyboard_with_game() {
+  [ "$minimized" = yes ] && return 0
   survey
   [ "$popup" = yes ] || [ "${#windows[@]}" -eq 0 ] && return 0
   [[ " ${windows[*]} " == *" $(xdotool getwindowfocus 2>/dev/null) "* ]]
@@ -95,8 +101,44 @@ full_screen_behind() {
   done
 }
 
+# The game's minimized windows: decimal ids.
+iconic_windows() {
+  local id
+  for id in $(xdotool search --class tamsel 2>/dev/null); do
+    xprop -id "$id" WM_STATE 2>/dev/null | grep -q 'window state: Iconic' && echo "$id"
+  done
+}
+viewable() { xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'; }
+
+# The desktop's own ways with the game's windows, as a player uses them; none without a
+# window manager.
+desktop_act() {
+  local roll=$1 focus iconic
+  if [ "$roll" -lt 22 ]; then
+    focus=$(xdotool getwindowfocus 2>/dev/null)
+    xdotool search --class tamsel 2>/dev/null | grep -qx "$focus" || { note "no game window to minimize"; return; }
+    note "minimize '$(xdotool getwindowname "$focus" 2>/dev/null)'"
+    minimized=yes
+    xdotool windowminimize "$focus" 2>/dev/null
+  elif [ "$roll" -lt 25 ]; then
+    note "alt+Tab"
+    xdotool key alt+Tab
+  else
+    mapfile -t iconic < <(iconic_windows)
+    [ "${#iconic[@]}" -gt 0 ] || { note "nothing minimized"; return; }
+    restored=${iconic[RANDOM % ${#iconic[@]}]}
+    note "restore '$(xdotool getwindowname "$restored" 2>/dev/null)' from the task bar"
+    xdotool windowactivate "$restored" 2>/dev/null
+  fi
+}
+
 act() {
   local roll=$((RANDOM % 100)) picked id size x y o w h px py
+  restored=""
+  if [ "$roll" -ge 18 ] && [ "$roll" -lt 28 ] && [ "${TAMSEL_DESKTOP_WM:-openbox}" != none ]; then
+    desktop_act "$roll"
+    return
+  fi
   if [ "$roll" -lt 8 ]; then
     local menus=(f v h)
     local menu=${menus[RANDOM % 3]}
@@ -117,10 +159,12 @@ act() {
   read -r id size x y o <<<"$picked"
   w=${size%x*} h=${size#*x}
   px=$((RANDOM % w)) py=$((RANDOM % h))
+  minimized=no
   note "click $px,$py in '$(xdotool getwindowname "$id" 2>/dev/null)' $size"
   xdotool mousemove $((x + px)) $((y + py)) click 1
 }
 
+minimized=no
 start_game
 for action in $(seq "$actions"); do
   failed=("${failing[@]}") failing=()
@@ -139,6 +183,8 @@ for action in $(seq "$actions"); do
     fault keyboard "the keyboard is on $(xdotool getwindowfocus 2>/dev/null || echo none), not a game window"
   wait_until 10 box_in_front || fault box "a message box is not on top"
   wait_until 10 full_screen_behind || fault behind "a window is behind a full-screen one"
+  [ -z "$restored" ] || wait_until 10 viewable "$restored" ||
+    fault restore "the window brought back from the task bar is not on the screen"
   [ $((action % 100)) -ne 0 ] || echo "$action actions, $faults faults"
 done
 kill "$pid" 2>/dev/null

@@ -72,10 +72,8 @@ void Main1View::Refresh() {
   stash_->setText("Stash: " + ToQText(model_.stashshow.caption.get()));
 }
 
-void Main1View::changeEvent(QEvent* event) {
-  View::changeEvent(event);
-  if (event->type() == QEvent::ActivationChange && isVisible() && isActiveWindow())
-    host_.Activated(*this, [this] { model_.Form_GotFocus(); });
+std::function<void()> Main1View::GotFocusRule() {
+  return [this] { model_.Form_GotFocus(); };
 }
 
 void Main1View::CloseRequested() {

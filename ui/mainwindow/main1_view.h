@@ -2,6 +2,7 @@
 #include <QLabel>
 #include <QTabWidget>
 #include <array>
+#include <functional>
 #include <memory>
 
 #include "mainwindow/fold_out_panels.h"
@@ -21,12 +22,12 @@ class Main1View final : public View {
   Main1View(Main1& model, ViewHost& host);
   void Refresh() override;
   Placement placement() const override { return Placement::ScreenCentre; }
+  std::function<void()> GotFocusRule() override;
 
   SideButtonSpot& StepButton() { return *step_; }
   SideButtonStrip& SideButtons() { return *sideButtons_; }
 
  protected:
-  void changeEvent(QEvent* event) override;
   // Closing it from the desktop leaves the game the way File > Exit does.
   void CloseRequested() override;
 

@@ -4,6 +4,7 @@
 
 #include <QGuiApplication>
 #include <QPointer>
+#include <cstdlib>
 
 namespace tamsel {
 namespace {
@@ -11,6 +12,22 @@ namespace {
 xcb_connection_t* X11Connection() {
   const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
   return x11 ? x11->connection() : nullptr;
+}
+
+bool Viewable(xcb_connection_t* connection, xcb_window_t window) {
+  xcb_get_window_attributes_reply_t* attributes = xcb_get_window_attributes_reply(
+      connection, xcb_get_window_attributes(connection, window), nullptr);
+  const bool viewable = attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE;
+  std::free(attributes);
+  return viewable;
+}
+
+xcb_window_t FocusedNow(xcb_connection_t* connection) {
+  xcb_get_input_focus_reply_t* focus =
+      xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr);
+  const xcb_window_t focused = focus ? focus->focus : XCB_NONE;
+  std::free(focus);
+  return focused;
 }
 
 }  // namespace
@@ -26,6 +43,25 @@ QWindow* DesktopRoot() {
   // Gone with the application, before the display connection is.
   root->QObject::setParent(qGuiApp);
   return root;
+}
+
+void FocusWhileOnScreen(QWindow& window, std::uint32_t time) {
+  xcb_connection_t* connection = X11Connection();
+  if (!connection) return window.requestActivate();
+  const xcb_window_t id = window.winId();
+  // Held while the display is asked, so the window manager cannot take the window off the
+  // screen in between.
+  xcb_grab_server(connection);
+  const bool viewable = Viewable(connection, id);
+  const bool held = viewable && FocusedNow(connection) == id;
+  if (viewable && !held)
+    xcb_set_input_focus(connection, XCB_INPUT_FOCUS_PARENT, id, time);
+  xcb_ungrab_server(connection);
+  xcb_flush(connection);
+  // Held by the display but counted elsewhere by the program, which counts a window it
+  // asked the window manager to activate as active as soon as it asks: the window is asked
+  // for too, to put the program right. It is on the screen, so nothing comes back.
+  if (held && QGuiApplication::focusWindow() != &window) window.requestActivate();
 }
 
 }  // namespace tamsel

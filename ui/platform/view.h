@@ -21,6 +21,8 @@ class View : public QWidget {
   virtual Placement placement() const { return Placement::OverOwner; }
   // Whether the window asked to come up in front again since the host last looked.
   bool TakeFrontRequest() { return std::exchange(frontRequested_, false); }
+  // The window's got-focus rule, where it has one; the host decides when it runs.
+  virtual std::function<void()> GotFocusRule() { return nullptr; }
 
  protected:
   // The game decides when its windows go: a close request from the desktop (the

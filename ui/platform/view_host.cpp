@@ -2,13 +2,13 @@
 
 #include <QEvent>
 #include <QGuiApplication>
-#include <QTimer>
 #include <QWindow>
 #include <algorithm>
 #include <utility>
 #include <vector>
 
 #include "mainwindow/dialog_focus.h"
+#include "platform/desktop_root.h"
 
 namespace tamsel {
 namespace {
@@ -26,81 +26,122 @@ class RetiredViewFilter final : public QObject {
   }
 };
 
-// Tells of every mouse press in the program's windows, of every window the desktop
-// activates and of every window it puts on the screen, before the window handles it.
+// Tells of every press and key of the player's in the program's windows and of every
+// window the desktop puts on the screen, before the window handles it.
 class DesktopWatch final : public QObject {
  public:
+  using Input = std::function<void(const QWindow*, bool pressed)>;
   using Heard = std::function<void(const QWindow*)>;
-  DesktopWatch(QObject* parent, Heard pressed, Heard activated, Heard exposed)
-      : QObject(parent),
-        pressed_(std::move(pressed)),
-        activated_(std::move(activated)),
-        exposed_(std::move(exposed)) {}
+  DesktopWatch(QObject* parent, Input input, Heard exposed)
+      : QObject(parent), input_(std::move(input)), exposed_(std::move(exposed)) {}
 
  protected:
   bool eventFilter(QObject* target, QEvent* event) override {
     const auto* window = qobject_cast<const QWindow*>(target);
-    if (window && event->type() == QEvent::MouseButtonPress) pressed_(window);
-    if (window && event->type() == QEvent::FocusIn) activated_(window);
+    if (window && event->type() == QEvent::MouseButtonPress) input_(window, true);
+    if (window && event->type() == QEvent::KeyPress) input_(window, false);
     if (window && event->type() == QEvent::Expose) exposed_(window);
     return false;
   }
 
  private:
-  Heard pressed_;
-  Heard activated_;
+  Input input_;
   Heard exposed_;
 };
 
 }  // namespace
 
 ViewHost::ViewHost(Game& game) : game_(game) {
-  // The order in which windows came forward decides which one takes the keyboard over.
-  // An activation raises nothing of the game's own accord: the desktop may tell of it
-  // late, after a window the game opened since, which must stay in front.
   QObject::connect(qGuiApp, &QGuiApplication::focusWindowChanged, &activations_,
-                   [this](QWindow* window) {
-                     if (Shown* shown = ShownOn(window); shown && !Outdated(*shown->view)) {
-                       CameForward(*shown);
-                       if (shown->view.get() == lateActivation_.restored)
-                         SettleRestoredLater();
-                       else
-                         Restack();
-                     }
-                   });
-  // A window manager raises the window the player clicks, before the program hears of
-  // it; without one the program raises it itself. Either way the messages, offers and
-  // notices go back over it in their order, over a weaker one of them too.
-  const auto pressed = [this](const QWindow* window) {
-    lateActivation_ = {};
-    untoldHanding_ = nullptr;
-    ++presses_;
-    if (Shown* shown = ShownOn(window)) BringForward(*shown);
-  };
-  const auto activated = [this](const QWindow* window) { ActivationCame(window); };
+                   [this](QWindow* window) { DesktopActivated(window); });
+  const auto input = [this](const QWindow* window, bool pressed) { PlayerInput(window, pressed); };
   const auto exposed = [this](const QWindow* window) {
     Shown* shown = ShownOn(window);
     if (!shown) return;
     shown->onScreen = window->isExposed();
     if (shown->onScreen && shown->view.get() == awaitingScreen_) AskKeyboardFor(*awaitingScreen_);
   };
-  qGuiApp->installEventFilter(new DesktopWatch(&activations_, pressed, activated, exposed));
+  qGuiApp->installEventFilter(new DesktopWatch(&activations_, input, exposed));
 }
 
-// The game hands the keyboard to `view`, a window that shows; the desktop tells of it
-// later, unless the window holds it and the desktop has not been asked for another since.
+// A press or key of the player's, before its window handles it: the player is in that
+// window, and what the desktop activates after it is the player's doing. A window manager
+// raises the window the player clicks, before the program hears of it; without one the
+// program raises it itself. Either way the messages, offers and notices go back over it
+// in their order, over a weaker one of them too. A click is always its window's: the
+// keyboard goes there, whatever the desktop told before the press came.
+void ViewHost::PlayerInput(const QWindow* window, bool pressed) {
+  broughtUp_.clear();
+  Shown* shown = ShownOn(window);
+  if (!shown) return;
+  if (pressed) {
+    BringForward(*shown);
+    // Asked even of the window the desktop has just activated for the click, if the host
+    // asked for another on that activation before the press came.
+    if (QGuiApplication::focusWindow() != window || keyboardWith_ != shown->view.get())
+      KeepKeyboardIn(*shown->view);
+  }
+  PlayerCameTo(*shown->view);
+}
+
+// The player is in that window now: its got-focus rule runs if they were elsewhere.
+void ViewHost::PlayerCameTo(View& view) {
+  if (keyboardWith_ == &view) return;
+  keyboardWith_ = &view;
+  if (const std::function<void()> rule = view.GotFocusRule()) Dispatch(view, rule);
+}
+
+// The desktop activated a window. The order in which windows came forward decides which
+// one takes the keyboard over, and the messages, offers and notices go back over it. It
+// runs no rule of the game's: the player is where they last pressed or typed, or where
+// the game handed the keyboard since. A window the game brought up since the player's last
+// press or key, other than the one it handed the keyboard to last, is activated only by
+// the desktop's own doing, often late: a window manager activates a window it maps, and
+// xfwm4 one the program raises, after the window handed the keyboard. That one gives the
+// keyboard back to the window the player is in, and so does a message, offer or notice the
+// game raised over the player's window for a press of theirs or a window it handed the
+// keyboard. Given back by the display, not the window manager: a window manager moves the
+// keyboard off a window the player minimizes before it takes the window off the screen,
+// and asked for that window then, it would bring it back.
+void ViewHost::DesktopActivated(const QWindow* window) {
+  Shown* shown = ShownOn(window);
+  if (!shown) return;
+  CameForward(*shown);
+  Restack();
+  View* view = shown->view.get();
+  const bool broughtUp = std::ranges::any_of(
+      broughtUp_, [view](const QPointer<View>& brought) { return brought == view; });
+  if (!broughtUp || view == keyboardWith_ || !keyboardWith_ || !keyboardWith_->isVisible() ||
+      keyboardWith_->isMinimized())
+    return;
+  // A message, offer or notice stays over it: raised again, it would be activated again.
+  Shown* with = ShownOn(keyboardWith_->windowHandle());
+  if (!with) return;
+  if (shown->rank == 0) BringForward(*with);
+  KeepKeyboardIn(*keyboardWith_);
+}
+
+// The keyboard goes to the window the player is in by the display itself, which never
+// brings a window back on the screen; asked of the window manager, the player's own
+// doing could be undone, and the window manager's late answer to that ask could come
+// after the keyboard went elsewhere. A window not on the screen yet is asked for.
+void ViewHost::KeepKeyboardIn(View& view) {
+  const Shown* shown = ShownOn(view.windowHandle());
+  if (!shown || !shown->onScreen) return AskKeyboardFor(view);
+  awaitingScreen_ = nullptr;
+  FocusWhileOnScreen(*view.windowHandle(), clock_.Now());
+}
+
+// The game hands the keyboard to `view`, a window that shows: the player is in it now.
 void ViewHost::HandKeyboardTo(View& view) {
-  const bool askedElsewhere = untoldHanding_ && !awaitingScreen_;
-  const bool holdsIt = QGuiApplication::focusWindow() == view.windowHandle();
-  untoldHanding_ = askedElsewhere || !holdsIt ? &view : nullptr;
+  broughtUp_.emplace_back(&view);
   AskKeyboardFor(view);
+  PlayerCameTo(view);
 }
 
 // Asks the desktop for the keyboard for the window the game handed it to last. A window
 // not yet on the screen is asked for once it is there: asked now, it would be activated
-// only then, after a window the game hands the keyboard to meanwhile. Asked of the
-// window the program still counts as active too: the desktop may not have told yet of a
-// window the keyboard went to since.
+// only then, after a window the game hands the keyboard to meanwhile.
 void ViewHost::AskKeyboardFor(View& view) {
   awaitingScreen_ = nullptr;
   const Shown* shown = ShownOn(view.windowHandle());
@@ -108,29 +149,6 @@ void ViewHost::AskKeyboardFor(View& view) {
     view.windowHandle()->requestActivate();
   else
     awaitingScreen_ = &view;
-}
-
-// The desktop activated a window. While the game's last handing of the keyboard is
-// untold, an activation of another window is out of date: the game's own earlier
-// handing told late, or the desktop's own doing (a window manager activates a window it
-// maps or restores) from before the game handed the keyboard on. The window handed it
-// last is asked again, as the desktop may have done that handing first. A click ends
-// the wait: what the player does is never out of date.
-void ViewHost::ActivationCame(const QWindow* window) {
-  outdated_ = nullptr;
-  if (!untoldHanding_ || !untoldHanding_->isVisible()) {
-    untoldHanding_ = nullptr;
-    return;
-  }
-  const Shown* shown = ShownOn(window);
-  View* view = shown ? shown->view.get() : nullptr;
-  if (view == untoldHanding_) {
-    untoldHanding_ = nullptr;
-    return;
-  }
-  outdated_ = view;
-  if (view && view == lateActivation_.restored) lateActivation_ = {};
-  AskKeyboardFor(*untoldHanding_);
 }
 
 // The entry of the view shown in that window of the desktop, if any.
@@ -149,19 +167,6 @@ void ViewHost::Dispatch(const QWidget& from, const std::function<void()>& handle
   const View* outer = std::exchange(inputFrom_, shown->view.get());
   Run(handler);
   inputFrom_ = outer;
-}
-
-void ViewHost::Activated(const QWidget& from, const std::function<void()>& handler) {
-  // The player is not in a window the game has since handed the keyboard on from.
-  if (Outdated(from)) return;
-  // The restored window's activation is either the one the desktop owes it, or the
-  // player's click on it: the press that comes with a click tells them apart.
-  if (&from == lateActivation_.restored.data()) {
-    heldActivation_ = {lateActivation_.restored, handler};
-    SettleRestoredLater();
-    return;
-  }
-  Dispatch(from, handler);
 }
 
 void ViewHost::Run(const std::function<void()>& handler) {
@@ -329,44 +334,15 @@ void ViewHost::Update(std::type_index kind, Window& model) {
 void ViewHost::BringUpShown() {
   if (cameUp_.empty()) return;
   std::ranges::sort(cameUp_);
-  View* restored = nullptr;
   for (const auto& [shownAt, kind] : std::exchange(cameUp_, {})) {
     const auto shown = views_.find(kind);
     if (shown == views_.end() || !shown->second.view->isVisible()) continue;
     Shown& entry = shown->second;
-    if (RaiseInLayer(entry)) restored = entry.view.get();
+    RaiseInLayer(entry);
+    if (entry.layer != Layer::Behind) broughtUp_.emplace_back(entry.view.get());
     opened_ = entry.layer == Layer::Behind ? LatestForward() : entry.view.get();
     reorder_ = true;
     if (entry.rank > 0) restack_ = true;
-  }
-  lateActivation_ = {};
-  if (restored && opened_ != restored) lateActivation_ = {restored, opened_};
-}
-
-void ViewHost::SettleRestoredLater() {
-  if (std::exchange(settling_, true)) return;
-  pressesAtActivation_ = presses_;
-  QTimer::singleShot(0, &activations_, [this] { SettleRestoredActivation(); });
-}
-
-// Decided once the events that came with the restored window's activation are in. A
-// press among them: the player went to the window, and its handler runs as input.
-// None: a window manager gave the window it restored the keyboard and the top of its
-// own, after the game brought up the window it showed later. That one, unless the game
-// has brought up others since, comes in front again with the keyboard; the window's
-// handler, which would put it away, does not run: the player did not go there.
-void ViewHost::SettleRestoredActivation() {
-  settling_ = false;
-  const auto [from, handler] = std::exchange(heldActivation_, {});
-  if (presses_ != pressesAtActivation_) {
-    if (from) Dispatch(*from, handler);
-    return;
-  }
-  const QPointer<View> later = std::exchange(lateActivation_, {}).later;
-  if (!later || !later->isVisible()) return;
-  if (Shown* shown = ShownOn(later->windowHandle())) {
-    BringForward(*shown);
-    HandKeyboardTo(*later);
   }
 }
 
@@ -392,41 +368,37 @@ Layer ViewHost::LayerOf(std::type_index kind, int rank) const {
 // window manager or without one, which raises nothing: a window kept behind the others
 // goes back under them, as a display without a window manager maps it over them. A
 // window the player minimized comes back first, since an iconic window takes no
-// keyboard; tells whether the desktop has yet to put it back.
-bool ViewHost::RaiseInLayer(Shown& entry) {
+// keyboard.
+void ViewHost::RaiseInLayer(Shown& entry) {
   CameForward(entry);
   View& view = *entry.view;
-  if (entry.layer == Layer::Behind) {
-    view.lower();
-    return false;
-  }
-  const bool minimized = view.isMinimized();
-  // Taken off the screen by a window manager, it comes back only once the desktop has
-  // mapped it again.
-  const bool unmapped = minimized && !view.windowHandle()->isExposed();
+  if (entry.layer == Layer::Behind) return view.lower();
   // Not as the active window either: the keyboard goes where the host hands it.
-  if (minimized)
+  if (view.isMinimized())
     view.setWindowState(view.windowState() & ~(Qt::WindowMinimized | Qt::WindowActive));
   view.raise();
-  return unmapped;
 }
 
 // The window the player clicked or the game asked for comes in front, under the
-// messages, offers and notices; returns the one of those on top.
+// messages, offers and notices; returns the one of those on top. Those count as brought
+// up by the game: xfwm4 activates a window the program raises, after the player's click.
 View* ViewHost::BringForward(Shown& entry) {
   RaiseInLayer(entry);
-  return Restack();
+  return Restack(&broughtUp_);
 }
 
 // Messages, offers and notices over every other window, the strongest on top and,
 // of equally strong ones, the one that came forward last; returns the one on top.
-View* ViewHost::Restack() {
+View* ViewHost::Restack(std::vector<QPointer<View>>* raised) {
   std::vector<const Shown*> front;
   for (const auto& [kind, shown] : views_)
     if (shown.rank > 0 && shown.view->isVisible()) front.push_back(&shown);
   std::ranges::sort(front, {},
                     [](const Shown* shown) { return std::pair(shown->rank, shown->cameForward); });
-  for (const Shown* shown : front) shown->view->raise();
+  for (const Shown* shown : front) {
+    shown->view->raise();
+    if (raised) raised->emplace_back(shown->view.get());
+  }
   return front.empty() ? nullptr : front.back()->view.get();
 }
 

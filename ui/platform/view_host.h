@@ -1,6 +1,13 @@
 #pragma once
 // Keeps one view per window model that shows, and keeps every view in step
 // with its model after each event that reaches the core.
+//
+// When a window's got-focus rule runs (View::GotFocusRule): when the player comes to the
+// window from another, by a press or key of theirs on it, or by an event of theirs that
+// makes the game hand it the keyboard. An activation the desktop makes runs no rule, so
+// no window manager's timing can put a window away, and a press or key is always its
+// window's. The window manager is asked for a window the game brings up; the keyboard
+// goes back to the window the player is in by the display itself.
 #include <cstdint>
 #include <QPointer>
 #include <functional>
@@ -12,6 +19,7 @@
 #include <vector>
 
 #include "game/game.h"
+#include "platform/display_clock.h"
 #include "platform/placement.h"
 #include "platform/view.h"
 
@@ -56,10 +64,6 @@ class ViewHost {
   // shown for the live creation of its model, and not while the host itself is
   // bringing the views up to date.
   void Dispatch(const QWidget& from, const std::function<void()>& handler);
-  // The desktop gave the view `from` the keyboard: its handler runs as input, unless the
-  // activation is one the desktop owed a window the game restored. Which it is, the
-  // events that came with it tell: the handler may run a moment later.
-  void Activated(const QWidget& from, const std::function<void()>& handler);
   // What no view asked for (a timer, a network reply, the start-up) runs here.
   void Run(const std::function<void()>& handler);
   // Creates, shows, hides and drops views to match the models.
@@ -88,10 +92,12 @@ class ViewHost {
   Shown* ShownOn(const QWindow* window);
   void RetireStale();
   void MoveKeyboard();
+  void PlayerInput(const QWindow* window, bool pressed);
+  void PlayerCameTo(View& view);
+  void DesktopActivated(const QWindow* window);
   void HandKeyboardTo(View& view);
+  void KeepKeyboardIn(View& view);
   void AskKeyboardFor(View& view);
-  void ActivationCame(const QWindow* window);
-  bool Outdated(const QWidget& view) const { return &view == outdated_.data(); }
   View* RequestedFocus();
   int RankOf(const View* view) const;
   bool HoldsKeyboard(const View& view) const;
@@ -101,11 +107,9 @@ class ViewHost {
   void Open(std::type_index kind, Shown& entry);
   void BringUpShown();
   Layer LayerOf(std::type_index kind, int rank) const;
-  bool RaiseInLayer(Shown& entry);
-  void SettleRestoredLater();
-  void SettleRestoredActivation();
+  void RaiseInLayer(Shown& entry);
   View* BringForward(Shown& entry);
-  View* Restack();
+  View* Restack(std::vector<QPointer<View>>* raised = nullptr);
   void CameForward(Shown& entry) { entry.cameForward = ++forwardCount_; }
   View* OpensOver(std::type_index kind) const;
   View* VisibleView(std::type_index kind) const;
@@ -121,32 +125,20 @@ class ViewHost {
   bool focusLost_ = false;           // the window holding the keyboard went
   const View* inputFrom_ = nullptr;  // the view whose input is being handled
   std::uint64_t forwardCount_ = 0;
-  // The window the game handed the keyboard to last, until the desktop tells of its
-  // activation or the player presses a button.
-  QPointer<View> untoldHanding_;
-  // The window whose activation the desktop is telling of now, if that is out of date.
-  QPointer<const View> outdated_;
+  // The window the player is in: the one they last pressed or typed in, or the one the
+  // game handed the keyboard to since.
+  QPointer<View> keyboardWith_;
   // The window last handed the keyboard, until the desktop has put it on the screen.
   QPointer<View> awaitingScreen_;
-  // A window restored, and the one the game showed after it, until the desktop activates
-  // the restored one or the player presses a button.
-  struct LateActivation {
-    QPointer<View> restored;
-    QPointer<View> later;
-  } lateActivation_;
-  // The restored window's activation and its handler, until it is told whose it was.
-  struct HeldActivation {
-    QPointer<View> from;
-    std::function<void()> handler;
-  } heldActivation_;
-  bool settling_ = false;  // telling it is under way
-  std::uint64_t presses_ = 0;              // buttons pressed in the game's windows
-  std::uint64_t pressesAtActivation_ = 0;  // as many, when the restored one was activated
+  // The windows the game brought up in front or handed the keyboard to since the player
+  // last pressed or typed.
+  std::vector<QPointer<View>> broughtUp_;
   std::type_index backdrop_ = typeid(void);
   std::type_index main_ = typeid(void);
   std::type_index first_ = typeid(void);
   std::unordered_map<std::type_index, std::function<std::unique_ptr<View>(Window&)>> factories_;
   std::unordered_map<std::type_index, Shown> views_;
+  DisplayClock clock_;
   // The windows opened or shown again during a refresh, with when the game showed them.
   std::vector<std::pair<std::uint64_t, std::type_index>> cameUp_;
   // Keeps the host's watch on the desktop's focus; declared last, so the watch ends

@@ -168,10 +168,8 @@ void WateringView::paintEvent(QPaintEvent*) {
   painter.drawRect(QRect(10, 338, 440, 106));  // the last-feed frame
 }
 
-void WateringView::changeEvent(QEvent* event) {
-  View::changeEvent(event);
-  if (event->type() == QEvent::ActivationChange && isActiveWindow())
-    host_.Activated(*this, [this] { model_.Form_GotFocus(); });
+std::function<void()> WateringView::GotFocusRule() {
+  return [this] { model_.Form_GotFocus(); };
 }
 
 void WateringView::CloseRequested() {

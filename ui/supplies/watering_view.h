@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <array>
+#include <functional>
 #include <vector>
 
 #include "platform/picture_label.h"
@@ -19,10 +20,10 @@ class WateringView final : public View {
  public:
   WateringView(Watering& model, ViewHost& host);
   void Refresh() override;
+  std::function<void()> GotFocusRule() override;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
-  void changeEvent(QEvent* event) override;
   // Closing from the title bar is the close cross.
   void CloseRequested() override;
 

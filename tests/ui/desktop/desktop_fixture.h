@@ -1,7 +1,9 @@
 #pragma once
 // The main window on a desktop, where a test waits for the window manager's answers:
 // which window is active, which is on top.
+#include <QtGui/qguiapplication_platform.h>
 #include <gtest/gtest.h>
+#include <xcb/xcb.h>
 
 #include <QAbstractNativeEventFilter>
 #include <QApplication>
@@ -13,6 +15,7 @@
 #include <QWindow>
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <optional>
 #include <string>
@@ -27,22 +30,45 @@ namespace tamsel::testing {
 
 inline bool OnDesktop() { return QGuiApplication::platformName() == "xcb"; }
 
-// Whether a window manager runs on the display: it has claimed the root window.
-// What a tool of the desktop prints.
-inline QString Told(const char* program, const QStringList& arguments) {
+// What a tool of the desktop printed, and whether it could tell at all.
+struct ToolAnswer {
+  bool told = false;
+  QString printed;
+  QString error;
+};
+inline ToolAnswer Ask(const char* program, const QStringList& arguments) {
   QProcess tool;
   tool.start(program, arguments);
-  tool.waitForFinished(5000);
-  return QString::fromLatin1(tool.readAllStandardOutput());
+  const bool told = tool.waitForFinished(kPatienceMs) && tool.exitStatus() == QProcess::NormalExit &&
+                    tool.exitCode() == 0;
+  return {told, QString::fromLatin1(tool.readAllStandardOutput()),
+          QString::fromLatin1(tool.readAllStandardError())};
 }
+
+// What a tool of the desktop prints. A tool that cannot tell (missing, stuck, or
+// failing) fails the test: read as an empty answer, it would send the test down the
+// path of a display without a window manager, or past what it checks.
+inline QString Told(const char* program, const QStringList& arguments) {
+  const ToolAnswer answer = Ask(program, arguments);
+  if (!answer.told)
+    ADD_FAILURE() << "the desktop could not be read: " << program << " "
+                  << arguments.join(' ').toStdString() << ": " << answer.error.toStdString();
+  return answer.printed;
+}
+
+// Whether a window manager runs on the display: it has claimed the root window.
 
 inline bool UnderWindowManager() {
   return OnDesktop() && Told("xprop", {"-root", "_NET_SUPPORTING_WM_CHECK"}).contains("window id");
 }
 
 // Where the X server has the window, its frame left out.
+// None while the window manager is framing or unframing the window: xwininfo cannot
+// measure a frame that is going, which the callers wait out as "not there yet".
 inline std::optional<QRect> GeometryOnServer(WId id) {
-  const QString told = Told("xwininfo", {"-id", QString::number(id)});
+  const ToolAnswer answer = Ask("xwininfo", {"-id", QString::number(id)});
+  if (!answer.told) return std::nullopt;
+  const QString& told = answer.printed;
   const auto value = [&](const char* name) {
     return QRegularExpression(QString("%1:\\s+(-?\\d+)").arg(name)).match(told);
   };
@@ -71,6 +97,33 @@ inline bool InPlace(const QWidget& window) {
 // goes on counting no frame, or a wrong one, until it moves again.
 inline QRect FrameOnScreen(const QWidget& window) {
   return window.windowHandle() ? window.windowHandle()->frameGeometry() : window.frameGeometry();
+}
+
+// Moves the pointer to that point of the screen, through the X server. xdotool waits for
+// a move to the point the pointer is at already as for one that never comes.
+inline void MovePointerTo(QPoint at) {
+  if (QCursor::pos() != at)
+    Told("xdotool", {"mousemove", "--sync", QString::number(at.x()), QString::number(at.y())});
+}
+
+// Whether the X server hands a click at that point of the screen to the window: the
+// pointer goes there, and the window is on the server's path of windows under it. A
+// window manager's frame can take clicks beyond the border it draws (metacity holds a
+// band around a window the player can resize, to resize it by), where the frame Qt
+// knows of covers nothing.
+inline bool TakesClicksAt(WId window, QPoint at) {
+  auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+  if (!x11) return false;
+  MovePointerTo(at);
+  xcb_connection_t* connection = x11->connection();
+  xcb_window_t under = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+  while (under != XCB_NONE && under != window) {
+    xcb_query_pointer_reply_t* pointer =
+        xcb_query_pointer_reply(connection, xcb_query_pointer(connection, under), nullptr);
+    under = pointer && pointer->same_screen ? pointer->child : XCB_NONE;
+    std::free(pointer);
+  }
+  return under != XCB_NONE;
 }
 
 inline QList<WId> WindowIds(const char* program, const QStringList& arguments) {
@@ -246,16 +299,11 @@ class DesktopWindows : public ::testing::Test {
     ASSERT_TRUE(Eventually([&] { return clicks.Read(); })) << "the click never reached the game";
     QCoreApplication::processEvents();
   }
-  // A click at that point of the screen, through the X server. xdotool waits for a
-  // move to the point the pointer is at already as for one that never comes.
+  // A click at that point of the screen, through the X server.
   static void ClickOnScreenAt(QPoint at) {
-    QStringList arguments = {"click", "1"};
-    if (QCursor::pos() != at)
-      arguments =
-          QStringList{"mousemove", "--sync", QString::number(at.x()), QString::number(at.y())} +
-          arguments;
+    MovePointerTo(at);
     QProcess xdotool;
-    xdotool.start("xdotool", arguments);
+    xdotool.start("xdotool", {"click", "1"});
     ASSERT_TRUE(xdotool.waitForFinished(kPatienceMs) && xdotool.exitCode() == 0)
         << "xdotool could not click";
   }

@@ -25,7 +25,10 @@ TEST_F(DesktopWindows, AfterTheMenuBarAndABoxTheKeyboardGoesToAWindowInFrontOfTh
   screen.host.Run([this] { windows().Show<Blank>(); });
   View* backdrop = ViewOf<Blank>();
   ASSERT_NE(backdrop, nullptr);
-  // A menu of the bar is used: the backdrop has the keyboard meanwhile.
+  // A menu of the bar is used, once the backdrop is up and the desktop has done with what
+  // came before, as the player sees it: the backdrop has the keyboard meanwhile.
+  ASSERT_TRUE(Eventually(Settled)) << "the desktop did not settle";
+  ASSERT_TRUE(testing::HeardAllTheDesktopSaid(*backdrop)) << "the game hears no more from the desktop";
   backdrop->activateWindow();
   ASSERT_TRUE(GetsKeyboard(*backdrop));
   screen.host.Run(
@@ -50,6 +53,9 @@ class BoxOverSavedGames : public DesktopWindows {
         [this] { ShowOrdinaryMessage(screen.t.game, "Please choose a game to load."); });
     box = ActiveView<Omsgbox>();
     ASSERT_NE(box, nullptr);
+    // The player, in the box a moment (a key of theirs there), goes to the saved games
+    // by the desktop.
+    QTest::keyClick(box->windowHandle(), Qt::Key_Shift);
     savedGames->activateWindow();
     ASSERT_TRUE(GetsKeyboard(*savedGames));
   }

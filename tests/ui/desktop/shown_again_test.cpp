@@ -16,6 +16,7 @@
 
 #include "economy/objectives.h"
 #include "economy/payback.h"
+#include "mainwindow/newgame.h"
 #include "mainwindow/step_rules.h"
 #include "economy/strainsgrown.h"
 #include "harvest/breedinglab.h"
@@ -94,10 +95,18 @@ const Route kRoutes[] = {
 bool ViewableOnServer(const QWidget& view) {
   if (!OnDesktop()) return view.isVisible() && !view.isMinimized();
   const QString id = QString::number(view.winId());
-  const QString mapped = testing::Told("xwininfo", {"-id", id});
+  // xwininfo cannot read a window whose frame the window manager is taking down: not
+  // viewable yet.
+  const testing::ToolAnswer mapped = testing::Ask("xwininfo", {"-id", id});
   const QString states = testing::Told("xprop", {"-id", id, "WM_STATE", "_NET_WM_STATE"});
-  return mapped.contains("IsViewable") && !states.contains("Iconic") &&
+  return mapped.told && mapped.printed.contains("IsViewable") && !states.contains("Iconic") &&
          !states.contains("_NET_WM_STATE_HIDDEN");
+}
+
+// The window manager has the window minimized.
+bool IconicOnServer(const QWidget& view) {
+  return testing::Told("xprop", {"-id", QString::number(view.winId()), "WM_STATE"})
+      .contains("Iconic");
 }
 
 // The X input focus is on the window and, where a window manager runs, the manager
@@ -135,6 +144,7 @@ class RoutesTaken : public WindowsBetween {
     ExpectHolding(view);
   }
   static void ExpectHolding(View& view) {
+  std::fprintf(stderr, "TEST expect holding %s\n", typeid(view).name());
     EXPECT_TRUE(GetsKeyboard(view)) << "the window has no keyboard";
     EXPECT_TRUE(testing::Eventually([&view] { return FocusOnServer(view); }))
         << "the X server has the keyboard elsewhere";
@@ -208,11 +218,15 @@ class MainRoutesTaken : public RoutesTaken {
   // Minimizes the main window, takes the route, and checks that the main window is
   // back and the window the route showed last is on top with the keyboard.
   void ExpectBackFromMinimized(const MainRoute& c) {
+    // The player minimizes the main window they see, once the desktop has shown it: a
+    // window manager behind with the game's requests would otherwise show it again after.
+    ASSERT_TRUE(testing::Eventually(Settled)) << "the desktop did not settle";
+    ASSERT_TRUE(testing::HeardAllTheDesktopSaid(*main)) << "the game hears no more from the desktop";
     Minimize(*main);
     ASSERT_TRUE(testing::Eventually([this] { return main->isMinimized(); }))
         << "the main window did not minimize";
     if (testing::UnderWindowManager()) {
-      ASSERT_TRUE(testing::Eventually([this] { return !ViewableOnServer(*main); }))
+      ASSERT_TRUE(testing::Eventually([this] { return IconicOnServer(*main); }))
           << "the window manager left the main window on show";
       // The player goes on once the desktop has moved the keyboard off it: else its
       // late word of that could come after the route.
@@ -299,6 +313,40 @@ TEST_F(ShownAtRandom, TheWindowLastBroughtUpHoldsTheKeyboardOnTop) {
     }
   }
   EXPECT_FALSE(HasFailure()) << "TAMSEL_SEED=" << seed << " plays it again:" << played;
+}
+
+// A new game from the dialog with its defaults, the loan notice closed, then View > Seed
+// Stock, which shows the main window and then Seeds: Seeds comes up on top with the
+// keyboard and stays, whatever the desktop activates after it; the player's click on
+// the main window then puts it away.
+TEST_F(RoutesTaken, SeedStockFromTheMenuAfterANewGameStaysUp) {
+  screen.host.Run([this] {
+    screen.t.game.gameStarted = false;
+    windows().Show<Newgame>();
+  });
+  ASSERT_NE(ActiveView<Newgame>(), nullptr);
+  for (int draw = 0; draw < 100; ++draw) screen.t.desktop.random.Push(0.5);  // starting prices
+  screen.host.Run([this] { windows().Get<Newgame>().newgameb_Click(); });
+  ASSERT_TRUE(windows().IsShowing<Payback>()) << "no loan notice";
+  View* notice = ActiveView<Payback>();
+  ASSERT_NE(notice, nullptr);
+  ExpectOnTop(*notice);
+  screen.host.Run([this] { windows().Get<Payback>().close_Click(); });
+  main = ViewOf<Main1>();
+  ASSERT_TRUE(main && GetsKeyboard(*main));
+
+  const Route seedStock{"SeedStockMenu", typeid(Seedstock),
+                        [](Game& g) { MenuOf(g).seedstock1_Click(); }};
+  QPointer<View> seeds = Take(seedStock);
+  ASSERT_TRUE(seeds) << "Seeds never came up";
+  ExpectBroughtUp(*seeds);
+  EXPECT_TRUE(windows().IsShowing<Seedstock>()) << "Seeds was put away";
+  ExpectInFront(*seeds, *main);
+
+  BesideTheMainWindow(*seeds);
+  ClickBare(*main, QRegion(FrameOnScreen(*seeds)));
+  EXPECT_TRUE(testing::Eventually([this] { return !windows().IsShowing<Seedstock>(); }))
+      << "the player's click on the main window left Seeds up";
 }
 
 // The first payment falls due by the step's loan rule, while Help is open in front of

@@ -25,13 +25,15 @@ inline bool Bare(const QWidget* widget) {
 }
 
 // A point of `view` that a click reaches with no control under it, on the screen and
-// outside `covered` (screen coordinates).
+// outside `covered` (screen coordinates); on a desktop, one the X server hands to the
+// view itself, not to a window or window manager's frame over it.
 inline std::optional<QPoint> BarePoint(const QWidget& view, const QRegion& covered) {
   const QRect screen = view.screen()->geometry();
   for (int y = 4; y < view.height(); y += 6)
     for (int x = 4; x < view.width(); x += 6) {
       const QPoint global = view.mapToGlobal(QPoint(x, y));
-      if (Bare(view.childAt(x, y)) && screen.contains(global) && !covered.contains(global))
+      if (Bare(view.childAt(x, y)) && screen.contains(global) && !covered.contains(global) &&
+          (!OnDesktop() || TakesClicksAt(view.winId(), global)))
         return QPoint(x, y);
     }
   return std::nullopt;

@@ -206,6 +206,9 @@ TEST_F(WindowsBetween, TheMainWindowActivatedByTheDesktopRaisesNothing) {
   ASSERT_NE(shop, nullptr);
   ExpectOnTop(*shop);
 
+  // The player is in the shop (a key of theirs there), then goes by the desktop, as with
+  // Alt+Tab: the game does not take that activation back.
+  QTest::keyClick(shop->windowHandle(), Qt::Key_Shift);
   main->activateWindow();
   ASSERT_TRUE(GetsKeyboard(*main));
   ExpectInFront(*shop, *main);

@@ -25,6 +25,7 @@ TEST(Main1View, OpensAtItsSizeAndClosingItLeavesThroughTheExitAdvert) {
   testing::TestGame test;
   ViewHost host(test.game);
   RegisterViews(host);
+  test.game.gameStarted = true;  // a game under way: the main window's focus keeps it up
   host.Run([&] { test.game.windows.Get<Main1>().Show(); });
   // Its load offered a new game; only the main window is to be left open here.
   host.Run([&] { test.game.windows.Discard<Newgame>(); });
@@ -53,6 +54,7 @@ TEST(Main1View, TheStepControlRunsAStepAndTheWindowFollows) {
   testing::SeededTestGame test;
   ViewHost host(test.game);
   RegisterViews(host);
+  test.game.gameStarted = true;  // a game under way: the main window's focus keeps it up
   host.Run([&] {
     Main1& main1 = test.game.windows.Get<Main1>();
     main1.pname[1].caption = "Haze";

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QPointer>
 #include <QTest>
+#include <functional>
 
 #include "../support/desktop_heard.h"
 #include "../support/eventually.h"
@@ -47,26 +48,21 @@ struct ProbeView : View {
   ViewHost& host_;
 };
 
-// Takes the desktop's activation as the player coming to it, as the main window does.
+// Has a got-focus rule, as the main window does.
 struct Greeter : Window {
   using Window::Window;
   int greeted = 0;
 };
 
 struct GreeterView : View {
-  GreeterView(Greeter& model, ViewHost& host) : model_(model), host_(host) {}
+  GreeterView(Greeter& model, ViewHost&) : model_(model) {}
   void Refresh() override {}
-
- protected:
-  void changeEvent(QEvent* event) override {
-    View::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow())
-      host_.Activated(*this, [this] { ++model_.greeted; });
+  std::function<void()> GotFocusRule() override {
+    return [this] { ++model_.greeted; };
   }
 
  private:
   Greeter& model_;
-  ViewHost& host_;
 };
 
 struct ViewHostTest : ::testing::Test {
@@ -172,23 +168,55 @@ TEST_F(ViewHostTest, HidingARetiredActiveViewReportsNothing) {
   EXPECT_FALSE(view);
 }
 
-// The desktop tells of an activation late: by then the game may have handed the
-// keyboard on to a window it showed since. The first window's activation, told then, is
-// not the player going there; one the desktop gives of its own accord is.
-TEST_F(ViewHostTest, AnActivationToldAfterTheKeyboardWentOnIsNoInput) {
+// The got-focus rule runs when the player comes to the window from another: the game
+// handing it the keyboard, a press or a key of the player's on it. The desktop's
+// activation runs nothing, and a second press or key in the same window nothing more.
+TEST_F(ViewHostTest, TheGotFocusRuleRunsForWhatThePlayerDidOnly) {
+  const int& greeted = game.windows.Get<Greeter>().greeted;
   host.Run([&] { game.windows.Get<Greeter>().Show(); });
-  host.Run([&] { game.windows.Get<Probe>().Show(); });
   View* greeter = host.ViewOf<Greeter>();
-  View* later = host.ViewOf<Probe>();
-  ASSERT_TRUE(greeter && later);
-  ASSERT_TRUE(testing::GetsKeyboard(*later));
-  ASSERT_TRUE(testing::HeardAllTheDesktopSaid(*later));
-  EXPECT_EQ(QGuiApplication::focusWindow(), later->windowHandle());
-  EXPECT_EQ(game.windows.Get<Greeter>().greeted, 0);
+  ASSERT_TRUE(greeter && testing::GetsKeyboard(*greeter));
+  EXPECT_EQ(greeted, 1) << "handed the keyboard";
+  host.Run([&] { game.windows.Get<Probe>().Show(); });
+  View* other = host.ViewOf<Probe>();
+  ASSERT_TRUE(other && testing::GetsKeyboard(*other));
+  EXPECT_EQ(greeted, 1) << "another window handed the keyboard";
 
+  // The player types there, then goes by the desktop (as with Alt+Tab).
+  QTest::keyClick(other->windowHandle(), Qt::Key_Z);
   greeter->activateWindow();
   ASSERT_TRUE(testing::GetsKeyboard(*greeter));
-  EXPECT_EQ(game.windows.Get<Greeter>().greeted, 1);
+  ASSERT_TRUE(testing::HeardAllTheDesktopSaid(*greeter));
+  EXPECT_EQ(greeted, 1) << "activated by the desktop";
+  QTest::keyClick(greeter->windowHandle(), Qt::Key_A);
+  EXPECT_EQ(greeted, 2) << "a key of the player's";
+  QTest::keyClick(greeter->windowHandle(), Qt::Key_B);
+  EXPECT_EQ(greeted, 2) << "a second key in the same window";
+
+  QTest::mouseClick(other->windowHandle(), Qt::LeftButton, {}, QPoint(2, 2));
+  QTest::mouseClick(greeter->windowHandle(), Qt::LeftButton, {}, QPoint(2, 2));
+  EXPECT_EQ(greeted, 3) << "a press of the player's, back from another window";
+}
+
+// Some window managers take a program's raising a window for a request to activate it,
+// and may activate it after the window the program handed the keyboard to: the window
+// raised and passed over gives the keyboard back, and its rule does not run.
+TEST_F(ViewHostTest, AWindowRaisedButPassedOverGivesTheKeyboardBack) {
+  host.Run([&] { game.windows.Get<Greeter>().Show(); });
+  host.Run([&] { game.windows.Get<Probe>().Show(); });
+  host.Run([&] {
+    game.windows.Get<Greeter>().Show();
+    game.windows.Get<Probe>().Show();
+  });
+  View* greeter = host.ViewOf<Greeter>();
+  View* later = host.ViewOf<Probe>();
+  ASSERT_TRUE(greeter && later && testing::GetsKeyboard(*later));
+  const int greeted = game.windows.Get<Greeter>().greeted;
+
+  greeter->activateWindow();
+  ASSERT_TRUE(testing::HeardAllTheDesktopSaid(*greeter));
+  EXPECT_TRUE(testing::GetsKeyboard(*later)) << "the keyboard stays with the raised window";
+  EXPECT_EQ(game.windows.Get<Greeter>().greeted, greeted);
 }
 
 // The game hands the keyboard on and back before the desktop has told of the first
