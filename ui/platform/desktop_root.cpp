@@ -30,6 +30,19 @@ xcb_window_t FocusedNow(xcb_connection_t* connection) {
   return focused;
 }
 
+// A property of the program's own, changed only for the time the display tells with it.
+xcb_atom_t StampAtom(xcb_connection_t* connection) {
+  static const xcb_atom_t atom = [connection] {
+    const char name[] = "_TAMSEL_TIME_STAMP";
+    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
+        connection, xcb_intern_atom(connection, 0, sizeof name - 1, name), nullptr);
+    const xcb_atom_t interned = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+    std::free(reply);
+    return interned;
+  }();
+  return atom;
+}
+
 }  // namespace
 
 QWindow* DesktopRoot() {
@@ -45,7 +58,7 @@ QWindow* DesktopRoot() {
   return root;
 }
 
-void FocusWhileOnScreen(QWindow& window, std::uint32_t time) {
+void FocusWhileOnScreen(QWindow& window) {
   xcb_connection_t* connection = X11Connection();
   if (!connection) return window.requestActivate();
   const xcb_window_t id = window.winId();
@@ -54,8 +67,14 @@ void FocusWhileOnScreen(QWindow& window, std::uint32_t time) {
   xcb_grab_server(connection);
   const bool viewable = Viewable(connection, id);
   const bool held = viewable && FocusedNow(connection) == id;
-  if (viewable && !held)
-    xcb_set_input_focus(connection, XCB_INPUT_FOCUS_PARENT, id, time);
+  if (viewable && !held) {
+    // Stamped "now", so no change the window manager made before wins over it. The
+    // program's own stamp for its next asks of the window manager must not be older:
+    // it takes the time of a property change of its window, which tells the time anew.
+    xcb_set_input_focus(connection, XCB_INPUT_FOCUS_PARENT, id, XCB_CURRENT_TIME);
+    xcb_change_property(connection, XCB_PROP_MODE_APPEND, id, StampAtom(connection),
+                        XCB_ATOM_CARDINAL, 32, 0, nullptr);
+  }
   xcb_ungrab_server(connection);
   xcb_flush(connection);
   // Held by the display but counted elsewhere by the program, which counts a window it

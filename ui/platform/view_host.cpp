@@ -129,7 +129,7 @@ void ViewHost::KeepKeyboardIn(View& view) {
   const Shown* shown = ShownOn(view.windowHandle());
   if (!shown || !shown->onScreen) return AskKeyboardFor(view);
   awaitingScreen_ = nullptr;
-  FocusWhileOnScreen(*view.windowHandle(), clock_.Now());
+  FocusWhileOnScreen(*view.windowHandle());
 }
 
 // The game hands the keyboard to `view`, a window that shows: the player is in it now.

@@ -19,7 +19,6 @@
 #include <vector>
 
 #include "game/game.h"
-#include "platform/display_clock.h"
 #include "platform/placement.h"
 #include "platform/view.h"
 
@@ -138,7 +137,6 @@ class ViewHost {
   std::type_index first_ = typeid(void);
   std::unordered_map<std::type_index, std::function<std::unique_ptr<View>(Window&)>> factories_;
   std::unordered_map<std::type_index, Shown> views_;
-  DisplayClock clock_;
   // The windows opened or shown again during a refresh, with when the game showed them.
   std::vector<std::pair<std::uint64_t, std::type_index>> cameUp_;
   // Keeps the host's watch on the desktop's focus; declared last, so the watch ends
