@@ -6,9 +6,10 @@
 # back as a task bar does. After every action it checks what a player relies on:
 # - the game runs (File > Exit or a lost game ends it with status 0, and it starts again);
 # - while a window of the game shows, one of them holds the keyboard, not the desktop,
-#   unless the player minimized the window they were in and has clicked in none since:
-#   where the keyboard goes then is the desktop's to say (xfwm4 leaves it with none when
-#   the backdrop goes);
+#   unless the player minimized the window they were in and has clicked in none since,
+#   or rolled a window up into its title bar: where the keyboard goes then is the
+#   desktop's to say (xfwm4 leaves it with none when the backdrop goes, and on the title
+#   bar of a window rolled up);
 # - a message box that shows is on top of the game's windows;
 # - the full-screen windows (the start-up's black one, the backdrop) stand behind every
 #   other window of the game;
@@ -79,7 +80,21 @@ keyboard_with_game() {
   [ "$minimized" = yes ] && return 0
   survey
   [ "$popup" = yes ] || [ "${#windows[@]}" -eq 0 ] && return 0
-  [[ " ${windows[*]} " == *" $(xdotool getwindowfocus 2>/dev/null) "* ]]
+  local focus
+  focus=$(xdotool getwindowfocus 2>/dev/null)
+  [[ " ${windows[*]} " == *" $focus "* ]] || with_rolled_up "$focus"
+}
+# Whether the keyboard is on a game window rolled up into its title bar, by its button
+# the player clicked, or on that title bar: where it goes then is the desktop's to say.
+with_rolled_up() {
+  local id frame
+  for id in $(xdotool search --class tamsel 2>/dev/null); do
+    xprop -id "$id" _NET_WM_STATE 2>/dev/null | grep -q _NET_WM_STATE_SHADED || continue
+    frame=$(xwininfo -id "$id" -tree 2>/dev/null | awk '/Parent window id:/ { print $4 }')
+    [ "$1" = "$id" ] && return 0
+    [ -n "$frame" ] && [ "$1" = "$((frame))" ] && return 0
+  done
+  return 1
 }
 box_in_front() {
   survey

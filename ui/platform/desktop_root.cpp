@@ -4,7 +4,9 @@
 
 #include <QGuiApplication>
 #include <QPointer>
+#include <algorithm>
 #include <cstdlib>
+#include <cstring>
 
 namespace tamsel {
 namespace {
@@ -30,16 +32,27 @@ xcb_window_t FocusedNow(xcb_connection_t* connection) {
   return focused;
 }
 
+xcb_atom_t Interned(xcb_connection_t* connection, const char* name) {
+  xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
+      connection, xcb_intern_atom(connection, 0, std::strlen(name), name), nullptr);
+  const xcb_atom_t interned = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+  std::free(reply);
+  return interned;
+}
+
 // A property of the program's own, changed only for the time the display tells with it.
 xcb_atom_t StampAtom(xcb_connection_t* connection) {
-  static const xcb_atom_t atom = [connection] {
-    const char name[] = "_TAMSEL_TIME_STAMP";
-    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
-        connection, xcb_intern_atom(connection, 0, sizeof name - 1, name), nullptr);
-    const xcb_atom_t interned = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
-    std::free(reply);
-    return interned;
-  }();
+  static const xcb_atom_t atom = Interned(connection, "_TAMSEL_TIME_STAMP");
+  return atom;
+}
+
+xcb_atom_t StateAtom(xcb_connection_t* connection) {
+  static const xcb_atom_t atom = Interned(connection, "_NET_WM_STATE");
+  return atom;
+}
+
+xcb_atom_t RolledUpAtom(xcb_connection_t* connection) {
+  static const xcb_atom_t atom = Interned(connection, "_NET_WM_STATE_SHADED");
   return atom;
 }
 
@@ -81,6 +94,43 @@ void FocusWhileOnScreen(QWindow& window) {
   // asked the window manager to activate as active as soon as it asks: the window is asked
   // for too, to put the program right. It is on the screen, so nothing comes back.
   if (held && QGuiApplication::focusWindow() != &window) window.requestActivate();
+}
+
+bool RolledUp(const QWindow& window) {
+  xcb_connection_t* connection = X11Connection();
+  if (!connection || !window.handle()) return false;
+  xcb_get_property_reply_t* states = xcb_get_property_reply(
+      connection,
+      xcb_get_property(connection, 0, window.winId(), StateAtom(connection), XCB_ATOM_ATOM, 0,
+                       64),
+      nullptr);
+  bool rolledUp = false;
+  if (states && states->format == 32) {
+    const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(states));
+    const int count = xcb_get_property_value_length(states) / 4;
+    rolledUp = std::find(atoms, atoms + count, RolledUpAtom(connection)) != atoms + count;
+  }
+  std::free(states);
+  return rolledUp;
+}
+
+void Unroll(QWindow& window) {
+  if (!RolledUp(window)) return;
+  xcb_connection_t* connection = X11Connection();
+  // Asked of the window manager as a pager asks it: the state removed, for an application.
+  xcb_client_message_event_t ask{};
+  ask.response_type = XCB_CLIENT_MESSAGE;
+  ask.format = 32;
+  ask.window = window.winId();
+  ask.type = StateAtom(connection);
+  ask.data.data32[0] = 0;
+  ask.data.data32[1] = RolledUpAtom(connection);
+  ask.data.data32[3] = 1;
+  const xcb_window_t root = DesktopRoot()->winId();
+  xcb_send_event(connection, 0, root,
+                 XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                 reinterpret_cast<const char*>(&ask));
+  xcb_flush(connection);
 }
 
 }  // namespace tamsel

@@ -13,4 +13,11 @@ QWindow* DesktopRoot();
 // the window manager put it. Without an X display the desktop is asked.
 void FocusWhileOnScreen(QWindow& window);
 
+// Whether the window manager has the window rolled up into its title bar (the player
+// did, from the title bar); never off an X display.
+bool RolledUp(const QWindow& window);
+// Rolls a rolled-up window down again, by asking the window manager; nothing for any
+// other window.
+void Unroll(QWindow& window);
+
 }  // namespace tamsel

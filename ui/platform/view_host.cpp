@@ -102,7 +102,9 @@ void ViewHost::PlayerCameTo(View& view) {
 // game raised over the player's window for a press of theirs or a window it handed the
 // keyboard. Given back by the display, not the window manager: a window manager moves the
 // keyboard off a window the player minimizes before it takes the window off the screen,
-// and asked for that window then, it would bring it back.
+// and asked for that window then, it would bring it back. Nothing goes back to a window
+// the player minimized or rolled up into its title bar: the keyboard is the desktop's to
+// place then.
 void ViewHost::DesktopActivated(const QWindow* window) {
   Shown* shown = ShownOn(window);
   if (!shown) return;
@@ -112,7 +114,7 @@ void ViewHost::DesktopActivated(const QWindow* window) {
   const bool broughtUp = std::ranges::any_of(
       broughtUp_, [view](const QPointer<View>& brought) { return brought == view; });
   if (!broughtUp || view == keyboardWith_ || !keyboardWith_ || !keyboardWith_->isVisible() ||
-      keyboardWith_->isMinimized())
+      keyboardWith_->isMinimized() || RolledUp(*keyboardWith_->windowHandle()))
     return;
   // A message, offer or notice stays over it: raised again, it would be activated again.
   Shown* with = ShownOn(keyboardWith_->windowHandle());
@@ -367,8 +369,8 @@ Layer ViewHost::LayerOf(std::type_index kind, int rank) const {
 // A window that came forward goes in front of every other in its layer, the same with a
 // window manager or without one, which raises nothing: a window kept behind the others
 // goes back under them, as a display without a window manager maps it over them. A
-// window the player minimized comes back first, since an iconic window takes no
-// keyboard.
+// window the player minimized or rolled up into its title bar comes back first, since
+// it takes no keyboard so.
 void ViewHost::RaiseInLayer(Shown& entry) {
   CameForward(entry);
   View& view = *entry.view;
@@ -376,6 +378,7 @@ void ViewHost::RaiseInLayer(Shown& entry) {
   // Not as the active window either: the keyboard goes where the host hands it.
   if (view.isMinimized())
     view.setWindowState(view.windowState() & ~(Qt::WindowMinimized | Qt::WindowActive));
+  Unroll(*view.windowHandle());
   view.raise();
 }
 

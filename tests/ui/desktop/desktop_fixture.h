@@ -62,6 +62,40 @@ inline bool UnderWindowManager() {
   return OnDesktop() && Told("xprop", {"-root", "_NET_SUPPORTING_WM_CHECK"}).contains("window id");
 }
 
+// The window manager has the window rolled up into its title bar.
+inline bool RolledUpOnServer(const QWidget& view) {
+  return Told("xprop", {"-id", QString::number(view.winId()), "_NET_WM_STATE"})
+      .contains("_NET_WM_STATE_SHADED");
+}
+
+inline xcb_atom_t Interned(xcb_connection_t* connection, const char* name) {
+  xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
+      connection, xcb_intern_atom(connection, 0, std::strlen(name), name), nullptr);
+  const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+  std::free(reply);
+  return atom;
+}
+
+// A window rolled up into its title bar, as its title bar's button does: the
+// window manager asked, as a pager asks it.
+inline void RollUp(QWidget& view) {
+  xcb_connection_t* connection =
+      qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
+  xcb_client_message_event_t ask{};
+  ask.response_type = XCB_CLIENT_MESSAGE;
+  ask.format = 32;
+  ask.window = view.winId();
+  ask.type = Interned(connection, "_NET_WM_STATE");
+  ask.data.data32[0] = 1;  // added
+  ask.data.data32[1] = Interned(connection, "_NET_WM_STATE_SHADED");
+  ask.data.data32[3] = 2;  // by the player, through the desktop
+  const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+  xcb_send_event(connection, 0, root,
+                 XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                 reinterpret_cast<const char*>(&ask));
+  xcb_flush(connection);
+}
+
 // Where the X server has the window, its frame left out.
 // None while the window manager is framing or unframing the window: xwininfo cannot
 // measure a frame that is going, which the callers wait out as "not there yet".

@@ -144,7 +144,6 @@ class RoutesTaken : public WindowsBetween {
     ExpectHolding(view);
   }
   static void ExpectHolding(View& view) {
-  std::fprintf(stderr, "TEST expect holding %s\n", typeid(view).name());
     EXPECT_TRUE(GetsKeyboard(view)) << "the window has no keyboard";
     EXPECT_TRUE(testing::Eventually([&view] { return FocusOnServer(view); }))
         << "the X server has the keyboard elsewhere";
@@ -190,6 +189,9 @@ void Minimize(View& view) {
     view.showMinimized();
 }
 
+// How the player put the main window away.
+enum class PutAway { Minimized, RolledUp };
+
 // A route that shows the main window, and the window it brings up last: the main
 // window itself, or one that opens over it.
 struct MainRoute {
@@ -215,24 +217,36 @@ const MainRoute kMainRoutes[] = {
 
 class MainRoutesTaken : public RoutesTaken {
  protected:
-  // Minimizes the main window, takes the route, and checks that the main window is
-  // back and the window the route showed last is on top with the keyboard.
-  void ExpectBackFromMinimized(const MainRoute& c) {
-    // The player minimizes the main window they see, once the desktop has shown it: a
+  // Puts the main window away (minimized, or rolled up where a window manager draws a
+  // title bar), takes the route, and checks that the main window is back and the window
+  // the route showed last is on top with the keyboard.
+  void ExpectBackFrom(PutAway how, const MainRoute& c) {
+    // The player puts away the main window they see, once the desktop has shown it: a
     // window manager behind with the game's requests would otherwise show it again after.
     ASSERT_TRUE(testing::Eventually(Settled)) << "the desktop did not settle";
     ASSERT_TRUE(testing::HeardAllTheDesktopSaid(*main)) << "the game hears no more from the desktop";
-    Minimize(*main);
-    ASSERT_TRUE(testing::Eventually([this] { return main->isMinimized(); }))
-        << "the main window did not minimize";
-    if (testing::UnderWindowManager()) {
-      ASSERT_TRUE(testing::Eventually([this] { return IconicOnServer(*main); }))
-          << "the window manager left the main window on show";
-      // The player goes on once the desktop has moved the keyboard off it: else its
-      // late word of that could come after the route.
-      ASSERT_TRUE(testing::Eventually(
-          [this] { return QGuiApplication::focusWindow() != main->windowHandle(); }))
-          << "the keyboard stays with the minimized main window";
+    if (how == PutAway::RolledUp) {
+      testing::RollUp(*main);
+      ASSERT_TRUE(testing::Eventually([this] { return testing::RolledUpOnServer(*main); }))
+          << "the window manager did not roll the main window up";
+      ASSERT_TRUE(testing::Eventually([this] { return !ViewableOnServer(*main); }))
+          << "the rolled-up main window still shows";
+      // Where the keyboard goes is the window manager's to say (openbox leaves it on the
+      // window): the player goes on once the game heard all it said.
+      ASSERT_TRUE(testing::HeardAllTheDesktopSaid(*main)) << "the game hears no more from the desktop";
+    } else {
+      Minimize(*main);
+      ASSERT_TRUE(testing::Eventually([this] { return main->isMinimized(); }))
+          << "the main window did not minimize";
+      if (testing::UnderWindowManager()) {
+        ASSERT_TRUE(testing::Eventually([this] { return IconicOnServer(*main); }))
+            << "the window manager left the main window on show";
+        // The player goes on once the desktop has moved the keyboard off it: else its
+        // late word of that could come after the route.
+        ASSERT_TRUE(testing::Eventually(
+            [this] { return QGuiApplication::focusWindow() != main->windowHandle(); }))
+            << "the keyboard stays with the minimized main window";
+      }
     }
 
     screen.host.Run([&] { c.take(screen.t.game); });
@@ -242,8 +256,11 @@ class MainRoutesTaken : public RoutesTaken {
     screen.host.Dispatch(*main, [&heard] { heard = true; });
     EXPECT_TRUE(heard) << "the main window's input was lost";
     EXPECT_TRUE(testing::Eventually([this] { return ViewableOnServer(*main); }))
-        << "the main window stays minimized";
+        << "the main window stays put away";
     EXPECT_FALSE(main->isMinimized());
+    if (testing::UnderWindowManager()) {
+      EXPECT_FALSE(testing::RolledUpOnServer(*main)) << "the main window stays rolled up";
+    }
     View* last = c.kind == typeid(Main1) ? main : nullptr;
     for (const ViewedWindow& window : ViewedWindows())
       if (!last && window.kind == c.kind) last = window.viewOf(screen.host);
@@ -258,14 +275,28 @@ class MainRoutesTaken : public RoutesTaken {
 
 class MinimizedMain : public MainRoutesTaken, public ::testing::WithParamInterface<MainRoute> {};
 
-TEST_P(MinimizedMain, EveryRouteThatShowsItBringsItBack) { ExpectBackFromMinimized(GetParam()); }
+TEST_P(MinimizedMain, EveryRouteThatShowsItBringsItBack) {
+  ExpectBackFrom(PutAway::Minimized, GetParam());
+}
 
 INSTANTIATE_TEST_SUITE_P(Routes, MinimizedMain, ::testing::ValuesIn(kMainRoutes),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Rolled up into its title bar: only a window manager draws one.
+class RolledUpMain : public MainRoutesTaken, public ::testing::WithParamInterface<MainRoute> {};
+
+TEST_P(RolledUpMain, EveryRouteThatShowsItRollsItDown) {
+  if (!testing::UnderWindowManager()) GTEST_SKIP() << "no title bar to roll a window up into";
+  ExpectBackFrom(PutAway::RolledUp, GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(Routes, RolledUpMain, ::testing::ValuesIn(kMainRoutes),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // Seeded random play over the routes above, a click on the main window's bare face,
-// and the main window minimized and shown again: after every event the window it
-// brought up last holds the keyboard on top, whatever the events before left behind.
+// and the main window minimized or rolled up and shown again: after every event the
+// window it brought up last holds the keyboard on top, whatever the events before left
+// behind.
 // TAMSEL_SEED plays a run again, TAMSEL_PLAY_ACTIONS makes it longer.
 class ShownAtRandom : public MainRoutesTaken {
  protected:
@@ -308,8 +339,10 @@ TEST_F(ShownAtRandom, TheWindowLastBroughtUpHoldsTheKeyboardOnTop) {
       ExpectBroughtUp(*main);
     } else {
       const MainRoute& c = kMainRoutes[pick() % std::size(kMainRoutes)];
-      played += std::string(" Minimized,") + c.name;
-      ExpectBackFromMinimized(c);
+      const PutAway how =
+          testing::UnderWindowManager() && pick() % 2 ? PutAway::RolledUp : PutAway::Minimized;
+      played += std::string(how == PutAway::RolledUp ? " RolledUp," : " Minimized,") + c.name;
+      ExpectBackFrom(how, c);
     }
   }
   EXPECT_FALSE(HasFailure()) << "TAMSEL_SEED=" << seed << " plays it again:" << played;

@@ -7,6 +7,7 @@
 #include <QTest>
 #include <functional>
 
+#include "../desktop/desktop_fixture.h"
 #include "../support/desktop_heard.h"
 #include "../support/eventually.h"
 #include "fake_ports.h"
@@ -74,6 +75,17 @@ struct ViewHostTest : ::testing::Test {
   // The views the host retired are freed once control is back in the event loop.
   static void SettleDeletes() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+
+  // Both windows show, then the game raises the greeter and then the probe in one event:
+  // the probe takes the keyboard, the greeter is passed over.
+  void RaiseBothInOneEvent() {
+    host.Run([&] { game.windows.Get<Greeter>().Show(); });
+    host.Run([&] { game.windows.Get<Probe>().Show(); });
+    host.Run([&] {
+      game.windows.Get<Greeter>().Show();
+      game.windows.Get<Probe>().Show();
+    });
   }
 
   testing::TestGame test;
@@ -202,12 +214,7 @@ TEST_F(ViewHostTest, TheGotFocusRuleRunsForWhatThePlayerDidOnly) {
 // and may activate it after the window the program handed the keyboard to: the window
 // raised and passed over gives the keyboard back, and its rule does not run.
 TEST_F(ViewHostTest, AWindowRaisedButPassedOverGivesTheKeyboardBack) {
-  host.Run([&] { game.windows.Get<Greeter>().Show(); });
-  host.Run([&] { game.windows.Get<Probe>().Show(); });
-  host.Run([&] {
-    game.windows.Get<Greeter>().Show();
-    game.windows.Get<Probe>().Show();
-  });
+  RaiseBothInOneEvent();
   View* greeter = host.ViewOf<Greeter>();
   View* later = host.ViewOf<Probe>();
   ASSERT_TRUE(greeter && later && testing::GetsKeyboard(*later));
@@ -217,6 +224,26 @@ TEST_F(ViewHostTest, AWindowRaisedButPassedOverGivesTheKeyboardBack) {
   ASSERT_TRUE(testing::HeardAllTheDesktopSaid(*greeter));
   EXPECT_TRUE(testing::GetsKeyboard(*later)) << "the keyboard stays with the raised window";
   EXPECT_EQ(game.windows.Get<Greeter>().greeted, greeted);
+}
+
+// The player rolls the window they are in up into its title bar, then the desktop late
+// activates a window the game raised before: that one keeps the keyboard, and the window
+// rolled up stays so.
+TEST_F(ViewHostTest, AWindowThePlayerRolledUpStaysSoThroughALateActivation) {
+  if (!testing::UnderWindowManager()) GTEST_SKIP() << "no title bar to roll a window up into";
+  RaiseBothInOneEvent();
+  View* greeter = host.ViewOf<Greeter>();
+  View* later = host.ViewOf<Probe>();
+  ASSERT_TRUE(greeter && later && testing::GetsKeyboard(*later));
+  ASSERT_TRUE(testing::HeardAllTheDesktopSaid(*later));
+
+  testing::RollUp(*later);
+  ASSERT_TRUE(testing::Eventually([later] { return testing::RolledUpOnServer(*later); }));
+  ASSERT_TRUE(testing::HeardAllTheDesktopSaid(*later));
+  greeter->activateWindow();
+  ASSERT_TRUE(testing::Eventually([greeter] { return testing::GetsKeyboard(*greeter); }));
+  ASSERT_TRUE(testing::HeardAllTheDesktopSaid(*greeter));
+  EXPECT_TRUE(testing::RolledUpOnServer(*later)) << "the window the player rolled up came down";
 }
 
 // The game hands the keyboard on and back before the desktop has told of the first
