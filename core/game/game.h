@@ -48,6 +48,8 @@ class Game {
   // The lender has ended the game: the menu bar's File, View, Music, Settings and
   // Help menus stay disabled until the next game rebuilds the menu bar.
   bool loanGameOver = false;
+  // The player has been told that the data folder takes no lock; once is enough.
+  bool toldFolderUnguarded = false;
   // Told the name of each rule of the step just before it runs, when set.
   std::function<void(std::string_view rule)> ruleTrace;
 };

@@ -32,17 +32,18 @@ class DiskFile final : public OutFile {
 
 class Disk final : public FilePort {
  public:
-  std::unique_ptr<OutFile> Create(const std::filesystem::path& file) override {
+  std::unique_ptr<OutFile> Create(const HeldFolder&, const std::filesystem::path& file) override {
     auto out = std::make_unique<DiskFile>(file);
     if (!out->IsOpen()) return nullptr;
     return out;
   }
-  bool Rename(const std::filesystem::path& from, const std::filesystem::path& to) override {
+  bool Rename(const HeldFolder&, const std::filesystem::path& from,
+              const std::filesystem::path& to) override {
     std::error_code error;
     std::filesystem::rename(from, to, error);
     return !error;
   }
-  void Remove(const std::filesystem::path& file) override {
+  void Remove(const HeldFolder&, const std::filesystem::path& file) override {
     std::error_code ignored;
     std::filesystem::remove(file, ignored);
   }
@@ -93,6 +94,17 @@ std::unique_ptr<FolderLock> FilePort::Lock(const std::filesystem::path& folder) 
   return std::make_unique<ProgramLock>(folder);
 }
 
+// A trailing separator or a "." part names the same folder.
+bool HeldFolder::Holds(const std::filesystem::path& file) const {
+  return (file.parent_path() / "").lexically_normal() == (folder_ / "").lexically_normal();
+}
+
+std::unique_ptr<HeldFolder> LockFolder(FilePort& files, const std::filesystem::path& folder) {
+  std::unique_ptr<FolderLock> lock = files.Lock(folder);
+  if (!lock) return nullptr;
+  return std::unique_ptr<HeldFolder>(new HeldFolder(folder, std::move(lock)));
+}
+
 // The program's mark, drawn once, and a count of its writes.
 std::filesystem::path FilePort::TemporaryFor(const std::filesystem::path& file) {
   static const unsigned mark = std::random_device{}();
@@ -107,37 +119,39 @@ FilePort& DiskFiles() {
   return disk;
 }
 
-std::optional<std::string> ReplaceFileLines(FilePort& files, const std::filesystem::path& file,
+std::optional<std::string> ReplaceFileLines(FilePort& files, const HeldFolder& held,
+                                            const std::filesystem::path& file,
                                             const std::vector<std::string>& lines) {
-  const std::filesystem::path temporary = files.TemporaryFor(file);
   const std::string name = file.filename().string();
+  if (!held.Holds(file)) return "The file " + name + " lies outside the folder held for it.";
+  const std::filesystem::path temporary = files.TemporaryFor(file);
   // The one name every write took before writes had names of their own: only a
   // write cut off can have left it.
   std::filesystem::path shared = file;
-  files.Remove(shared += kTemporaryEnding);
-  std::unique_ptr<OutFile> out = files.Create(temporary);
+  files.Remove(held, shared += kTemporaryEnding);
+  std::unique_ptr<OutFile> out = files.Create(held, temporary);
   if (!out) return "The file " + name + " could not be created.";
   const bool written = WriteAll(*out, lines);
   out.reset();
   if (!written) {
-    files.Remove(temporary);
+    files.Remove(held, temporary);
     return "The file " + name + " could not be written; the disk may be full.";
   }
-  if (!files.Rename(temporary, file)) {
-    files.Remove(temporary);
+  if (!files.Rename(held, temporary, file)) {
+    files.Remove(held, temporary);
     return "The file " + name + " could not be replaced.";
   }
   return std::nullopt;
 }
 
-void RemoveStaleTemporaries(FilePort& files, const std::filesystem::path& folder) {
+void RemoveStaleTemporaries(FilePort& files, const HeldFolder& held) {
   std::error_code error;
   std::vector<std::filesystem::path> stale;
-  for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end;
-       entry.increment(error))
+  for (std::filesystem::directory_iterator entry(held.Folder(), error), end;
+       !error && entry != end; entry.increment(error))
     if (entry->path().extension() == kTemporaryEnding && entry->is_regular_file(error))
       stale.push_back(entry->path());
-  for (const std::filesystem::path& file : stale) files.Remove(file);
+  for (const std::filesystem::path& file : stale) files.Remove(held, file);
 }
 
 std::vector<std::string> ReadFileLines(const std::filesystem::path& file) {

@@ -7,15 +7,42 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace tamsel {
 
-// Held while a game changes files of a folder another game may share; the folder
-// is free again once it goes.
+class FilePort;
+
+// What a port holds while a game changes files of a folder another game may share;
+// the folder is free again once it goes.
 class FolderLock {
  public:
   virtual ~FolderLock() = default;
+  // False on a file system that takes no lock: the game writes there all the same,
+  // but another game on the folder is not kept out.
+  virtual bool KeepsOthersOut() const { return true; }
+};
+
+// Proof that this game holds a folder's lock, for as long as it lives. Only
+// LockFolder makes one, and every call that changes a file asks for it, so no
+// write into a shared folder can forget the lock.
+class HeldFolder {
+ public:
+  HeldFolder(const HeldFolder&) = delete;
+  HeldFolder& operator=(const HeldFolder&) = delete;
+  const std::filesystem::path& Folder() const { return folder_; }
+  bool KeepsOthersOut() const { return lock_->KeepsOthersOut(); }
+  // Whether file lies directly in the held folder.
+  bool Holds(const std::filesystem::path& file) const;
+
+ private:
+  friend std::unique_ptr<HeldFolder> LockFolder(FilePort& files,
+                                                const std::filesystem::path& folder);
+  HeldFolder(std::filesystem::path folder, std::unique_ptr<FolderLock> lock)
+      : folder_(std::move(folder)), lock_(std::move(lock)) {}
+  std::filesystem::path folder_;
+  std::unique_ptr<FolderLock> lock_;
 };
 
 // A file being written; what it holds counts only once Finish succeeds.
@@ -31,18 +58,24 @@ class FilePort {
  public:
   virtual ~FilePort() = default;
   // A new empty file, or null when it cannot be made.
-  virtual std::unique_ptr<OutFile> Create(const std::filesystem::path& file) = 0;
+  virtual std::unique_ptr<OutFile> Create(const HeldFolder& held,
+                                          const std::filesystem::path& file) = 0;
   // A port that syncs files to the disk also syncs the folder once the name is changed.
-  virtual bool Rename(const std::filesystem::path& from, const std::filesystem::path& to) = 0;
-  virtual void Remove(const std::filesystem::path& file) = 0;
+  virtual bool Rename(const HeldFolder& held, const std::filesystem::path& from,
+                      const std::filesystem::path& to) = 0;
+  virtual void Remove(const HeldFolder& held, const std::filesystem::path& file) = 0;
   // The folder to this game alone until the lock goes; another game asking waits for
   // it. Null when it stayed taken longer than a player should wait. This one keeps
   // out the other games of this program only; the desktop's keeps out every program.
+  // Games ask through LockFolder, which hands out the proof the writes ask for.
   virtual std::unique_ptr<FolderLock> Lock(const std::filesystem::path& folder);
   // The temporary file a write of file goes through: a name no other write uses, of
   // this game or another, so that no write takes or clears another's.
   virtual std::filesystem::path TemporaryFor(const std::filesystem::path& file);
 };
+
+// The folder held through the port's lock; null when another game kept it too long.
+std::unique_ptr<HeldFolder> LockFolder(FilePort& files, const std::filesystem::path& folder);
 
 // The real disk.
 FilePort& DiskFiles();
@@ -50,16 +83,17 @@ FilePort& DiskFiles();
 // The ending of the temporary file a file is written to before it replaces the old one.
 inline constexpr const char* kTemporaryEnding = ".tmp";
 
-// Replaces file with the lines, each ended by a carriage return and a line feed.
-// On failure the old file is left as it was, its temporary file goes, and the
-// reason comes back.
-std::optional<std::string> ReplaceFileLines(FilePort& files, const std::filesystem::path& file,
+// Replaces file, which lies in the held folder, with the lines, each ended by a
+// carriage return and a line feed. On failure the old file is left as it was, its
+// temporary file goes, and the reason comes back.
+std::optional<std::string> ReplaceFileLines(FilePort& files, const HeldFolder& held,
+                                            const std::filesystem::path& file,
                                             const std::vector<std::string>& lines);
 
 // Removes the temporary files that writes cut off (by a kill or a power cut) left
-// in the folder. Only while holding the folder's lock: every write into it goes
-// through its temporary file under the lock, so what is left then is no live write's.
-void RemoveStaleTemporaries(FilePort& files, const std::filesystem::path& folder);
+// in the held folder. Every write into it goes through its temporary file under the
+// lock, so what is left while it is held is no live write's.
+void RemoveStaleTemporaries(FilePort& files, const HeldFolder& held);
 
 // The lines of a file without their line ends (a carriage return before the line
 // feed is dropped too); none when the file cannot be read.

@@ -25,6 +25,7 @@
 #include "mainwindow/plant_readouts.h"
 #include "mainwindow/plant_tabs.h"
 #include "savegames/after_load.h"
+#include "savegames/data_folder_lock.h"
 #include "savegames/save_lines.h"
 #include "savegames/saved_game_reader.h"
 #include "savegames/savingloading.h"
@@ -183,8 +184,7 @@ void Savingloading::load_Click() {
   // Whatever an earlier run left in the staging file, it starts at rest; the load
   // itself keeps its lines in memory, so another game holding the folder only
   // leaves this for the next save.
-  if (const std::unique_ptr<FolderLock> lock = LockDataFolder(*game_.files, game_.folders))
-    SetScratchAtRest();
+  if (const std::unique_ptr<HeldFolder> held = LockDataFolder(game_)) SetScratchAtRest(*held);
   // A title the save could not write again stays on the list, but is not played.
   if (!IsSavedGameTitle(title)) {
     ShowOrdinaryMessage(game_, "The saved game '" + title +

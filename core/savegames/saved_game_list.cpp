@@ -22,11 +22,6 @@ bool IsListEntry(std::string_view entry) {
   return entry.empty() || entry == kFreeSlot || IsSavedGameTitle(entry);
 }
 
-std::unique_ptr<FolderLock> LockDataFolder(FilePort& files, const Folders& folders) {
-  folders.Data("");  // made on first use
-  return files.Lock(folders.DataFolder());
-}
-
 SavedGameList ReadSavedGameList(const Folders& folders) {
   const std::vector<std::string> lines = ReadFileLines(folders.Data(kListFile));
   SavedGameList slots;
@@ -35,9 +30,9 @@ SavedGameList ReadSavedGameList(const Folders& folders) {
   return slots;
 }
 
-std::optional<std::string> WriteSavedGameList(FilePort& files, const Folders& folders,
-                                              const SavedGameList& slots) {
-  return ReplaceFileLines(files, folders.Data(kListFile),
+std::optional<std::string> WriteSavedGameList(FilePort& files, const HeldFolder& held,
+                                              const Folders& folders, const SavedGameList& slots) {
+  return ReplaceFileLines(files, held, folders.Data(kListFile),
                           std::vector<std::string>(slots.begin(), slots.end()));
 }
 

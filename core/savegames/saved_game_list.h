@@ -2,7 +2,6 @@
 // The list of ten saved games, "tg.txt" in the data folder: one line per save slot,
 // the game's title or a single blank for a free slot.
 #include <array>
-#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -10,8 +9,8 @@
 namespace tamsel {
 
 class FilePort;
-class FolderLock;
 class Folders;
+class HeldFolder;
 
 inline constexpr int kSaveSlots = 10;
 // A free slot in the list of saved games.
@@ -26,16 +25,10 @@ bool IsSavedGameTitle(std::string_view title);
 // a line left empty by hand).
 bool IsListEntry(std::string_view entry);
 
-// The data folder to this game alone while the lock lives; null when another game
-// kept it too long. Another game of the player's may share the folder: every write
-// into it happens under the lock, and a list read under it is replaced within the
-// same hold, so that no save drops another's title.
-std::unique_ptr<FolderLock> LockDataFolder(FilePort& files, const Folders& folders);
-
 // A missing file or missing lines read as free slots.
 SavedGameList ReadSavedGameList(const Folders& folders);
 // The reason when the list could not be written; the old list then stays as it was.
-std::optional<std::string> WriteSavedGameList(FilePort& files, const Folders& folders,
-                                              const SavedGameList& slots);
+std::optional<std::string> WriteSavedGameList(FilePort& files, const HeldFolder& held,
+                                              const Folders& folders, const SavedGameList& slots);
 
 }  // namespace tamsel

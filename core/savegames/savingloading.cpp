@@ -10,6 +10,7 @@
 #include "mainwindow/main1.h"
 #include "mainwindow/message_boxes.h"
 #include "mainwindow/plant_tabs.h"
+#include "savegames/data_folder_lock.h"
 #include "savegames/save_lines.h"
 #include "savegames/saved_game_reader.h"
 #include "savegames/scrambler.h"
@@ -89,16 +90,16 @@ void Savingloading::save_Click() {
   const bool update = currentgame.get() != kUntitled;
   if (!update) TakeChosenTitle();
   // Held from reading the list to replacing it, so two games never interleave.
-  const std::unique_ptr<FolderLock> lock = LockDataFolder(*game_.files, game_.folders);
-  if (!lock) {
+  const std::unique_ptr<HeldFolder> held = LockDataFolder(game_);
+  if (!held) {
     ShowOrdinaryMessage(game_, SaveFailure(kFolderTaken));
     return;
   }
   ReadListAfresh();
   if (update)
-    UpdateCurrentGame();
+    UpdateCurrentGame(*held);
   else
-    SaveNewGame();
+    SaveNewGame(*held);
 }
 
 // The entry the player chose in the list as it was shown, when no title is typed.
@@ -107,17 +108,17 @@ void Savingloading::TakeChosenTitle() {
   if (!IsFree(chosen) && newgamet.get().empty()) newgamet = chosen;
 }
 
-void Savingloading::UpdateCurrentGame() {
+void Savingloading::UpdateCurrentGame(const HeldFolder& held) {
   const std::string title = currentgame;
   saveFileName = title + ".txt";
-  if (const std::optional<std::string> failure = WriteGame()) {
+  if (const std::optional<std::string> failure = WriteGame(held)) {
     ShowOrdinaryMessage(game_, SaveFailure(*failure));
     return;
   }
   ShowOrdinaryMessage(game_, "Saved game '" + title + "' has been updated." + UnkeptEntriesNote());
 }
 
-void Savingloading::SaveNewGame() {
+void Savingloading::SaveNewGame(const HeldFolder& held) {
   const std::string title = newgamet;
   if (const std::optional<std::string> refusal = NewTitleRefusal(title)) {
     ShowOrdinaryMessage(game_, *refusal);
@@ -132,7 +133,7 @@ void Savingloading::SaveNewGame() {
   loading.Show();
   loading.whatdoing[1].caption = "Saving " + title + "...";
   loading.loadstate[1].value = 5;
-  const std::optional<std::string> failure = WriteNewGame();
+  const std::optional<std::string> failure = WriteNewGame(held);
   SetProgress(game_, 100);
   game_.windows.Discard<Loading>();
   if (failure) {
@@ -150,14 +151,14 @@ void Savingloading::SaveNewGame() {
 // The game's file counts only once the list names it: when the list cannot be
 // written, the file goes again, and one that a freed slot left under the same
 // title comes back.
-std::optional<std::string> Savingloading::WriteNewGame() {
+std::optional<std::string> Savingloading::WriteNewGame(const HeldFolder& held) {
   const std::filesystem::path file = game_.folders.Data(saveFileName);
   const bool existed = std::filesystem::exists(file);
   const std::vector<std::string> earlier = ReadFileLines(file);
-  if (std::optional<std::string> failure = WriteGame()) return failure;
-  const std::optional<std::string> failure = WriteSavedGameList();
-  if (failure && !existed) game_.files->Remove(file);
-  if (failure && existed) ReplaceFileLines(*game_.files, file, earlier);
+  if (std::optional<std::string> failure = WriteGame(held)) return failure;
+  const std::optional<std::string> failure = WriteSavedGameList(held);
+  if (failure && !existed) game_.files->Remove(held, file);
+  if (failure && existed) ReplaceFileLines(*game_.files, held, file, earlier);
   return failure;
 }
 
@@ -180,10 +181,10 @@ std::optional<std::string> Savingloading::NewTitleRefusal(const std::string& tit
 // before the file is touched, and the file is replaced only once the new one is
 // complete, so a failed save keeps the previous one. What an earlier save that
 // was cut off left behind goes first.
-std::optional<std::string> Savingloading::WriteGame() {
+std::optional<std::string> Savingloading::WriteGame(const HeldFolder& held) {
   FilePort& files = *game_.files;
   const Folders& folders = game_.folders;
-  RemoveStaleTemporaries(files, folders.DataFolder());
+  RemoveStaleTemporaries(files, held);
   std::vector<std::string> lines = BuildSaveLines(game_);
   // The copy of the list leaves out what no saved game can be called.
   for (int slot = 0; slot < kSaveSlots; ++slot)
@@ -193,21 +194,21 @@ std::optional<std::string> Savingloading::WriteGame() {
     failure = "The game holds a value that a saved game cannot keep (line " +
               std::to_string(*line) + ").";
   else if (const auto scrambled = ScrambleLines(lines))
-    failure = ReplaceFileLines(files, folders.Data(saveFileName), *scrambled);
+    failure = ReplaceFileLines(files, held, folders.Data(saveFileName), *scrambled);
   else
     failure = "The game holds a character that a saved game cannot keep.";
-  SetScratchAtRest();
+  SetScratchAtRest(held);
   SetProgress(game_, 90);
   return failure;
 }
 
 // The plain lines of a save never stand in the staging file, so a save cut off
 // leaves none readable; a staging file that cannot be set at rest goes.
-void Savingloading::SetScratchAtRest() {
+void Savingloading::SetScratchAtRest(const HeldFolder& held) {
   const std::filesystem::path scratch = game_.folders.Data(kScratchFile);
   const std::vector<std::string> atRest{""};
   if (ReadFileLines(scratch) == atRest) return;
-  if (ReplaceFileLines(*game_.files, scratch, atRest)) game_.files->Remove(scratch);
+  if (ReplaceFileLines(*game_.files, held, scratch, atRest)) game_.files->Remove(held, scratch);
 }
 
 // Tells the player which titles of the list the saved game left out.
@@ -221,10 +222,10 @@ std::string Savingloading::UnkeptEntriesNote() const {
          names + ".";
 }
 
-std::optional<std::string> Savingloading::WriteSavedGameList() {
+std::optional<std::string> Savingloading::WriteSavedGameList(const HeldFolder& held) {
   SavedGameList slots;
   for (int slot = 0; slot < kSaveSlots; ++slot) slots[slot] = listd[slot].get();
-  return tamsel::WriteSavedGameList(*game_.files, game_.folders, slots);
+  return tamsel::WriteSavedGameList(*game_.files, held, game_.folders, slots);
 }
 
 }  // namespace tamsel

@@ -59,17 +59,17 @@ class Savingloading : public Window {
   void ShowList(const SavedGameList& slots);
   void ReadListAfresh();
   void TakeChosenTitle();
-  void UpdateCurrentGame();
-  void SaveNewGame();
+  void UpdateCurrentGame(const HeldFolder& held);
+  void SaveNewGame(const HeldFolder& held);
   std::optional<std::string> NewTitleRefusal(const std::string& title) const;
   // Writes the game under saveFileName; the reason when it could not. These and the
-  // staging file's reset run while the data folder is locked.
-  std::optional<std::string> WriteGame();
+  // staging file's reset ask for the data folder held.
+  std::optional<std::string> WriteGame(const HeldFolder& held);
   // The same for a new title, with the list that names it.
-  std::optional<std::string> WriteNewGame();
-  void SetScratchAtRest();
+  std::optional<std::string> WriteNewGame(const HeldFolder& held);
+  void SetScratchAtRest(const HeldFolder& held);
   std::string UnkeptEntriesNote() const;
-  std::optional<std::string> WriteSavedGameList();
+  std::optional<std::string> WriteSavedGameList(const HeldFolder& held);
   std::string SelectedTitle() const;
 };
 

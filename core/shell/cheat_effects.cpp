@@ -10,6 +10,7 @@
 #include "harvest/breedinglab.h"
 #include "kernel/file_port.h"
 #include "mainwindow/main1.h"
+#include "savegames/data_folder_lock.h"
 #include "savegames/saved_game_list.h"
 #include "savegames/savingloading.h"
 #include "store/data.h"
@@ -28,10 +29,10 @@ void MarkGrown(Game& game, std::string_view strain) {
 // again when next shown.
 template <class Change>
 void RewriteSavedGameList(Game& game, Change change) {
-  if (const std::unique_ptr<FolderLock> lock = LockDataFolder(*game.files, game.folders)) {
+  if (const std::unique_ptr<HeldFolder> held = LockDataFolder(game)) {
     SavedGameList slots = ReadSavedGameList(game.folders);
     change(slots);
-    WriteSavedGameList(*game.files, game.folders, slots);
+    WriteSavedGameList(*game.files, *held, game.folders, slots);
   }
   game.windows.Discard<Savingloading>();
 }

@@ -15,6 +15,7 @@
 #include "mainwindow/level.h"
 #include "mainwindow/main1.h"
 #include "mainwindow/newgame.h"
+#include "savegames/data_folder_lock.h"
 #include "savegames/savingloading.h"
 #include "shell/advert.h"
 #include "shell/blackblank.h"
@@ -43,10 +44,10 @@ void SaveNewsCache(Game& game) {
   const std::string newsText = main1.newsinfo.caption.get();
   const std::string newsLinkUrl = main1.url.get();
   // Every write into the data folder holds it, so no save takes these for leftovers.
-  const std::unique_ptr<FolderLock> lock = LockDataFolder(*game.files, game.folders);
-  if (!lock) return;
-  ReplaceFileLines(*game.files, game.folders.Data("\\liveupdate.txt"), {newsText});
-  ReplaceFileLines(*game.files, game.folders.Data("\\url.txt"), {newsLinkUrl});
+  const std::unique_ptr<HeldFolder> held = LockDataFolder(game);
+  if (!held) return;
+  ReplaceFileLines(*game.files, *held, game.folders.Data("\\liveupdate.txt"), {newsText});
+  ReplaceFileLines(*game.files, *held, game.folders.Data("\\url.txt"), {newsLinkUrl});
 }
 
 // The music player, the ordinary message box, the progress window, the banners and

@@ -23,6 +23,7 @@
 #include "fake_ports.h"
 #include "fixed_game.h"
 #include "fuzz_budget.h"
+#include "held_files.h"
 #include "kernel/file_port.h"
 #include "mainwindow/imsgbox.h"
 #include "mainwindow/main1.h"
@@ -169,7 +170,7 @@ struct FuzzGame {
   }
   // False when the load broke its promises.
   bool Load(const Lines& scrambled) {
-    tamsel::ReplaceFileLines(tamsel::DiskFiles(), dir / "Fuzz.txt", scrambled);
+    tamsel::testing::ReplaceHeld(tamsel::DiskFiles(), dir / "Fuzz.txt", scrambled);
     const bool loadable = tamsel::ReadSavedGame(dir / "Fuzz.txt").has_value();
     // A game over leaves windows discarded, and the first look re-creates them
     // with their load rules; the load is judged against the settled game.
@@ -212,7 +213,7 @@ struct FuzzGame {
     }
     t.game.windows.Get<tamsel::Main1>().commandcall = "setdays";
     const Lines movedOn = tamsel::BuildSaveLines(t.game);
-    tamsel::ReplaceFileLines(tamsel::DiskFiles(), dir / "Fuzz.txt", saved);
+    tamsel::testing::ReplaceHeld(tamsel::DiskFiles(), dir / "Fuzz.txt", saved);
     tamsel::Savingloading& w = window();
     w.Show();
     w.gamelist.SelectText("Fuzz");

@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -60,61 +61,92 @@ bool SyncFolder(const std::filesystem::path& folder) {
   return synced;
 }
 
-// Longer than any save takes on a loaded machine; a game that holds the folder
-// beyond it has stopped, and the player is told rather than kept waiting.
-constexpr std::chrono::seconds kLongestWait{10};
 constexpr std::chrono::milliseconds kRetryAfter{5};
 
 // A lock on the folder itself, so that it needs no file of its own and works in a
-// folder that cannot be written; the system lets it go when the game ends, however.
-// A folder that takes no locks (a file system without them) is written as before,
-// holding nothing: refusing every save there would be worse.
-class FolderDescriptorLock final : public FolderLock {
+// folder that cannot be written; the system lets it go when the game ends, however. Where the file system locks nothing at all the
+// folder is written as before, holding nothing: refusing every save there would be
+// worse, and the game tells the player instead.
+class DescriptorLock final : public FolderLock {
  public:
-  explicit FolderDescriptorLock(int descriptor) : descriptor_(descriptor) {}
-  ~FolderDescriptorLock() override {
+  DescriptorLock(int descriptor, bool keepsOthersOut)
+      : descriptor_(descriptor), keepsOthersOut_(keepsOthersOut) {}
+  ~DescriptorLock() override {
     if (descriptor_ >= 0) close(descriptor_);
   }
+  bool KeepsOthersOut() const override { return keepsOthersOut_; }
 
  private:
   int descriptor_;
+  bool keepsOthersOut_;
 };
 
-std::unique_ptr<FolderLock> LockFolder(const std::filesystem::path& folder) {
-  const int descriptor = Retried([&] {
-    return open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  });
-  if (descriptor < 0) return std::make_unique<FolderDescriptorLock>(-1);
-  const auto until = std::chrono::steady_clock::now() + kLongestWait;
-  while (Retried([&] { return flock(descriptor, LOCK_EX | LOCK_NB); }) != 0) {
-    if (errno != EWOULDBLOCK) {
-      close(descriptor);
-      return std::make_unique<FolderDescriptorLock>(-1);
-    }
-    if (std::chrono::steady_clock::now() >= until) {
-      close(descriptor);
-      return nullptr;
-    }
+enum class Taking { Held, Busy, Refused };
+
+// Tries the lock until deadline while another holder has it; any other answer of the
+// system is a refusal.
+Taking TakeBy(int descriptor, const FolderLocking& locking,
+              std::chrono::steady_clock::time_point deadline) {
+  while (Retried([&] { return locking.lock(descriptor, LOCK_EX | LOCK_NB); }) != 0) {
+    if (errno != EWOULDBLOCK) return Taking::Refused;
+    if (std::chrono::steady_clock::now() >= deadline) return Taking::Busy;
     std::this_thread::sleep_for(kRetryAfter);
   }
-  return std::make_unique<FolderDescriptorLock>(descriptor);
+  return Taking::Held;
+}
+
+// The descriptor held, none while another game keeps it past the wait, or a lock
+// holding nothing when the system refuses one: the descriptor is closed then.
+std::optional<std::unique_ptr<FolderLock>> HoldBy(int descriptor, const FolderLocking& locking,
+                                                  std::chrono::steady_clock::time_point deadline) {
+  switch (TakeBy(descriptor, locking, deadline)) {
+    case Taking::Held: return std::make_unique<DescriptorLock>(descriptor, true);
+    case Taking::Busy: close(descriptor); return nullptr;
+    case Taking::Refused: break;
+  }
+  close(descriptor);
+  return std::nullopt;
+}
+
+std::unique_ptr<FolderLock> Unguarded() { return std::make_unique<DescriptorLock>(-1, false); }
+
+std::unique_ptr<FolderLock> LockFolder(const std::filesystem::path& folder,
+                                       const FolderLocking& locking) {
+  const std::filesystem::path here = folder.empty() ? "." : folder;
+  // A folder that cannot be opened cannot be written either: nothing to keep apart.
+  const int opened = Retried([&] { return open(here.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); });
+  if (opened < 0) return std::make_unique<DescriptorLock>(-1, true);
+  const auto deadline = std::chrono::steady_clock::now() + locking.longestWait;
+  if (auto held = HoldBy(opened, locking, deadline)) return std::move(*held);
+  // NFS locks no descriptor that is only read (EBADF), and a folder opens for reading
+  // only: a file of the folder's own, opened for writing too, takes the lock there.
+  const std::filesystem::path file = here / kFolderLockFile;
+  const int lockFile =
+      Retried([&] { return open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644); });
+  if (lockFile < 0) return Unguarded();
+  if (auto held = HoldBy(lockFile, locking, deadline)) return std::move(*held);
+  return Unguarded();
 }
 
 class SyncedDisk final : public FilePort {
  public:
-  std::unique_ptr<OutFile> Create(const std::filesystem::path& file) override {
+  explicit SyncedDisk(FolderLocking locking) : locking_(locking) {}
+  std::unique_ptr<OutFile> Create(const HeldFolder&, const std::filesystem::path& file) override {
     const int descriptor =
         Retried([&] { return open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644); });
     if (descriptor < 0) return nullptr;
     return std::make_unique<SyncedFile>(descriptor);
   }
-  bool Rename(const std::filesystem::path& from, const std::filesystem::path& to) override {
+  bool Rename(const HeldFolder&, const std::filesystem::path& from,
+              const std::filesystem::path& to) override {
     if (std::rename(from.c_str(), to.c_str()) != 0) return false;
     return SyncFolder(to.parent_path());
   }
-  void Remove(const std::filesystem::path& file) override { unlink(file.c_str()); }
+  void Remove(const HeldFolder&, const std::filesystem::path& file) override {
+    unlink(file.c_str());
+  }
   std::unique_ptr<FolderLock> Lock(const std::filesystem::path& folder) override {
-    return LockFolder(folder);
+    return LockFolder(folder, locking_);
   }
   // The process and its count of writes: asked afresh, so a forked game has its own.
   std::filesystem::path TemporaryFor(const std::filesystem::path& file) override {
@@ -124,13 +156,20 @@ class SyncedDisk final : public FilePort {
                  kTemporaryEnding;
     return temporary;
   }
+
+ private:
+  FolderLocking locking_;
 };
 
 }  // namespace
 
 FilePort& SyncedDiskFiles() {
-  static SyncedDisk disk;
+  static SyncedDisk disk({kLongestFolderWait, flock});
   return disk;
+}
+
+std::unique_ptr<FilePort> SyncedDiskFilesLocking(FolderLocking locking) {
+  return std::make_unique<SyncedDisk>(locking);
 }
 
 }  // namespace tamsel

@@ -45,7 +45,7 @@ class LoadTest : public SaveTestOf<SeededTestGame> {
     SaveAs("Alpha");
     std::vector<std::string> lines = PlainLines(file("Alpha.txt"));
     for (const auto& [number, text] : changes) lines.at(number - 1) = text;
-    ReplaceFileLines(DiskFiles(), file("Alpha.txt"), ScrambleLines(lines).value());
+    ReplaceHeld(DiskFiles(), file("Alpha.txt"), ScrambleLines(lines).value());
   }
   std::string important() { return Of<Imsgbox>().otext.caption; }
   static std::string Refused(int line) {
@@ -334,7 +334,7 @@ void LoadTest::ExpectSavedBackAndLoadedTheSame(const std::string& title) {
   Of<Main1>().commandcall = "setdays";
   window().save_Click();
   const std::vector<std::string> movedOn = PlainLines(file(title + ".txt"));
-  ReplaceFileLines(DiskFiles(), file(title + ".txt"), saved);
+  ReplaceHeld(DiskFiles(), file(title + ".txt"), saved);
   Load(title);
   window().save_Click();
   const std::vector<std::string> again = PlainLines(file(title + ".txt"));
@@ -436,7 +436,7 @@ TEST_F(LoadTest, AFileThatCannotBeReadIsRefusedAndTheGameGoesOn) {
       {{252, "99999999999"}}, {{278, " 101 "}}, {{278, "nan"}}, {{31, ""}}};
   for (const auto& changes : damaged) {
     SaveAlphaWith(changes);
-    ReplaceFileLines(DiskFiles(), file("gdata.txt"), {"left over", "lines"});
+    ReplaceHeld(DiskFiles(), file("gdata.txt"), {"left over", "lines"});
     Of<Data>().time = "777";
     const std::uint64_t main = Of<Main1>().Serial();
     Load("Alpha");

@@ -38,15 +38,19 @@ struct FailingFiles final : FilePort {
   };
 
   FailingFiles(std::string file, int line) : file(std::move(file)), line(line) {}
-  std::unique_ptr<OutFile> Create(const std::filesystem::path& path) override {
-    std::unique_ptr<OutFile> real = DiskFiles().Create(path);
+  std::unique_ptr<OutFile> Create(const HeldFolder& held,
+                                  const std::filesystem::path& path) override {
+    std::unique_ptr<OutFile> real = DiskFiles().Create(held, path);
     if (!real || !path.filename().string().starts_with(file)) return real;
     return std::make_unique<FailingFile>(std::move(real), line);
   }
-  bool Rename(const std::filesystem::path& from, const std::filesystem::path& to) override {
-    return DiskFiles().Rename(from, to);
+  bool Rename(const HeldFolder& held, const std::filesystem::path& from,
+              const std::filesystem::path& to) override {
+    return DiskFiles().Rename(held, from, to);
   }
-  void Remove(const std::filesystem::path& path) override { DiskFiles().Remove(path); }
+  void Remove(const HeldFolder& held, const std::filesystem::path& path) override {
+    DiskFiles().Remove(held, path);
+  }
 
   std::string file;
   int line;
@@ -167,15 +171,19 @@ struct SmallDisk final : FilePort {
       if (entry.path() != writing) used += Pages(entry.file_size());
     return used;
   }
-  std::unique_ptr<OutFile> Create(const std::filesystem::path& path) override {
-    std::unique_ptr<OutFile> real = DiskFiles().Create(path);
+  std::unique_ptr<OutFile> Create(const HeldFolder& held,
+                                  const std::filesystem::path& path) override {
+    std::unique_ptr<OutFile> real = DiskFiles().Create(held, path);
     if (!real) return nullptr;
     return std::make_unique<PagedFile>(*this, path, std::move(real));
   }
-  bool Rename(const std::filesystem::path& from, const std::filesystem::path& to) override {
-    return DiskFiles().Rename(from, to);
+  bool Rename(const HeldFolder& held, const std::filesystem::path& from,
+              const std::filesystem::path& to) override {
+    return DiskFiles().Rename(held, from, to);
   }
-  void Remove(const std::filesystem::path& path) override { DiskFiles().Remove(path); }
+  void Remove(const HeldFolder& held, const std::filesystem::path& path) override {
+    DiskFiles().Remove(held, path);
+  }
 
   std::filesystem::path folder;
   std::uintmax_t pages;
@@ -255,21 +263,25 @@ struct WatchedScratch final : FilePort {
     std::unique_ptr<OutFile> real;
     std::string& into;
   };
-  std::unique_ptr<OutFile> Create(const std::filesystem::path& path) override {
-    std::unique_ptr<OutFile> real = DiskFiles().Create(path);
+  std::unique_ptr<OutFile> Create(const HeldFolder& held,
+                                  const std::filesystem::path& path) override {
+    std::unique_ptr<OutFile> real = DiskFiles().Create(held, path);
     if (!real || !path.filename().string().starts_with("gdata.txt")) return real;
     return std::make_unique<Recorder>(std::move(real), staged);
   }
-  bool Rename(const std::filesystem::path& from, const std::filesystem::path& to) override {
-    return DiskFiles().Rename(from, to);
+  bool Rename(const HeldFolder& held, const std::filesystem::path& from,
+              const std::filesystem::path& to) override {
+    return DiskFiles().Rename(held, from, to);
   }
-  void Remove(const std::filesystem::path& path) override { DiskFiles().Remove(path); }
+  void Remove(const HeldFolder& held, const std::filesystem::path& path) override {
+    DiskFiles().Remove(held, path);
+  }
   std::string staged;
 };
 
 TEST_F(SaveFailureTest, TheStagingFileOnlyEverHoldsItsEmptyLine) {
   // As a save cut off by an older game left it.
-  ReplaceFileLines(DiskFiles(), file("gdata.txt"), PlainLines(file("Alpha.txt")));
+  ReplaceHeld(DiskFiles(), file("gdata.txt"), PlainLines(file("Alpha.txt")));
   WatchedScratch files;
   t.game.files = &files;
   window().save_Click();
@@ -391,7 +403,7 @@ TEST_F(KilledSaveTest, EachFileIsWhollyOldOrWhollyNew) {
 TEST_F(KilledSaveTest, ASaveAfterAKilledOneLeavesNoTemporaryFile) {
   RestoreOldFiles();
   const std::vector<std::string> plain = PlainLines(file("Alpha.txt"));
-  ReplaceFileLines(DiskFiles(), file("gdata.txt"), plain);
+  ReplaceHeld(DiskFiles(), file("gdata.txt"), plain);
   for (const char* name : {"gdata.txt.tmp", "Alpha.txt.tmp", "Beta.txt.tmp", "tg.txt.tmp"})
     std::ofstream(file(name), std::ios::binary) << "half a fi";
   window().save_Click();

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "fake_ports.h"
+#include "held_files.h"
 #include "kernel/file_port.h"
 #include "mainwindow/omsgbox.h"
 #include "savegames/savingloading.h"

@@ -86,7 +86,7 @@ TEST_F(GoldenSaveTest, AFixedGameWritesTheGoldenLines) {
   // TAMSEL_WRITE_GOLDEN=<file> writes the lines out, to renew the fixture after a deliberate
   // change.
   if (const char* out = std::getenv("TAMSEL_WRITE_GOLDEN"))
-    ReplaceFileLines(DiskFiles(), out, lines);
+    ReplaceHeld(DiskFiles(), out, lines);
   const std::vector<std::string> golden =
       ReadFileLines(std::filesystem::path(TAMSEL_CORE_TEST_DIR) / "savegames/golden_game.txt");
   ASSERT_EQ(golden.size(), 448u);

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "fresh_folder.h"
+#include "held_files.h"
 
 namespace tamsel {
 namespace {
@@ -36,28 +37,28 @@ class SyncedFilesTest : public ::testing::Test {
 TEST_F(SyncedFilesTest, AFileIsReplacedWholeAndItsTemporaryFileGoes) {
   const std::filesystem::path file = dir / "tg.txt";
   std::ofstream(file.string() + ".tmp", std::ios::binary) << "left by a killed save";
-  EXPECT_EQ(ReplaceFileLines(SyncedDiskFiles(), file, {"Alpha", " "}), std::nullopt);
+  EXPECT_EQ(testing::ReplaceHeld(SyncedDiskFiles(), file, {"Alpha", " "}), std::nullopt);
   EXPECT_EQ(Bytes(file), "Alpha\r\n \r\n");
-  EXPECT_EQ(ReplaceFileLines(SyncedDiskFiles(), file, {""}), std::nullopt);
+  EXPECT_EQ(testing::ReplaceHeld(SyncedDiskFiles(), file, {""}), std::nullopt);
   EXPECT_EQ(Bytes(file), "\r\n");
   EXPECT_FALSE(std::filesystem::exists(file.string() + ".tmp"));
 }
 
 TEST_F(SyncedFilesTest, AFileThatCannotBeWrittenKeepsTheOldOne) {
   const std::filesystem::path file = dir / "Alpha.txt";
-  ASSERT_EQ(ReplaceFileLines(SyncedDiskFiles(), file, {"old"}), std::nullopt);
-  EXPECT_EQ(*ReplaceFileLines(SyncedDiskFiles(), dir / "missing" / "Alpha.txt", {"new"}),
+  ASSERT_EQ(testing::ReplaceHeld(SyncedDiskFiles(), file, {"old"}), std::nullopt);
+  EXPECT_EQ(*testing::ReplaceHeld(SyncedDiskFiles(), dir / "missing" / "Alpha.txt", {"new"}),
             "The file Alpha.txt could not be created.");
   // A folder in the way of the new name: the rename fails and the old file stays.
   std::filesystem::create_directories(dir / "Beta.txt" / "inside");
-  EXPECT_EQ(*ReplaceFileLines(SyncedDiskFiles(), dir / "Beta.txt", {"new"}),
+  EXPECT_EQ(*testing::ReplaceHeld(SyncedDiskFiles(), dir / "Beta.txt", {"new"}),
             "The file Beta.txt could not be replaced.");
   EXPECT_FALSE(std::filesystem::exists(dir / "Beta.txt.tmp"));
   EXPECT_EQ(Bytes(file), "old\r\n");
   if (geteuid() != 0) {  // root writes whatever the permissions say
     std::filesystem::permissions(
         dir, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
-    EXPECT_TRUE(ReplaceFileLines(SyncedDiskFiles(), file, {"new"}).has_value());
+    EXPECT_TRUE(testing::ReplaceHeld(SyncedDiskFiles(), file, {"new"}).has_value());
     EXPECT_EQ(Bytes(file), "old\r\n");
   }
 }
@@ -90,7 +91,7 @@ TEST_F(SyncedFilesTest, EveryWriteHasATemporaryFileOfItsOwn) {
 
   const std::filesystem::path others = dir / "tg.txt.1-1.tmp";
   std::ofstream(others, std::ios::binary) << "another game's write";
-  EXPECT_EQ(ReplaceFileLines(SyncedDiskFiles(), file, {"Alpha"}), std::nullopt);
+  EXPECT_EQ(testing::ReplaceHeld(SyncedDiskFiles(), file, {"Alpha"}), std::nullopt);
   EXPECT_EQ(Bytes(others), "another game's write");
 }
 
