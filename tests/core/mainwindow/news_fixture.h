@@ -52,6 +52,7 @@ constexpr const char* kMarketNotice = "Word is that Afghan supplies are running 
 constexpr const char* kImportant = "A payment is due TODAY.";
 constexpr const char* kThanks = "Thank you for growing our superstrain.";
 constexpr const char* kScientistOffer = "Hi Grower, we've had samples";
+constexpr const char* kScientistFurtherOffer = "Hi Grower, we've been developing the STR";
 
 // The routes the cases name are public: a case table points at them.
 class UnseenNewsTest : public ::testing::Test {
@@ -91,13 +92,23 @@ class UnseenNewsTest : public ::testing::Test {
   }
   void ScientistThanks() { ShowScientistNotice(game, kThanks); }
   void ScientistOffer() {
+    ReadyScientist();
+    random.Push({0.1});  // one step in ten
+    OfferSuperstrain(game);
+  }
+  // An offer after his first, of a strain half a point stronger.
+  void ScientistFurtherOffer() {
+    ReadyScientist();
+    game.windows.Get<Scientist>().STRVALUE = "8.1";
+    random.Push({0.1, 0.5});
+    OfferSuperstrain(game);
+  }
+  void ReadyScientist() {
     Scientist& scientist = game.windows.Get<Scientist>();
     scientist.countbuffer = "0";
     scientist.inprogress = 0;
     game.windows.Get<Data>().growcomp = 1;
     game.windows.Get<Objectives>().calc = "3";
-    random.Push({0.1});  // one step in ten
-    OfferSuperstrain(game);
   }
   void Important() { ShowImportantMessage(game, kImportant); }
   // The four windows of offers and notices, null where one does not exist.

@@ -20,6 +20,10 @@ namespace {
 constexpr const char* kNoPlants =
     "You currently have no plants growing. Click the first seed button to germinate some seeds.";
 
+void FillSeedStock(Game& game) {
+  for (Text& strain : game.windows.Get<Seedstock>().strain) strain = "Haze";
+}
+
 int SuperstrainRows(const Seedstock& stock) {
   int rows = 0;
   for (const Text& strain : stock.strain) rows += strain.get().starts_with("STR");
@@ -66,6 +70,8 @@ TEST_F(UnseenNewsTest, AnOfferThatNoLongerHoldsIsNotToldWhenItsTurnComes) {
        [](Game& g) { g.windows.Get<Stashharvest>().strain[0] = "Kaya"; }, kFriendOffer},
       {"a market tip whose trend has ended", &T::MarketNotice,
        [](Game& g) { g.windows.Get<Data>().marketchange = ""; }, kMarketNotice},
+      {"the scientist's further offer, the seed stock filled meanwhile",
+       &T::ScientistFurtherOffer, FillSeedStock, kScientistFurtherOffer},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.route);
