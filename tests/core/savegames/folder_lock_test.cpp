@@ -187,12 +187,20 @@ constexpr const char* kUnguarded =
 TEST_F(FolderLockTest, AFolderThatTakesNoLockIsWrittenAndThePlayerToldOnce) {
   UnlockableFiles files;
   t.game.files = &files;
+  std::vector<std::string> told;
+  // The player reads each box and clicks it away.
+  const auto read = [&] {
+    for (int box = 0; box < 5 && t.game.windows.IsShowing<Omsgbox>(); ++box) {
+      told.push_back(t.game.windows.Get<Omsgbox>().otext.caption.get());
+      t.game.windows.Get<Omsgbox>().Form_Click();
+    }
+  };
   SaveAs("Alpha");
+  read();
   window().save_Click();
+  read();
   Activate("mastrefoil");
-  const Omsgbox& box = t.game.windows.Get<Omsgbox>();
-  std::vector<std::string> told{box.otext.caption.get()};
-  told.insert(told.end(), box.waitingTexts.begin(), box.waitingTexts.end());
+  read();
   EXPECT_EQ(told, (std::vector<std::string>{kUnguarded, "Game saved as 'Alpha'.",
                                             "Saved game 'Alpha' has been updated."}));
   EXPECT_EQ(ReadSavedGameList(t.game.folders)[0], "Alpha");
