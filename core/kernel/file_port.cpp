@@ -147,8 +147,8 @@ std::optional<std::string> ReplaceFileLines(FilePort& files, const HeldFolder& h
 void RemoveStaleTemporaries(FilePort& files, const HeldFolder& held) {
   std::error_code error;
   std::vector<std::filesystem::path> stale;
-  for (std::filesystem::directory_iterator entry(held.Folder(), error), end;
-       !error && entry != end; entry.increment(error))
+  for (std::filesystem::directory_iterator entry(held.Folder(), error), end; !error && entry != end;
+       entry.increment(error))
     if (entry->path().extension() == kTemporaryEnding && entry->is_regular_file(error))
       stale.push_back(entry->path());
   for (const std::filesystem::path& file : stale) files.Remove(held, file);

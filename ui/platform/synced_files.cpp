@@ -8,7 +8,6 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
-#include <optional>
 #include <string>
 #include <thread>
 
@@ -64,9 +63,10 @@ bool SyncFolder(const std::filesystem::path& folder) {
 constexpr std::chrono::milliseconds kRetryAfter{5};
 
 // A lock on the folder itself, so that it needs no file of its own and works in a
-// folder that cannot be written; the system lets it go when the game ends, however. Where the file system locks nothing at all the
-// folder is written as before, holding nothing: refusing every save there would be
-// worse, and the game tells the player instead.
+// folder that cannot be written; the system lets it go when the game ends, however.
+// Where the file system locks nothing at all the folder is written as before,
+// holding nothing: refusing every save there would be worse, and the game tells the
+// player instead.
 class DescriptorLock final : public FolderLock {
  public:
   DescriptorLock(int descriptor, bool keepsOthersOut)
@@ -95,37 +95,27 @@ Taking TakeBy(int descriptor, const FolderLocking& locking,
   return Taking::Held;
 }
 
-// The descriptor held, none while another game keeps it past the wait, or a lock
-// holding nothing when the system refuses one: the descriptor is closed then.
-std::optional<std::unique_ptr<FolderLock>> HoldBy(int descriptor, const FolderLocking& locking,
-                                                  std::chrono::steady_clock::time_point deadline) {
-  switch (TakeBy(descriptor, locking, deadline)) {
-    case Taking::Held: return std::make_unique<DescriptorLock>(descriptor, true);
-    case Taking::Busy: close(descriptor); return nullptr;
-    case Taking::Refused: break;
-  }
-  close(descriptor);
-  return std::nullopt;
-}
-
-std::unique_ptr<FolderLock> Unguarded() { return std::make_unique<DescriptorLock>(-1, false); }
-
 std::unique_ptr<FolderLock> LockFolder(const std::filesystem::path& folder,
                                        const FolderLocking& locking) {
   const std::filesystem::path here = folder.empty() ? "." : folder;
+  int descriptor = Retried([&] { return open(here.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); });
   // A folder that cannot be opened cannot be written either: nothing to keep apart.
-  const int opened = Retried([&] { return open(here.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); });
-  if (opened < 0) return std::make_unique<DescriptorLock>(-1, true);
+  if (descriptor < 0) return std::make_unique<DescriptorLock>(-1, true);
   const auto deadline = std::chrono::steady_clock::now() + locking.longestWait;
-  if (auto held = HoldBy(opened, locking, deadline)) return std::move(*held);
-  // NFS locks no descriptor that is only read (EBADF), and a folder opens for reading
-  // only: a file of the folder's own, opened for writing too, takes the lock there.
-  const std::filesystem::path file = here / kFolderLockFile;
-  const int lockFile =
-      Retried([&] { return open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644); });
-  if (lockFile < 0) return Unguarded();
-  if (auto held = HoldBy(lockFile, locking, deadline)) return std::move(*held);
-  return Unguarded();
+  Taking taking = TakeBy(descriptor, locking, deadline);
+  if (taking == Taking::Refused) {
+    // NFS locks no descriptor open for reading only (EBADF), and a folder opens for
+    // reading only: a file of the folder's own, open for writing too, takes the lock.
+    close(descriptor);
+    const std::filesystem::path file = here / kFolderLockFile;
+    descriptor = Retried([&] { return open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644); });
+    if (descriptor < 0) return std::make_unique<DescriptorLock>(-1, false);
+    taking = TakeBy(descriptor, locking, deadline);
+  }
+  if (taking == Taking::Held) return std::make_unique<DescriptorLock>(descriptor, true);
+  close(descriptor);
+  if (taking == Taking::Busy) return nullptr;
+  return std::make_unique<DescriptorLock>(-1, false);
 }
 
 class SyncedDisk final : public FilePort {

@@ -70,8 +70,8 @@ TEST_F(UnseenNewsTest, AnOfferThatNoLongerHoldsIsNotToldWhenItsTurnComes) {
        [](Game& g) { g.windows.Get<Stashharvest>().strain[0] = "Kaya"; }, kFriendOffer},
       {"a market tip whose trend has ended", &T::MarketNotice,
        [](Game& g) { g.windows.Get<Data>().marketchange = ""; }, kMarketNotice},
-      {"the scientist's further offer, the seed stock filled meanwhile",
-       &T::ScientistFurtherOffer, FillSeedStock, kScientistFurtherOffer},
+      {"the scientist's further offer, the seed stock filled meanwhile", &T::ScientistFurtherOffer,
+       FillSeedStock, kScientistFurtherOffer},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.route);

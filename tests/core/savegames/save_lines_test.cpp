@@ -85,8 +85,7 @@ TEST_F(GoldenSaveTest, AFixedGameWritesTheGoldenLines) {
   const std::vector<std::string> lines = PlainLines(file("Golden.txt"));
   // TAMSEL_WRITE_GOLDEN=<file> writes the lines out, to renew the fixture after a deliberate
   // change.
-  if (const char* out = std::getenv("TAMSEL_WRITE_GOLDEN"))
-    ReplaceHeld(DiskFiles(), out, lines);
+  if (const char* out = std::getenv("TAMSEL_WRITE_GOLDEN")) ReplaceHeld(DiskFiles(), out, lines);
   const std::vector<std::string> golden =
       ReadFileLines(std::filesystem::path(TAMSEL_CORE_TEST_DIR) / "savegames/golden_game.txt");
   ASSERT_EQ(golden.size(), 448u);
