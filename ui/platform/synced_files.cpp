@@ -95,7 +95,7 @@ Taking TakeBy(int descriptor, const FolderLocking& locking,
   return Taking::Held;
 }
 
-std::unique_ptr<FolderLock> LockFolder(const std::filesystem::path& folder,
+std::unique_ptr<FolderLock> LockOnDisk(const std::filesystem::path& folder,
                                        const FolderLocking& locking) {
   const std::filesystem::path here = folder.empty() ? "." : folder;
   int descriptor = Retried([&] { return open(here.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); });
@@ -136,7 +136,7 @@ class SyncedDisk final : public FilePort {
     unlink(file.c_str());
   }
   std::unique_ptr<FolderLock> Lock(const std::filesystem::path& folder) override {
-    return LockFolder(folder, locking_);
+    return LockOnDisk(folder, locking_);
   }
   // The process and its count of writes: asked afresh, so a forked game has its own.
   std::filesystem::path TemporaryFor(const std::filesystem::path& file) override {
