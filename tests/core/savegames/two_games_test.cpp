@@ -126,8 +126,8 @@ struct ShowRoute {
 };
 
 // Repeatable chance: the other game loads, which runs the main window's draws.
-class ShownAgainTest : public SaveTestOf<SeededTestGame>,
-                       public ::testing::WithParamInterface<ShowRoute> {
+class ListShownAgainTest : public SaveTestOf<SeededTestGame>,
+                           public ::testing::WithParamInterface<ShowRoute> {
  protected:
   void SetUp() override {
     SaveTestOf::SetUp();
@@ -140,7 +140,7 @@ class ShownAgainTest : public SaveTestOf<SeededTestGame>,
 
 // The other game opened its window and put it away; this game saved since. The window
 // shown again lists the new title, and the other game loads it from there.
-TEST_P(ShownAgainTest, ListsWhatTheOtherGameSavedMeanwhile) {
+TEST_P(ListShownAgainTest, ListsWhatTheOtherGameSavedMeanwhile) {
   const ShowRoute& route = GetParam();
   SaveAs("Alpha");
   other.game.windows.Get<Blank>().open_Click();
@@ -160,7 +160,7 @@ TEST_P(ShownAgainTest, ListsWhatTheOtherGameSavedMeanwhile) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Routes, ShownAgainTest,
+    ShowRoutes, ListShownAgainTest,
     ::testing::Values(
         ShowRoute{"FileOpenGame", [](Game& g) { g.windows.Get<Blank>().open_Click(); }, true},
         ShowRoute{"FileSaveGame", [](Game& g) { g.windows.Get<Blank>().save_Click(); }, true},
