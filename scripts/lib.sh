@@ -21,9 +21,10 @@ RUNTIME_PACKAGES=(gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1
 # metacity two more, which activate and stack windows each in their own way;
 # the install check validates the desktop entry and the metainfo with appstream's and
 # desktop-file-utils' validators; pulseaudio gives the music check a sound output where the
-# machine has none, and pulseaudio-utils' parec lets the sound tests listen to it.
+# machine has none, and pulseaudio-utils' parec lets the sound tests listen to it; locales
+# holds the sources of the locales the tests set (ensure_test_locales).
 TEST_PACKAGES=(libgtest-dev libgmock-dev xvfb xdotool openbox xfwm4 dbus xfconf metacity x11-utils wmctrl
-  appstream desktop-file-utils pulseaudio pulseaudio-utils)
+  appstream desktop-file-utils pulseaudio pulseaudio-utils locales)
 BENCH_PACKAGES=(libbenchmark-dev)
 
 # Installs the packages that are not there yet, as root or through sudo.
@@ -41,6 +42,20 @@ ensure_packages() {
   fi
   $sudo apt-get update -q
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q --no-install-recommends "${missing[@]}"
+}
+
+# Generates the UTF-8 locales the tests set themselves, where missing: Turkish, whose case
+# rules fold 'I' apart from ASCII, and US English. A fresh Debian generates none of them;
+# without them those tests skip, saying so.
+ensure_test_locales() {
+  local lang sudo=""
+  [ "$(id -u)" -ne 0 ] && sudo="sudo"
+  for lang in tr_TR en_US; do
+    locale -a 2>/dev/null | grep -qx "$lang.utf8" && continue
+    echo "Generating the locale $lang.UTF-8"
+    $sudo localedef -i "$lang" -f UTF-8 "$lang.UTF-8" ||
+      echo "Could not generate $lang.UTF-8: the tests that set it skip." >&2
+  done
 }
 
 # Whether ccache is there and can write its cache; without it the build compiles plainly.

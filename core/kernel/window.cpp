@@ -7,6 +7,7 @@
 namespace tamsel {
 
 void Window::Show() {
+  Showing();
   visible_ = true;
   waiting_ = false;
   seen_ = false;

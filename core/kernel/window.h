@@ -25,6 +25,9 @@ class Window {
   virtual void Form_Unload() {}
   // The game in play ends: what the window still had to tell of it goes untold.
   virtual void ForgetUntold() {}
+  // Runs each time the game shows the window, before it comes up, so what it shows
+  // from outside the game (a file another game may have changed) is read anew.
+  virtual void Showing() {}
 
   bool Visible() const { return visible_; }
   // Shows the window, or shows it again with something new to say: the player has

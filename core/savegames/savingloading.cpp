@@ -1,10 +1,12 @@
 #include "savegames/savingloading.h"
 
 #include <algorithm>
-#include <cctype>
+#include <array>
 #include <filesystem>
+#include <string_view>
 
 #include "game/game.h"
+#include "kernel/ascii_case.h"
 #include "kernel/clean_string.h"
 #include "kernel/file_port.h"
 #include "mainwindow/main1.h"
@@ -21,17 +23,12 @@ namespace {
 
 bool IsFree(const std::string& slot) { return slot == kFreeSlot || slot.empty(); }
 
-std::string Lowered(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return text;
-}
-
 // Names the game's own files take, and the title of a game not yet saved.
 bool IsReservedName(const std::string& title) {
-  const std::string name = Lowered(title);
-  return name == "tg" || name == "gdata" || name == "liveupdate" || name == "url" ||
-         name == "untitled";
+  constexpr std::array<std::string_view, 5> kReserved{"tg", "gdata", "liveupdate", "url",
+                                                      "untitled"};
+  return std::ranges::any_of(
+      kReserved, [&](std::string_view name) { return SameIgnoringAsciiCase(title, name); });
 }
 
 void SetProgress(Game& game, double percent) {
@@ -169,7 +166,7 @@ std::optional<std::string> Savingloading::NewTitleRefusal(const std::string& tit
     return "You already have a saved game by this name.";
   // Another save's file, or one of the game's own, on a disk that ignores case.
   const auto sameFile = [&](const Text& slot) {
-    return !IsFree(slot) && Lowered(slot.get()) == Lowered(title);
+    return !IsFree(slot) && SameIgnoringAsciiCase(slot.get(), title);
   };
   if (IsReservedName(title) || std::any_of(listd.begin(), listd.end(), sameFile))
     return "You cannot use this name for a saved game.";

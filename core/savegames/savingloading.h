@@ -22,6 +22,8 @@ class Savingloading : public Window {
  public:
   explicit Savingloading(Game& game);
   void Form_Load() override;
+  // Another game on the folder may have saved since the window last showed.
+  void Showing() override { ReadListAfresh(); }
 
   Label Label4{"Save / Load Game"};
   Label Label6{"Current Game:"};

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "widgets/text_case.h"
+#include "kernel/ascii_case.h"
 
 namespace tamsel {
 namespace {
@@ -19,7 +19,7 @@ std::int16_t ISCombo::Search(const std::string& text) const {
 
 int ISCombo::Find(const std::string& item) const {
   const auto found = std::ranges::find_if(
-      itemTexts_, [&](const std::string& text) { return SameIgnoringCase(text, item); });
+      itemTexts_, [&](const std::string& text) { return SameIgnoringAsciiCase(text, item); });
   return found == itemTexts_.end() ? -1 : static_cast<int>(found - itemTexts_.begin());
 }
 

@@ -1,8 +1,8 @@
 // The image combo's text box: completion from the items, and its keys.
 #include <algorithm>
 
+#include "kernel/ascii_case.h"
 #include "widgets/is_combo.h"
-#include "widgets/text_case.h"
 
 namespace tamsel {
 
@@ -52,11 +52,11 @@ std::int16_t ISCombo::Complete() {
     return 0;
   }
   typedLength_ = box_.text.size();
-  const std::string typed = Upper(box_.text);
+  const std::string typed = AsciiUppercase(box_.text);
   for (int index = 0; index < ItemCount(); ++index) {
     const std::string& item = itemTexts_[index];
-    if (Upper(item) == typed) return 0;
-    if (Upper(item.substr(0, typedLength_)) != typed) continue;
+    if (AsciiUppercase(item) == typed) return 0;
+    if (AsciiUppercase(item.substr(0, typedLength_)) != typed) continue;
     skipComplete_ = true;
     SetBoxText(item);
     box_.selStart = typedLength_;

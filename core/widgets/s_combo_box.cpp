@@ -5,7 +5,7 @@
 #include <ctime>
 #include <utility>
 
-#include "widgets/text_case.h"
+#include "kernel/ascii_case.h"
 
 namespace tamsel {
 
@@ -67,11 +67,11 @@ void SComboBox::Clear() {
 
 std::int32_t SComboBox::FindItemText(const std::string& text, std::int32_t compare) const {
   if (text.empty() || compare < 0 || compare > 2) return -1;
-  const std::string upper = Upper(text);
+  const std::string upper = AsciiUppercase(text);
   for (std::int32_t index = 1; index <= itemCount(); ++index) {
     const std::string& item = items_[index].text;
-    const bool found = compare == 0   ? Upper(item).find(upper) != std::string::npos
-                       : compare == 1 ? Upper(item) == upper
+    const bool found = compare == 0   ? AsciiUppercase(item).find(upper) != std::string::npos
+                       : compare == 1 ? AsciiUppercase(item) == upper
                                       : item == text;
     if (found) return index;
   }

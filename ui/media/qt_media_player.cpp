@@ -3,11 +3,11 @@
 #include <QFileInfo>
 #include <QUrl>
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <cstring>
 #include <string>
 
+#include "kernel/ascii_case.h"
 #include "platform/qt_paths.h"
 
 namespace tamsel {
@@ -36,8 +36,8 @@ namespace {
 
 // Bytes a path may hold that every back-end opens as they stand.
 bool IsPlain(const std::string& text) {
-  return std::all_of(text.begin(), text.end(), [](unsigned char c) {
-    return std::isalnum(c) || std::strchr("/._- ", c) != nullptr;
+  return std::all_of(text.begin(), text.end(), [](char c) {
+    return IsAsciiAlnum(c) || std::strchr("/._- ", c) != nullptr;
   });
 }
 

@@ -5,9 +5,12 @@
 
 #include <memory>
 
+#include "mainwindow/imsgbox.h"
 #include "mainwindow/main1.h"
+#include "mainwindow/newgame.h"
 #include "save_fixture.h"
 #include "savegames/saved_game_reader.h"
+#include "shell/blank.h"
 
 namespace tamsel::testing {
 namespace {
@@ -113,6 +116,64 @@ TEST_F(TwoGamesTest, AFolderHeldTooLongIsToldAndNothingChanges) {
   EXPECT_EQ(window().currentgame.get(), kUntitled);
   EXPECT_EQ(window().newgamet.get(), "Alpha");
 }
+
+// The ways a game shows its saved-games window; the last shows it again while it is
+// on show, as a load refused for want of a chosen game does.
+struct ShowRoute {
+  const char* name;
+  void (*show)(Game&);
+  bool closedBetween;
+};
+
+// Repeatable chance: the other game loads, which runs the main window's draws.
+class ListShownAgainTest : public SaveTestOf<SeededTestGame>,
+                           public ::testing::WithParamInterface<ShowRoute> {
+ protected:
+  void SetUp() override {
+    SaveTestOf::SetUp();
+    other.game.folders = t.game.folders;
+  }
+  Savingloading& OtherWindow() { return other.game.windows.Get<Savingloading>(); }
+
+  SeededTestGame other;
+};
+
+// The other game opened its window and put it away; this game saved since. The window
+// shown again lists the new title, and the other game loads it from there.
+TEST_P(ListShownAgainTest, ListsWhatTheOtherGameSavedMeanwhile) {
+  const ShowRoute& route = GetParam();
+  SaveAs("Alpha");
+  other.game.windows.Get<Blank>().open_Click();
+  EXPECT_EQ(OtherWindow().gamelist.items, std::vector<std::string>{"Alpha"});
+  if (route.closedBetween) OtherWindow().close_Click();
+  window().currentgame = kUntitled;
+  SaveAs("Gamma");
+  ASSERT_EQ(message(), "Game saved as 'Gamma'.");
+  route.show(other.game);
+  EXPECT_TRUE(other.game.windows.IsShowing<Savingloading>());
+  EXPECT_EQ(OtherWindow().gamelist.items, (std::vector<std::string>{"Alpha", "Gamma"}));
+  ASSERT_TRUE(OtherWindow().gamelist.SelectText("Gamma"));
+  OtherWindow().load_Click();
+  EXPECT_EQ(other.game.windows.Get<Imsgbox>().otext.caption.get(),
+            "Saved game 'Gamma' has been loaded. You will need to reset all your light "
+            "settings.");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ShowRoutes, ListShownAgainTest,
+    ::testing::Values(
+        ShowRoute{"FileOpenGame", [](Game& g) { g.windows.Get<Blank>().open_Click(); }, true},
+        ShowRoute{"FileSaveGame", [](Game& g) { g.windows.Get<Blank>().save_Click(); }, true},
+        ShowRoute{"NewGameDialogsLoad", [](Game& g) { g.windows.Get<Newgame>().loadgameb_Click(); },
+                  true},
+        ShowRoute{"ALoadWithNothingChosen",
+                  [](Game& g) {
+                    Savingloading& w = g.windows.Get<Savingloading>();
+                    w.gamelist.ListIndex = -1;
+                    w.load_Click();
+                  },
+                  false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace tamsel::testing

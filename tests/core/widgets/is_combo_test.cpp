@@ -2,8 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <initializer_list>
+
+#include "kernel/ascii_case.h"
 
 namespace tamsel {
 namespace {
@@ -23,7 +24,7 @@ struct ComboBeingTyped {
     for (const char key : keys) Key(key);
   }
   void Key(char key) {
-    combo.TextKeyDown(key == ISCombo::kBackspace ? key : std::toupper(key));
+    combo.TextKeyDown(key == ISCombo::kBackspace ? key : AsciiUpper(key));
     std::int16_t ascii = key;
     combo.TextKeyPress(ascii);
     if (ascii == ISCombo::kEnter || ascii == ISCombo::kEscape) return;

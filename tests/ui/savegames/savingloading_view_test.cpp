@@ -119,6 +119,22 @@ TEST_F(SavingloadingViewTest, TheSaveButtonShowsItsPressedPictureWhileHeld) {
   EXPECT_FALSE(window().saveimage.visible);
 }
 
+// Another game on the folder saved while the window was closed: opened again, it lists
+// that game too.
+TEST_F(SavingloadingViewTest, OpenedAgainItListsWhatAnotherGameSavedMeanwhile) {
+  Click("close");
+  testing::TestGame other;
+  other.game.folders = screen.t.game.folders;
+  Savingloading& elsewhere = other.game.windows.Get<Savingloading>();
+  elsewhere.save.enabled = true;
+  elsewhere.newgamet = "Gamma";
+  elsewhere.save_Click();
+  Reopen(false);
+  const QListWidget& list = Find<QListWidget>("gamelist");
+  ASSERT_EQ(list.count(), 1);
+  EXPECT_EQ(list.item(0)->text(), "Gamma");
+}
+
 TEST_F(SavingloadingViewTest, CloseEmptiesTheTitleAndHides) {
   QTest::keyClicks(&Find<QLineEdit>("newgamet"), "Alpha");
   Click("close");
