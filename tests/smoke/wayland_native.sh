@@ -67,20 +67,16 @@ kwin_answers() {
 }
 wait_until 90 kwin_answers || fail_here "kwin_wayland did not come up: $(tail -5 "$kwin_log")"
 
-# The game's windows as the compositor stacks them, bottom to top, one word each:
-# <width>x<height>:<x>:<y>:<1 if it holds the keyboard>. Read by a script the compositor
-# runs and prints from, tagged, so that an answer is never taken for a later one.
-queries=0
-stack_now() {
-  queries=$((queries + 1))
-  local tag="tamsel-stack-$queries" script="$work/stack-$queries.js" id
-  cat >"$script" <<EOF
-const rows = workspace.clientList().filter(w => w.pid == $pid)
-  .sort((a, b) => a.stackingOrder - b.stackingOrder)
-  .map(w => { const g = w.bufferGeometry;
-              return g.width + "x" + g.height + ":" + g.x + ":" + g.y + ":" + (w.active ? 1 : 0); });
-print("$tag " + rows.join(" ") + " .");
-EOF
+# Runs a script in the compositor, over D-Bus, that leaves what it answers in `answer`,
+# and prints that answer: the compositor prints it tagged, so that an answer is never
+# taken for a later one.
+scripts=0
+in_kwin() {
+  scripts=$((scripts + 1))
+  # Counted here, in a subshell of the caller's, and made unique by the clock.
+  local tag="tamsel-script-$scripts-$(date +%s%N)" id script
+  script="$work/$tag.js"
+  printf '%s\nprint("%s " + answer + " .");\n' "$1" "$tag" >"$script"
   id=$(dbus-send --session --print-reply --dest=org.kde.KWin /Scripting \
     org.kde.kwin.Scripting.loadScript "string:$script" "string:$tag" | awk '/int32/ { print $2 }')
   [ -n "$id" ] || return 1
@@ -90,6 +86,23 @@ EOF
   dbus-send --session --print-reply --dest=org.kde.KWin /Scripting \
     org.kde.kwin.Scripting.unloadScript "string:$tag" >/dev/null
   grep "$tag " "$kwin_log" | tail -1 | sed "s/.*$tag //; s/ \.$//"
+}
+# The game's windows as the compositor stacks them, bottom to top, one word each:
+# <width>x<height>:<x>:<y>:<1 if it holds the keyboard>.
+stack_now() {
+  in_kwin "const answer = workspace.clientList().filter(w => w.pid == $pid)
+    .sort((a, b) => a.stackingOrder - b.stackingOrder)
+    .map(w => { const g = w.bufferGeometry;
+                return g.width + 'x' + g.height + ':' + g.x + ':' + g.y + ':' + (w.active ? 1 : 0); })
+    .join(' ');"
+}
+# The desktop gives the game's window of that size the keyboard, as Alt+Tab or the task
+# bar does.
+desktop_activates() {
+  local width=${1%x*} height=${1#*x}
+  in_kwin "const answer = workspace.clientList().filter(w => w.pid == $pid &&
+      w.bufferGeometry.width == $width && w.bufferGeometry.height == $height)
+    .map(w => { workspace.activeClient = w; return 'asked'; }).join(' ');" | grep -q asked
 }
 stack=""
 # Reads the stack anew into $stack.
@@ -170,6 +183,31 @@ await active "$BACKDROP"
 for size in "$MAIN" "$MESSAGE"; do
   over "$size" "$BACKDROP" || fail_here "the window of $size sank behind the backdrop: $stack"
 done
+
+# The player picks the box through the desktop: the game leaves it the keyboard, asking
+# no activation of another window to hand the keyboard back. Read from the trace once the
+# game has handled the pick: every token it asks for while it hears of the pick (Qt
+# repeats the compositor's activation of the window it gave the keyboard to, in the same
+# turn) is asked before the first of them comes back, and each is spent on one activation.
+picked_from=$(wc -l <"$trace")
+desktop_activates "$MESSAGE" || fail_here "the compositor found no box to activate"
+await active "$MESSAGE"
+after_pick() {
+  tail -n +"$picked_from" "$trace" | awk '
+    !picked && match($0, /wl_keyboard@[0-9]+\.enter\([0-9]+, wl_surface@[0-9]+/) {
+      split(substr($0, RSTART, RLENGTH), ids, /@/); picked = ids[3]; next }
+    picked && !activations && /\.get_activation_token\(/ { tokens++ }
+    picked && match($0, /\.activate\("[^"]*", wl_surface@[0-9]+\)/) {
+      split(substr($0, RSTART, RLENGTH), ids, /@|\)/)
+      if (ids[2] != picked) asked = asked " wl_surface@" ids[2]
+      if (++activations == tokens) { print "handled" asked; exit } }'
+}
+handled() { after_pick | grep -q handled; }
+await handled
+[ "$(after_pick)" = handled ] ||
+  fail_here "the game asked to activate another window over the box the player picked: $(after_pick)"
+click "$MESSAGE" 160 69
+await not shows "$MESSAGE"
 
 # Every activation the game asked for, read from its trace: none for a window kept behind
 # the others (one asked to be maximized or full-screen, the backdrop and the start-up
