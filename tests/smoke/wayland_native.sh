@@ -74,7 +74,8 @@ scripts=0
 in_kwin() {
   scripts=$((scripts + 1))
   # Counted here, in a subshell of the caller's, and made unique by the clock.
-  local tag="tamsel-script-$scripts-$(date +%s%N)" id script
+  local tag id script
+  tag="tamsel-script-$scripts-$(date +%s%N)"
   script="$work/$tag.js"
   printf '%s\nprint("%s " + answer + " .");\n' "$1" "$tag" >"$script"
   id=$(dbus-send --session --print-reply --dest=org.kde.KWin /Scripting \
@@ -112,6 +113,11 @@ window() { tr ' ' '\n' <<<"$stack" | grep -m1 "^$1:"; }
 shows() { restack && [ -n "$(window "$1")" ]; }
 not() { ! "$@"; }
 active() { restack && window "$1" | grep -q ':1$'; }
+# Whether every activation the game asked for has gone out: Qt asks the compositor for a
+# token first and activates once it comes back. One still on its way would move the
+# keyboard away from the window the keys are meant for.
+activations_out() { awk '/\.get_activation_token\(/ { t++ } /\.activate\("/ { a++ } END { exit t != a }' "$trace"; }
+ready_to_type() { activations_out && active "$1" && activations_out; }
 # Whether the window of size $1 stands over the one of size $2 in $stack.
 over() {
   local rank=0 word above=-1 below=-1
@@ -132,7 +138,7 @@ seat_does() {
   local answer
   echo "$*" >&"${SEAT[1]}"
   read -r -t 30 answer <&"${SEAT[0]}" || fail_here "fake_seat did not answer: $(cat "$work/seat.log")"
-  [ "$answer" = done ] || fail_here "fake_seat refused: $*"
+  [ "$answer" = "done" ] || fail_here "fake_seat refused: $*"
 }
 # A click at a place of the window of that size, in its own coordinates.
 click() {
@@ -154,7 +160,7 @@ pid=$!
 # the keyboard: the level, a name, and its New Game button.
 await shows "$SPLASH"
 click "$SPLASH" 10 10
-await active "$NEWGAME"
+await ready_to_type "$NEWGAME"
 keys $TAB $DOWN $TAB $TAB $R $O $U $T $E $TAB $SPACE
 await shows "$LOAN"
 await shows "$MAIN"
