@@ -23,8 +23,12 @@ RUNTIME_PACKAGES=(gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1
 # desktop-file-utils' validators; pulseaudio gives the music check a sound output where the
 # machine has none, and pulseaudio-utils' parec lets the sound tests listen to it; locales
 # holds the sources of the locales the tests set (ensure_test_locales).
+# kwin-wayland is the headless compositor of the native Wayland check, qt6-wayland the game's
+# Wayland plugin, and libwayland-dev (with wayland-scanner) and plasma-wayland-protocols build
+# the small client that presses and types through KWin's fake input.
 TEST_PACKAGES=(libgtest-dev libgmock-dev xvfb xdotool openbox xfwm4 dbus xfconf metacity x11-utils wmctrl
-  appstream desktop-file-utils pulseaudio pulseaudio-utils locales)
+  appstream desktop-file-utils pulseaudio pulseaudio-utils locales kwin-wayland qt6-wayland
+  libwayland-dev plasma-wayland-protocols)
 BENCH_PACKAGES=(libbenchmark-dev)
 
 # Installs the packages that are not there yet, as root or through sudo.

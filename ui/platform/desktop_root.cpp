@@ -71,9 +71,16 @@ QWindow* DesktopRoot() {
   return root;
 }
 
+bool NativeWayland() { return QGuiApplication::platformName().startsWith("wayland"); }
+
 void FocusWhileOnScreen(QWindow& window) {
   xcb_connection_t* connection = X11Connection();
-  if (!connection) return window.requestActivate();
+  if (!connection) {
+    // There an activation would raise the window: the compositor keeps the keyboard where
+    // it put it.
+    if (!NativeWayland()) window.requestActivate();
+    return;
+  }
   const xcb_window_t id = window.winId();
   // Held while the display is asked, so the window manager cannot take the window off the
   // screen in between.

@@ -10,8 +10,13 @@ QWindow* DesktopRoot();
 // Moves the keyboard to the window by the display itself, not by asking the window
 // manager, so it never brings a window back on the screen: one the window manager is
 // taking off the screen (the player minimized it) stays off, and the keyboard stays where
-// the window manager put it. Without an X display the desktop is asked.
+// the window manager put it. Without an X display the desktop is asked, but on native
+// Wayland nothing moves.
 void FocusWhileOnScreen(QWindow& window);
+
+// Whether the program speaks Wayland natively: no program may raise or place its windows
+// there, and a window asked the keyboard for is raised over every other.
+bool NativeWayland();
 
 // Whether the window manager has the window rolled up into its title bar (the player
 // did, from the title bar); never off an X display.

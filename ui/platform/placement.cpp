@@ -32,9 +32,15 @@ QRect AnchorFor(const View& view, const View* over) {
   return ScreenArea(view);
 }
 
+QWindow* ParentHandle(View* over) {
+  if (!over) return nullptr;
+  over->winId();
+  return over->windowHandle();
+}
+
 }  // namespace
 
-void SetLayer(View& view, Layer layer) {
+void SetLayer(View& view, Layer layer, View* over) {
   switch (layer) {
     case Layer::Behind:
       view.setWindowFlag(Qt::WindowStaysOnBottomHint);
@@ -45,15 +51,21 @@ void SetLayer(View& view, Layer layer) {
       if (view.windowType() != Qt::Window)
         view.setWindowFlags((view.windowFlags() & ~Qt::WindowType_Mask) | Qt::Window);
       view.winId();
-      view.windowHandle()->setTransientParent(nullptr);
+      view.windowHandle()->setTransientParent(NativeWayland() ? ParentHandle(over) : nullptr);
       break;
     case Layer::Front:
       // Transient for the root window is transient for the whole program, which window
       // managers keep over all its windows.
       view.winId();
-      view.windowHandle()->setTransientParent(DesktopRoot());
+      view.windowHandle()->setTransientParent(
+          DesktopRoot() ? DesktopRoot() : ParentHandle(over));
       break;
   }
+}
+
+void AskToActivate(View& view, Layer layer) {
+  if (layer == Layer::Behind && NativeWayland()) return;
+  view.windowHandle()->requestActivate();
 }
 
 void PlaceForOpening(View& view, View* over) {

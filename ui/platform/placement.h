@@ -14,7 +14,15 @@ enum class Layer { Behind, Between, Front };
 // Front keeps a message, offer or notice in front of every window of the game, even
 // one the player raises by its title bar, which the program never hears of; only a
 // dialog, as some managers let a tool window slip behind another window.
-void SetLayer(View& view, Layer layer);
+// Off X a window in front stays over `over`, the window it comes up over. On native
+// Wayland no program may raise or lower itself and the compositor raises the window
+// clicked, the backdrop too: a transient parent is all that keeps a window over another,
+// so a window between stays over `over` there, the window behind.
+void SetLayer(View& view, Layer layer, View* over);
+
+// Asks the desktop to give the view the keyboard. On native Wayland that raises the
+// window over every other: a window kept behind the others is never asked for there.
+void AskToActivate(View& view, Layer layer);
 
 // Moves a view that is about to open to where its placement puts it: over the
 // window `over` (the screen's centre without one), over the window in front, or in the

@@ -148,7 +148,7 @@ void ViewHost::AskKeyboardFor(View& view) {
   awaitingScreen_ = nullptr;
   const Shown* shown = ShownOn(view.windowHandle());
   if (shown && shown->onScreen)
-    view.windowHandle()->requestActivate();
+    AskToActivate(view, shown->layer);
   else
     awaitingScreen_ = &view;
 }
@@ -409,7 +409,7 @@ View* ViewHost::Restack(std::vector<QPointer<View>>* raised) {
 // its placement puts it the first time; a message always over the window in front.
 void ViewHost::Open(std::type_index kind, Shown& entry) {
   View& view = *entry.view;
-  SetLayer(view, entry.layer);
+  SetLayer(view, entry.layer, StandsOver(kind, entry.layer));
   // A window's layer is fixed once the desktop has made it (a later change makes a new
   // window that the view does not know), so its full-screen or maximized state is told
   // only now, after its layer.
@@ -429,6 +429,22 @@ View* ViewHost::OpensOver(std::type_index kind) const {
     if (View* main = VisibleView(main_)) return main;
   if (View* backdrop = VisibleView(backdrop_)) return backdrop;
   return VisibleView(first_);
+}
+
+// The window one about to open stands over in its layer: a window between over the one
+// behind; a message, offer or notice over the window between the player is in, else over
+// the one the others open over.
+View* ViewHost::StandsOver(std::type_index kind, Layer layer) const {
+  if (layer == Layer::Behind) return nullptr;
+  if (layer == Layer::Between) {
+    View* backdrop = VisibleView(backdrop_);
+    return backdrop ? backdrop : VisibleView(first_);
+  }
+  for (const auto& [other, shown] : views_)
+    if (shown.view.get() == keyboardWith_ && shown.layer == Layer::Between &&
+        shown.view->isVisible())
+      return shown.view.get();
+  return OpensOver(kind);
 }
 
 View* ViewHost::VisibleView(std::type_index kind) const {

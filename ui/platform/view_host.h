@@ -111,6 +111,7 @@ class ViewHost {
   View* Restack(std::vector<QPointer<View>>* raised = nullptr);
   void CameForward(Shown& entry) { entry.cameForward = ++forwardCount_; }
   View* OpensOver(std::type_index kind) const;
+  View* StandsOver(std::type_index kind, Layer layer) const;
   View* VisibleView(std::type_index kind) const;
 
   Game& game_;

@@ -44,9 +44,12 @@ TEST(PlacementTest, DialogsAndBoxesOpenOverTheMainWindowOnlyTheBoxOwned) {
   EXPECT_EQ(compost->windowType(), Qt::Window);
   EXPECT_EQ(compost->windowHandle()->transientParent(), nullptr);
   EXPECT_EQ(box->windowType(), Qt::Dialog);
-  // The box stands in front of every window of the game, on an X display.
-  EXPECT_EQ(box->windowHandle()->transientParent(), DesktopRoot());
-  EXPECT_EQ(DesktopRoot() != nullptr, QGuiApplication::platformName() == "xcb");
+  // The box stands in front of every window of the game on an X display, elsewhere over
+  // the window it came up over.
+  const bool onX = QGuiApplication::platformName() == "xcb";
+  EXPECT_EQ(DesktopRoot() != nullptr, onX);
+  EXPECT_EQ(box->windowHandle()->transientParent(),
+            onX ? DesktopRoot() : screen.view->windowHandle());
   testing::SaveSnapshot(*screen.view, "placement_main_with_compost_and_box");
 }
 
@@ -80,7 +83,7 @@ TEST(PlacementTest, AWindowBetweenIsPlainAndOwnedByNone) {
   for (const Qt::WindowType asked : {Qt::Dialog, Qt::Tool, Qt::SplashScreen}) {
     Sized view(QSize(100, 100));
     view.setWindowFlags(asked | Qt::FramelessWindowHint);
-    SetLayer(view, Layer::Between);
+    SetLayer(view, Layer::Between, nullptr);
     EXPECT_EQ(view.windowType(), Qt::Window) << asked;
     EXPECT_TRUE(view.windowFlags() & Qt::FramelessWindowHint) << asked;
     EXPECT_EQ(view.windowHandle()->transientParent(), nullptr) << asked;

@@ -1,0 +1,239 @@
+#!/usr/bin/env bash
+# Plays the game natively on Wayland (QT_QPA_PLATFORM=wayland) under a headless
+# kwin_wayland, pressing and typing through the compositor as the seat would (fake_seat,
+# KWin's fake-input protocol), and reads the stacking from the compositor (a KWin script
+# loaded over D-Bus) and what the game asked of it from its own WAYLAND_DEBUG trace:
+# - the loan window and a step's box stay over the main window when the player clicks it;
+# - a click on the backdrop leaves every other window of the game over it;
+# - the game never asks to activate a window kept behind the others.
+# Skipped (77) where kwin_wayland, dbus-run-session or dbus-send is missing, or without
+# fake_seat (built only where wayland-scanner and KWin's protocol files are).
+# Usage: wayland_native.sh <tamsel binary> [<fake_seat binary>]
+set -u
+game=${1:?usage: wayland_native.sh <tamsel binary> [<fake_seat binary>]}
+seat=${2:-}
+here=$(cd "$(dirname "$0")" && pwd)
+for tool in kwin_wayland dbus-run-session dbus-send; do
+  command -v "$tool" >/dev/null || { echo "no $tool here"; exit 77; }
+done
+[ -x "$seat" ] || { echo "no fake_seat built here (wayland-scanner or KWin's protocols missing)"; exit 77; }
+# A session bus of its own, for KWin's scripting.
+[ -n "${TAMSEL_WAYLAND_BUS:-}" ] || TAMSEL_WAYLAND_BUS=1 exec dbus-run-session -- "$0" "$@"
+
+source "$here/game_checks.sh"
+check_name="native Wayland"
+started=$(date +%s%N)
+work=$(mktemp -d)
+trace=$work/trace.log  # the game's output and its Wayland trace
+log=$work/game.log     # the game's output alone, shown on a failure
+kwin_log=$work/kwin.log
+pid=""
+kwin=""
+seat_pid=""
+cleanup() {
+  [ -n "$pid" ] && kill "$pid" 2>/dev/null
+  [ -n "$seat_pid" ] && kill "$seat_pid" 2>/dev/null
+  [ -n "$kwin" ] && kill "$kwin" 2>/dev/null
+  wait 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+after_failure() {
+  echo "--- the game's windows, bottom to top (size:x:y:active): $(stack_now)"
+  echo "--- the end of its Wayland trace:"
+  tail -40 "$trace"
+}
+fail_here() {
+  grep -v -E '^\[ *[0-9]+\.[0-9]+\] ' "$trace" >"$log"
+  fail "$@"
+}
+
+# kwin_wayland carries a file capability, which a container refuses to root: a copy
+# carries none. The compositor lets only trusted programs fake input; this one is the
+# test's own.
+cp "$(command -v kwin_wayland)" "$work/kwin_wayland"
+export XDG_RUNTIME_DIR=$work/run
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+export WAYLAND_DISPLAY=tamsel-wayland-$$
+unset DISPLAY
+KWIN_WAYLAND_NO_PERMISSION_CHECKS=1 "$work/kwin_wayland" --virtual --width 1600 --height 1000 \
+  --no-lockscreen --no-global-shortcuts --socket "$WAYLAND_DISPLAY" >"$kwin_log" 2>&1 &
+kwin=$!
+kwin_answers() {
+  kill -0 "$kwin" 2>/dev/null || fail_here "kwin_wayland ended: $(tail -5 "$kwin_log")"
+  [ -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" ] &&
+    dbus-send --session --print-reply --dest=org.kde.KWin /Scripting \
+      org.freedesktop.DBus.Introspectable.Introspect >/dev/null 2>&1
+}
+wait_until 90 kwin_answers || fail_here "kwin_wayland did not come up: $(tail -5 "$kwin_log")"
+
+# Runs a script in the compositor, over D-Bus, that leaves what it answers in `answer`,
+# and prints that answer: the compositor prints it tagged, so that an answer is never
+# taken for a later one.
+scripts=0
+in_kwin() {
+  scripts=$((scripts + 1))
+  # Counted here, in a subshell of the caller's, and made unique by the clock.
+  local tag id script
+  tag="tamsel-script-$scripts-$(date +%s%N)"
+  script="$work/$tag.js"
+  printf '%s\nprint("%s " + answer + " .");\n' "$1" "$tag" >"$script"
+  id=$(dbus-send --session --print-reply --dest=org.kde.KWin /Scripting \
+    org.kde.kwin.Scripting.loadScript "string:$script" "string:$tag" | awk '/int32/ { print $2 }')
+  [ -n "$id" ] || return 1
+  dbus-send --session --print-reply --dest=org.kde.KWin "/$id" org.kde.kwin.Script.run >/dev/null
+  printed() { grep -q "$tag " "$kwin_log"; }
+  wait_until 30 printed || return 1
+  dbus-send --session --print-reply --dest=org.kde.KWin /Scripting \
+    org.kde.kwin.Scripting.unloadScript "string:$tag" >/dev/null
+  grep "$tag " "$kwin_log" | tail -1 | sed "s/.*$tag //; s/ \.$//"
+}
+# The game's windows as the compositor stacks them, bottom to top, one word each:
+# <width>x<height>:<x>:<y>:<1 if it holds the keyboard>.
+stack_now() {
+  in_kwin "const answer = workspace.clientList().filter(w => w.pid == $pid)
+    .sort((a, b) => a.stackingOrder - b.stackingOrder)
+    .map(w => { const g = w.bufferGeometry;
+                return g.width + 'x' + g.height + ':' + g.x + ':' + g.y + ':' + (w.active ? 1 : 0); })
+    .join(' ');"
+}
+# The desktop gives the game's window of that size the keyboard, as Alt+Tab or the task
+# bar does.
+desktop_activates() {
+  local width=${1%x*} height=${1#*x}
+  in_kwin "const answer = workspace.clientList().filter(w => w.pid == $pid &&
+      w.bufferGeometry.width == $width && w.bufferGeometry.height == $height)
+    .map(w => { workspace.activeClient = w; return 'asked'; }).join(' ');" | grep -q asked
+}
+stack=""
+# Reads the stack anew into $stack.
+restack() { stack=$(stack_now); }
+# The word of the window of that size in $stack, if it shows.
+window() { tr ' ' '\n' <<<"$stack" | grep -m1 "^$1:"; }
+shows() { restack && [ -n "$(window "$1")" ]; }
+not() { ! "$@"; }
+active() { restack && window "$1" | grep -q ':1$'; }
+# Whether every activation the game asked for has gone out: Qt asks the compositor for a
+# token first and activates once it comes back. One still on its way would move the
+# keyboard away from the window the keys are meant for.
+activations_out() { awk '/\.get_activation_token\(/ { t++ } /\.activate\("/ { a++ } END { exit t != a }' "$trace"; }
+ready_to_type() { activations_out && active "$1" && activations_out; }
+# Whether the window of size $1 stands over the one of size $2 in $stack.
+over() {
+  local rank=0 word above=-1 below=-1
+  for word in $stack; do
+    rank=$((rank + 1))
+    case "$word" in "$1":*) above=$rank ;; "$2":*) below=$rank ;; esac
+  done
+  [ "$above" -gt 0 ] && [ "$below" -gt 0 ] && [ "$above" -gt "$below" ]
+}
+await() { wait_until 60 running "$@" || fail_here "waited in vain for: $*; the stack: $stack"; }
+# The seat's pointer and keyboard, faked for the whole check: the compositor takes the
+# pointer away with the last client faking one, and the clicks the game has not read yet
+# with it.
+coproc SEAT { "$seat" 2>"$work/seat.log"; }
+seat_pid=$SEAT_PID
+# Asks fake_seat for a click or keys, and waits until the compositor has them.
+seat_does() {
+  local answer
+  echo "$*" >&"${SEAT[1]}"
+  read -r -t 30 answer <&"${SEAT[0]}" || fail_here "fake_seat did not answer: $(cat "$work/seat.log")"
+  [ "$answer" = "done" ] || fail_here "fake_seat refused: $*"
+}
+# A click at a place of the window of that size, in its own coordinates.
+click() {
+  local x y
+  IFS=: read -r _ x y _ <<<"$(window "$1")"
+  seat_does click $((x + $2)) $((y + $3))
+}
+keys() { seat_does key "$@"; }
+
+readonly SPLASH=450x310 NEWGAME=380x380 MAIN=800x600 LOAN=360x236 MESSAGE=320x138 \
+  BACKDROP=1600x1000
+readonly TAB=15 DOWN=108 SPACE=57 R=19 O=24 U=22 T=20 E=18
+
+XDG_DATA_HOME=$work/share TAMSEL_SEED=37 QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=client \
+  "$game" >"$trace" 2>&1 &
+pid=$!
+
+# The splash hands over at a click; the new-game dialog takes what is typed once it holds
+# the keyboard: the level, a name, and its New Game button.
+await shows "$SPLASH"
+click "$SPLASH" 10 10
+await ready_to_type "$NEWGAME"
+keys $TAB $DOWN $TAB $TAB $R $O $U $T $E $TAB $SPACE
+await shows "$LOAN"
+await shows "$MAIN"
+
+# A click on a bare place of the main window: the compositor raises it, and the loan
+# window the game waits on stays over it.
+click "$MAIN" 400 585
+await active "$MAIN"
+over "$LOAN" "$MAIN" || fail_here "the loan window sank behind the clicked main window: $stack"
+
+# Closed, the loan window lets a step with no plants growing put up its box, which a click
+# on the main window leaves over it too.
+await shows "$LOAN"
+click "$LOAN" 303 210
+await not shows "$LOAN"
+click "$MAIN" 694 109
+await shows "$MESSAGE"
+click "$MAIN" 400 585
+await active "$MAIN"
+over "$MESSAGE" "$MAIN" || fail_here "the step's box sank behind the clicked main window: $stack"
+
+# A click on a bare place of the backdrop: it takes the keyboard, and every other window of
+# the game stays over it.
+click "$BACKDROP" 100 950
+await active "$BACKDROP"
+for size in "$MAIN" "$MESSAGE"; do
+  over "$size" "$BACKDROP" || fail_here "the window of $size sank behind the backdrop: $stack"
+done
+
+# The player picks the box through the desktop: the game leaves it the keyboard, asking
+# no activation of another window to hand the keyboard back. Read from the trace once the
+# game has handled the pick: every token it asks for while it hears of the pick (Qt
+# repeats the compositor's activation of the window it gave the keyboard to, in the same
+# turn) is asked before the first of them comes back, and each is spent on one activation.
+picked_from=$(wc -l <"$trace")
+desktop_activates "$MESSAGE" || fail_here "the compositor found no box to activate"
+await active "$MESSAGE"
+after_pick() {
+  tail -n +"$picked_from" "$trace" | awk '
+    !picked && match($0, /wl_keyboard@[0-9]+\.enter\([0-9]+, wl_surface@[0-9]+/) {
+      split(substr($0, RSTART, RLENGTH), ids, /@/); picked = ids[3]; next }
+    picked && !activations && /\.get_activation_token\(/ { tokens++ }
+    picked && match($0, /\.activate\("[^"]*", wl_surface@[0-9]+\)/) {
+      split(substr($0, RSTART, RLENGTH), ids, /@|\)/)
+      if (ids[2] != picked) asked = asked " wl_surface@" ids[2]
+      if (++activations == tokens) { print "handled" asked; exit } }'
+}
+handled() { after_pick | grep -q handled; }
+await handled
+[ "$(after_pick)" = handled ] ||
+  fail_here "the game asked to activate another window over the box the player picked: $(after_pick)"
+click "$MESSAGE" 160 69
+await not shows "$MESSAGE"
+
+# Every activation the game asked for, read from its trace: none for a window kept behind
+# the others (one asked to be maximized or full-screen, the backdrop and the start-up
+# window). Qt repeats the compositor's own activation of the window it gave the keyboard
+# to; that one asks nothing of the compositor and is not counted.
+asked_behind=$(awk '
+  match($0, /get_xdg_surface\(new id xdg_surface@[0-9]+, wl_surface@[0-9]+\)/) {
+    split(substr($0, RSTART, RLENGTH), ids, /[@,)]/); surface_of[ids[2]] = ids[4] }
+  match($0, /xdg_surface@[0-9]+\.get_toplevel\(new id xdg_toplevel@[0-9]+\)/) {
+    split(substr($0, RSTART, RLENGTH), ids, /[@.)]/); toplevel[ids[4]] = surface_of[ids[2]] }
+  match($0, /xdg_toplevel@[0-9]+\.set_(maximized|fullscreen)\(/) {
+    split(substr($0, RSTART, RLENGTH), ids, /[@.]/); behind[toplevel[ids[2]]] = 1 }
+  match($0, /wl_surface@[0-9]+\.destroy\(\)/) {
+    split(substr($0, RSTART, RLENGTH), ids, /[@.]/); delete behind[ids[2]] }
+  match($0, /wl_keyboard@[0-9]+\.enter\([0-9]+, wl_surface@[0-9]+/) {
+    split(substr($0, RSTART, RLENGTH), ids, /@/); focused = ids[3] }
+  /wl_keyboard@[0-9]+\.leave\(/ { focused = "" }
+  match($0, /xdg_activation_v1@[0-9]+\.activate\("[^"]*", wl_surface@[0-9]+\)/) {
+    split(substr($0, RSTART, RLENGTH), ids, /@|\)/); if (ids[3] in behind && ids[3] != focused) print }
+' "$trace")
+[ -z "$asked_behind" ] || fail_here "the game asked to activate a window kept behind: $asked_behind"
+
+echo "native Wayland check passed in $(( ($(date +%s%N) - started) / 1000000 )) ms"
