@@ -104,9 +104,9 @@ stop_desktop() {
   [ -n "$wm" ] && wait_until 30 group_gone "$wm"
   wm="" xvfb="" hold=""
 }
-# A compositor starts its own Xwayland and names it, with its Wayland display and the key
-# to the X display, to the program it starts: that one writes them down for us, with its
-# own process id, and stays until it is stopped.
+# A compositor starts its own Xwayland and names it, with its Wayland display, the key to
+# the X display and the session bus, to the program it starts: that one writes them down
+# for us, with its own process id, and stays until it is stopped.
 # Mutter will not start Xwayland where not everyone may make a socket for an X display: an
 # X server started by root with the usual umask leaves the folder so. Root puts back the
 # mode every system gives that folder.
@@ -125,7 +125,8 @@ start_compositor() {
   rm -f "$work/names"
   cat >"$work/hold" <<HOLD
 #!/bin/sh
-printf '%s\n' "\$DISPLAY" "\$WAYLAND_DISPLAY" "\${XAUTHORITY:-}" \$\$ >"$work/names.part" &&
+printf '%s\n' "\$DISPLAY" "\$WAYLAND_DISPLAY" "\${XAUTHORITY:-}" "\$DBUS_SESSION_BUS_ADDRESS" \$\$ \
+  >"$work/names.part" &&
   mv "$work/names.part" "$work/names"
 exec sleep infinity
 HOLD
@@ -143,9 +144,9 @@ HOLD
   XDG_CONFIG_HOME=$work/config setsid dbus-run-session -- "$@" >"$work/wm.log" 2>&1 &
   wm=$!
   wait_until 60 named_by_compositor_or_gone && ! ended "$wm" || return 1
-  { read -r DISPLAY && read -r WAYLAND_DISPLAY && read -r XAUTHORITY && read -r hold; } <"$work/names" ||
-    return 1
-  export DISPLAY WAYLAND_DISPLAY XAUTHORITY
+  { read -r DISPLAY && read -r WAYLAND_DISPLAY && read -r XAUTHORITY &&
+    read -r DBUS_SESSION_BUS_ADDRESS && read -r hold; } <"$work/names" || return 1
+  export DISPLAY WAYLAND_DISPLAY XAUTHORITY DBUS_SESSION_BUS_ADDRESS
   wait_until 30 managed_or_gone && ! ended "$wm"
 }
 start_desktop() {
