@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QPointer>
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 
@@ -16,12 +17,16 @@ xcb_connection_t* X11Connection() {
   return x11 ? x11->connection() : nullptr;
 }
 
-bool Viewable(xcb_connection_t* connection, xcb_window_t window) {
+std::uint8_t MapState(xcb_connection_t* connection, xcb_window_t window) {
   xcb_get_window_attributes_reply_t* attributes = xcb_get_window_attributes_reply(
       connection, xcb_get_window_attributes(connection, window), nullptr);
-  const bool viewable = attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE;
+  const std::uint8_t state = attributes ? attributes->map_state : std::uint8_t{XCB_MAP_STATE_UNMAPPED};
   std::free(attributes);
-  return viewable;
+  return state;
+}
+
+bool Viewable(xcb_connection_t* connection, xcb_window_t window) {
+  return MapState(connection, window) == XCB_MAP_STATE_VIEWABLE;
 }
 
 xcb_window_t FocusedNow(xcb_connection_t* connection) {
@@ -131,6 +136,14 @@ void Unroll(QWindow& window) {
                  XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
                  reinterpret_cast<const char*>(&ask));
   xcb_flush(connection);
+}
+
+// ICCCM has a program bring back its minimized window by mapping it, which a window manager
+// that only hid the window never hears of: a window still mapped is asked for instead.
+void BringBackMinimized(QWindow& window) {
+  xcb_connection_t* connection = X11Connection();
+  if (!connection || !window.handle()) return;
+  if (MapState(connection, window.winId()) != XCB_MAP_STATE_UNMAPPED) window.requestActivate();
 }
 
 }  // namespace tamsel
