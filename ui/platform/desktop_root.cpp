@@ -61,6 +61,19 @@ xcb_atom_t RolledUpAtom(xcb_connection_t* connection) {
   return atom;
 }
 
+// The window manager has the window minimized (ICCCM's iconic state).
+bool Iconic(xcb_connection_t* connection, xcb_window_t window) {
+  static const xcb_atom_t atom = Interned(connection, "WM_STATE");
+  xcb_get_property_reply_t* state = xcb_get_property_reply(
+      connection, xcb_get_property(connection, 0, window, atom, atom, 0, 1), nullptr);
+  constexpr std::uint32_t kIconicState = 3;
+  const bool iconic =
+      state && state->format == 32 && xcb_get_property_value_length(state) >= 4 &&
+      *static_cast<const std::uint32_t*>(xcb_get_property_value(state)) == kIconicState;
+  std::free(state);
+  return iconic;
+}
+
 }  // namespace
 
 QWindow* DesktopRoot() {
@@ -139,11 +152,13 @@ void Unroll(QWindow& window) {
 }
 
 // ICCCM has a program bring back its minimized window by mapping it, which a window manager
-// that only hid the window never hears of: a window still mapped is asked for instead.
+// that only hid the window never hears of: a window it has minimized yet mapped is asked for.
 void BringBackMinimized(QWindow& window) {
   xcb_connection_t* connection = X11Connection();
   if (!connection || !window.handle()) return;
-  if (MapState(connection, window.winId()) != XCB_MAP_STATE_UNMAPPED) window.requestActivate();
+  const xcb_window_t id = window.winId();
+  if (MapState(connection, id) != XCB_MAP_STATE_UNMAPPED && Iconic(connection, id))
+    window.requestActivate();
 }
 
 }  // namespace tamsel
