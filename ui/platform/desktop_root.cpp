@@ -20,7 +20,8 @@ xcb_connection_t* X11Connection() {
 std::uint8_t MapState(xcb_connection_t* connection, xcb_window_t window) {
   xcb_get_window_attributes_reply_t* attributes = xcb_get_window_attributes_reply(
       connection, xcb_get_window_attributes(connection, window), nullptr);
-  const std::uint8_t state = attributes ? attributes->map_state : std::uint8_t{XCB_MAP_STATE_UNMAPPED};
+  const std::uint8_t state =
+      attributes ? attributes->map_state : std::uint8_t{XCB_MAP_STATE_UNMAPPED};
   std::free(attributes);
   return state;
 }
