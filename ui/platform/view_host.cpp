@@ -341,9 +341,7 @@ void ViewHost::BringUpShown() {
     if (shown == views_.end() || !shown->second.view->isVisible()) continue;
     Shown& entry = shown->second;
     RaiseInLayer(entry);
-    // A window kept behind counts too: a window manager that maps it after the window in
-    // front (mutter, a big backdrop late) activates it, and the keyboard goes back.
-    broughtUp_.emplace_back(entry.view.get());
+    if (entry.layer != Layer::Behind) broughtUp_.emplace_back(entry.view.get());
     opened_ = entry.layer == Layer::Behind ? LatestForward() : entry.view.get();
     reorder_ = true;
     if (entry.rank > 0) restack_ = true;
