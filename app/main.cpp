@@ -6,11 +6,13 @@
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "game/game.h"
 #include "generated_assets.h"
 #include "platform/after_first_window.h"
 #include "platform/media_child.h"
+#include "platform/platform_choice.h"
 #include "platform/qt_browser.h"
 #include "platform/qt_http.h"
 #include "platform/qt_music.h"
@@ -70,7 +72,11 @@ int main(int argc, char** argv) {
   // The menus stay inside the game's windows; asking the desktop for a global menu bar
   // would also hold up the first dialog.
   QApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
-  QApplication app(argc, argv);
+  // Told to Qt by argument, not by QT_QPA_PLATFORM: the programs the game starts (the
+  // player's browser among them) make their own choice.
+  std::vector<char*> arguments = tamsel::ArgumentsWithPlatform(argc, argv);
+  int count = static_cast<int>(arguments.size()) - 1;
+  QApplication app(count, arguments.data());
   QApplication::setApplicationName("Tamsel");
   QGuiApplication::setDesktopFileName("org.tamsel.tamsel");
   tamsel::QuitOnTerminationSignals();

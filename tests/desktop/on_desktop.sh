@@ -19,10 +19,14 @@ manager=${TAMSEL_DESKTOP_WM:-openbox}
 case "$manager" in
   openbox | metacity | none) needs=("$manager") ;;
   xfwm4) needs=(xfwm4 dbus-run-session xfconf-query) ;;
-  *) echo "TAMSEL_DESKTOP_WM is openbox, xfwm4, metacity or none, not '$manager'" >&2; exit 2 ;;
+  mutter) needs=(mutter Xwayland dbus-run-session) ;;
+  kwin) needs=(kwin_wayland Xwayland dbus-run-session) ;;
+  *) echo "TAMSEL_DESKTOP_WM is openbox, xfwm4, metacity, mutter, kwin or none, not '$manager'" >&2
+     exit 2 ;;
 esac
 [ "$manager" = none ] && needs=()
-for tool in Xvfb xprop wmctrl "${needs[@]}"; do
+case "$manager" in mutter | kwin) compositor=yes ;; *) compositor="" needs+=(Xvfb) ;; esac
+for tool in xprop wmctrl "${needs[@]}"; do
   command -v "$tool" >/dev/null || { echo "no $tool here"; exit 77; }
 done
 if [ -n "${TAMSEL_ALONE:-}" ] && [ -z "${TAMSEL_ALONE_HELD:-}" ]; then
@@ -36,10 +40,9 @@ source "$here/../smoke/game_checks.sh"
 work=$(mktemp -d)
 xvfb=""
 wm=""
+hold=""
 cleanup() {
-  [ -n "$wm" ] && kill -- "-$wm" 2>/dev/null
-  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
-  wait 2>/dev/null
+  stop_desktop
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -90,14 +93,67 @@ start_manager() {
   wm=$!
   wait_until 30 managed_or_gone && ! ended "$wm" && ! ended "$xvfb"
 }
+group_gone() { ! kill -0 -- "-$1" 2>/dev/null; }
+# A compositor outlives the bus it runs under for a moment, and starts the program that
+# holds its names in a group of its own: each is waited for, so nothing is left running.
 stop_desktop() {
+  [ -n "$hold" ] && kill "$hold" 2>/dev/null
   [ -n "$wm" ] && kill -- "-$wm" 2>/dev/null
-  kill $xvfb 2>/dev/null
+  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
   wait 2>/dev/null
-  wm="" xvfb=""
+  [ -n "$wm" ] && wait_until 30 group_gone "$wm"
+  wm="" xvfb="" hold=""
+}
+# A compositor starts its own Xwayland and names it, with its Wayland display, the key to
+# the X display and the session bus, to the program it starts: that one writes them down
+# for us, with its own process id, and stays until it is stopped.
+# Mutter will not start Xwayland where not everyone may make a socket for an X display: an
+# X server started by root with the usual umask leaves the folder so. Root puts back the
+# mode every system gives that folder.
+x11_sockets_writable() {
+  local folder=/tmp/.X11-unix
+  [ ! -e "$folder" ] || [ "$(stat -c %a "$folder")" = 1777 ] && return
+  [ "$(id -u)" -eq 0 ] && [ "$(stat -c %u "$folder")" -eq 0 ] && chmod 1777 "$folder" && return
+  echo "$folder lets not everyone make a socket in it: no Xwayland here"
+  exit 77
+}
+named_by_compositor_or_gone() { [ -s "$work/names" ] || ended "$wm"; }
+start_compositor() {
+  x11_sockets_writable || return 1
+  mkdir -p -m 700 "$work/runtime"
+  export XDG_RUNTIME_DIR=$work/runtime
+  rm -f "$work/names"
+  cat >"$work/hold" <<HOLD
+#!/bin/sh
+printf '%s\n' "\$DISPLAY" "\$WAYLAND_DISPLAY" "\${XAUTHORITY:-}" "\$DBUS_SESSION_BUS_ADDRESS" \$\$ \
+  >"$work/names.part" &&
+  mv "$work/names.part" "$work/names"
+exec sleep infinity
+HOLD
+  chmod +x "$work/hold"
+  case "$manager" in
+    # Settings in memory: the player's or the system's do not change the test.
+    mutter) set -- env GSETTINGS_BACKEND=memory mutter --headless --wayland --sm-disable \
+              --virtual-monitor 1600x1000 -- "$work/hold" ;;
+    # A copy of kwin_wayland, which does not carry the binary's file capability: the
+    # kernel refuses to run that one where the capability is beyond reach (a container).
+    kwin) cp "$(command -v kwin_wayland)" "$work/kwin_wayland" &&
+            set -- "$work/kwin_wayland" --virtual --xwayland --no-lockscreen --width 1600 \
+              --height 1000 "$work/hold" ;;
+  esac
+  XDG_CONFIG_HOME=$work/config setsid dbus-run-session -- "$@" >"$work/wm.log" 2>&1 &
+  wm=$!
+  wait_until 60 named_by_compositor_or_gone && ! ended "$wm" || return 1
+  { read -r DISPLAY && read -r WAYLAND_DISPLAY && read -r XAUTHORITY &&
+    read -r DBUS_SESSION_BUS_ADDRESS && read -r hold; } <"$work/names" || return 1
+  export DISPLAY WAYLAND_DISPLAY XAUTHORITY DBUS_SESSION_BUS_ADDRESS
+  wait_until 30 managed_or_gone && ! ended "$wm"
+}
+start_desktop() {
+  if [ -n "$compositor" ]; then start_compositor; else start_display && start_manager; fi
 }
 for attempt in 1 2 3 4 5; do
-  start_display && start_manager && break
+  start_desktop && break
   [ "$attempt" -lt 5 ] || { echo "the desktop did not start"; cat "$work/wm.log" 2>/dev/null; exit 1; }
   stop_desktop
 done
@@ -110,7 +166,7 @@ export ASAN_OPTIONS="log_path='$work/sanitizer'${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
 # The desktop is waited for once, at the start: a failure it caused by going away later
 # is named, since the command's own messages would not say so.
 say_if_desktop_went() {
-  ended "$xvfb" && echo "the display ended during the run"
+  [ -n "$xvfb" ] && ended "$xvfb" && echo "the display ended during the run"
   [ -n "$wm" ] && ended "$wm" && { echo "the window manager ended during the run:"; cat "$work/wm.log"; }
 }
 run() {

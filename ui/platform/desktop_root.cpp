@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QPointer>
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 
@@ -16,12 +17,17 @@ xcb_connection_t* X11Connection() {
   return x11 ? x11->connection() : nullptr;
 }
 
-bool Viewable(xcb_connection_t* connection, xcb_window_t window) {
+std::uint8_t MapState(xcb_connection_t* connection, xcb_window_t window) {
   xcb_get_window_attributes_reply_t* attributes = xcb_get_window_attributes_reply(
       connection, xcb_get_window_attributes(connection, window), nullptr);
-  const bool viewable = attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE;
+  const std::uint8_t state =
+      attributes ? attributes->map_state : std::uint8_t{XCB_MAP_STATE_UNMAPPED};
   std::free(attributes);
-  return viewable;
+  return state;
+}
+
+bool Viewable(xcb_connection_t* connection, xcb_window_t window) {
+  return MapState(connection, window) == XCB_MAP_STATE_VIEWABLE;
 }
 
 xcb_window_t FocusedNow(xcb_connection_t* connection) {
@@ -54,6 +60,19 @@ xcb_atom_t StateAtom(xcb_connection_t* connection) {
 xcb_atom_t RolledUpAtom(xcb_connection_t* connection) {
   static const xcb_atom_t atom = Interned(connection, "_NET_WM_STATE_SHADED");
   return atom;
+}
+
+// The window manager has the window minimized (ICCCM's iconic state).
+bool Iconic(xcb_connection_t* connection, xcb_window_t window) {
+  static const xcb_atom_t atom = Interned(connection, "WM_STATE");
+  xcb_get_property_reply_t* state = xcb_get_property_reply(
+      connection, xcb_get_property(connection, 0, window, atom, atom, 0, 1), nullptr);
+  constexpr std::uint32_t kIconicState = 3;
+  const bool iconic =
+      state && state->format == 32 && xcb_get_property_value_length(state) >= 4 &&
+      *static_cast<const std::uint32_t*>(xcb_get_property_value(state)) == kIconicState;
+  std::free(state);
+  return iconic;
 }
 
 }  // namespace
@@ -138,6 +157,16 @@ void Unroll(QWindow& window) {
                  XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
                  reinterpret_cast<const char*>(&ask));
   xcb_flush(connection);
+}
+
+// ICCCM has a program bring back its minimized window by mapping it, which a window manager
+// that only hid the window never hears of: a window it has minimized yet mapped is asked for.
+void BringBackMinimized(QWindow& window) {
+  xcb_connection_t* connection = X11Connection();
+  if (!connection || !window.handle()) return;
+  const xcb_window_t id = window.winId();
+  if (MapState(connection, id) != XCB_MAP_STATE_UNMAPPED && Iconic(connection, id))
+    window.requestActivate();
 }
 
 }  // namespace tamsel

@@ -25,4 +25,9 @@ bool RolledUp(const QWindow& window);
 // other window.
 void Unroll(QWindow& window);
 
+// Brings back a minimized window that mapping does not bring back: a window manager that
+// keeps a minimized window mapped (mutter, with the windows of its Xwayland) is asked for
+// it as a task bar asks. Nothing for any other window: mapped again by Qt, it comes back.
+void BringBackMinimized(QWindow& window);
+
 }  // namespace tamsel

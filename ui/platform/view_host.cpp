@@ -376,8 +376,10 @@ void ViewHost::RaiseInLayer(Shown& entry) {
   View& view = *entry.view;
   if (entry.layer == Layer::Behind) return view.lower();
   // Not as the active window either: the keyboard goes where the host hands it.
-  if (view.isMinimized())
+  if (view.isMinimized()) {
     view.setWindowState(view.windowState() & ~(Qt::WindowMinimized | Qt::WindowActive));
+    BringBackMinimized(*view.windowHandle());
+  }
   Unroll(*view.windowHandle());
   view.raise();
 }

@@ -80,6 +80,21 @@ TEST_F(NewGameDialog, F1ShowsHelpOverTheDialogAndNothingElse) {
   ExpectOnTop(*help);
 }
 
+// The backdrop shown after the dialog, as a compositor that shows the big backdrop late
+// puts it on the screen: the dialog, in front, keeps the keyboard, whatever the desktop
+// does with the backdrop as it maps it.
+TEST_F(NewGameDialog, KeepsTheKeyboardWhenTheBackdropComesUpAfterIt) {
+  screen.host.Run([this] { windows().Hide<Blank>(); });
+  ASSERT_TRUE(GetsKeyboard(*ViewOf<Newgame>()));
+  screen.host.Run([this] { windows().Show<Blank>(); });
+  View* backdrop = ViewOf<Blank>();
+  ASSERT_NE(backdrop, nullptr);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(backdrop, testing::kPatienceMs));
+  EXPECT_TRUE(Eventually(Settled)) << "the desktop did not settle";
+  EXPECT_TRUE(GetsKeyboard(*ViewOf<Newgame>())) << "the keyboard stays on the backdrop";
+  ExpectInFront(*ViewOf<Newgame>(), *backdrop);
+}
+
 struct LeftOpen {
   const char* name;
   void (NewGameDialog::*open)();
