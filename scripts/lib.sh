@@ -21,9 +21,10 @@ RUNTIME_PACKAGES=(gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1
 # metacity two more, which activate and stack windows each in their own way;
 # the install check validates the desktop entry and the metainfo with appstream's and
 # desktop-file-utils' validators; pulseaudio gives the music check a sound output where the
-# machine has none, and pulseaudio-utils' parec lets the sound tests listen to it.
+# machine has none, and pulseaudio-utils' parec lets the sound tests listen to it; pipewire,
+# its PulseAudio service and wireplumber give the sound tests the server GNOME and KDE run.
 TEST_PACKAGES=(libgtest-dev libgmock-dev xvfb xdotool openbox xfwm4 dbus xfconf metacity x11-utils wmctrl
-  appstream desktop-file-utils pulseaudio pulseaudio-utils)
+  appstream desktop-file-utils pulseaudio pulseaudio-utils pipewire pipewire-pulse wireplumber)
 BENCH_PACKAGES=(libbenchmark-dev)
 
 # Installs the packages that are not there yet, as root or through sudo.
