@@ -398,11 +398,12 @@ TEST_F(CheckedSound, TheOutputRestsWhileTheMusicIsOff) {
   EXPECT_TRUE(Hears());
 }
 
-// A busy machine: a busy loop for each core, beside the game and its sound server.
+// A busy machine: a busy loop on half the cores, beside the game and its sound server, and
+// beside the other tests that run at the same time.
 class BusyLoops {
  public:
   BusyLoops() {
-    for (int core = 0; core < QThread::idealThreadCount(); ++core) {
+    for (int core = 0; core < std::max(1, QThread::idealThreadCount() / 2); ++core) {
       auto& loop = loops_.emplace_back(std::make_unique<QProcess>());
       loop->start("sh", {"-c", "while :; do :; done"});
     }
