@@ -29,6 +29,7 @@
 #include "mainwindow/omsgbox.h"
 #include "platform/media_child.h"
 #include "platform/qt_music.h"
+#include "platform/stall_watch.h"
 #include "shell/blank.h"
 #include "shell/frmplayer.h"
 #include "shell/sound_effects.h"
@@ -429,8 +430,10 @@ class PauseCycles : public CheckedSound {
   // How far the child says the music played on before it counts as gone on.
   static constexpr long long kPlayedOnMs = 1500;
 
-  // `positionLateMs`: how long after going on the back-end may still tell the old position.
-  void PauseAndPlay(int cycles, int positionLateMs) {
+  // The child's word on the position may come late, up to the grace a track has to get going.
+  static constexpr int kPositionPatienceMs = StallWatch::kBeatsToStart * 1000 + kPlayedOnMs;
+
+  void PauseAndPlay(int cycles) {
     player();
     ASSERT_TRUE(Hears());
     const std::string track = player().txtSong;
@@ -451,8 +454,7 @@ class PauseCycles : public CheckedSound {
       player().cmdPause_Click();
       EXPECT_TRUE(server.Hears(kSound, kGoesOnMs));
       RecordProperty("GoesOnMsInCycle" + std::to_string(cycle), static_cast<int>(pressed.elapsed()));
-      ASSERT_TRUE(QTest::qWaitFor([&] { return media.PositionMs() >= paused + kPlayedOnMs; },
-                                  kGoesOnMs + positionLateMs + kPlayedOnMs))
+      ASSERT_TRUE(QTest::qWaitFor([&] { return media.PositionMs() >= paused + kPlayedOnMs; }, kPositionPatienceMs))
           << "still at " << media.PositionMs() << " ms, paused at " << paused << " ms";
       // By the child's word less the time since the press; the word may be a beat old.
       EXPECT_NEAR(media.PositionMs() - pressed.elapsed(), paused, 2500);
@@ -467,7 +469,7 @@ class PauseCycles : public CheckedSound {
 
 TEST_F(PauseCycles, PausedMusicGoesOnWhereItStoodOnABusyMachine) {
   const BusyLoops busy;
-  PauseAndPlay(6, 0);
+  PauseAndPlay(6);
 }
 
 // A back-end that tells the position late after the music goes on, for longer than a stalled
@@ -480,7 +482,7 @@ class LatePosition : public PauseCycles {
   ~LatePosition() override { qunsetenv("TAMSEL_TEST_LATE_RESUME_MS"); }
 };
 
-TEST_F(LatePosition, PausedMusicGoesOnWhereItStoodThoughItsPositionComesLate) { PauseAndPlay(2, kLateMs); }
+TEST_F(LatePosition, PausedMusicGoesOnWhereItStoodThoughItsPositionComesLate) { PauseAndPlay(2); }
 
 // How the player rests the music while the sound server goes: the same control rests it,
 // and brings it back when used again.
