@@ -20,7 +20,10 @@
 #include <random>
 #include <string>
 #include <csignal>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/resource.h>
+#include <unistd.h>
 #include <vector>
 
 #include "../ui/support/eventually.h"
@@ -400,10 +403,13 @@ TEST_F(CheckedSound, TheOutputRestsWhileTheMusicIsOff) {
 }
 
 // A busy machine: a busy loop on half the cores, beside the game and its sound server, and
-// beside the other tests that run at the same time.
+// beside the other tests that run at the same time. One such load at a time on the machine,
+// whichever build or checkout runs it, so loads do not pile up.
 class BusyLoops {
  public:
-  BusyLoops() {
+  BusyLoops() : lock_(::open(QFile::encodeName(QDir::tempPath() + "/tamsel-busy-machine.lock").constData(),
+                             O_RDWR | O_CREAT | O_CLOEXEC, 0666)) {
+    if (lock_ >= 0) ::flock(lock_, LOCK_EX);
     for (int core = 0; core < std::max(1, QThread::idealThreadCount() / 2); ++core) {
       auto& loop = loops_.emplace_back(std::make_unique<QProcess>());
       loop->start("sh", {"-c", "while :; do :; done"});
@@ -414,9 +420,11 @@ class BusyLoops {
       loop->kill();
       loop->waitForFinished();
     }
+    if (lock_ >= 0) ::close(lock_);
   }
 
  private:
+  int lock_;
   std::vector<std::unique_ptr<QProcess>> loops_;
 };
 
@@ -467,10 +475,13 @@ class PauseCycles : public CheckedSound {
   }
 };
 
-TEST_F(PauseCycles, PausedMusicGoesOnWhereItStoodOnABusyMachine) {
-  const BusyLoops busy;
-  PauseAndPlay(6);
-}
+// Busy from before the sound server and the media child start.
+class OnABusyMachine : public PauseCycles {
+ protected:
+  BusyLoops busy;
+};
+
+TEST_F(OnABusyMachine, PausedMusicGoesOnWhereItStood) { PauseAndPlay(6); }
 
 // A back-end that tells the position late after the music goes on, for longer than a stalled
 // track is given, as a busy PipeWire desktop's has been seen to: the music is not taken for
