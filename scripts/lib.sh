@@ -23,14 +23,15 @@ RUNTIME_PACKAGES=(gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1
 # kwin-wayland are GNOME's and KDE's Wayland compositors, run headless with their Xwayland;
 # the install check validates the desktop entry and the metainfo with appstream's and
 # desktop-file-utils' validators; pulseaudio gives the music check a sound output where the
-# machine has none, and pulseaudio-utils' parec lets the sound tests listen to it; locales
-# holds the sources of the locales the tests set (ensure_test_locales).
+# machine has none, and pulseaudio-utils' parec lets the sound tests listen to it; pipewire,
+# its PulseAudio service and wireplumber give the sound tests the server GNOME and KDE run;
+# locales holds the sources of the locales the tests set (ensure_test_locales).
 # kwin-wayland is also the headless compositor of the native Wayland check, qt6-wayland the
-# game's Wayland plugin, and libwayland-dev (with wayland-scanner) and plasma-wayland-protocols build
-# the small client that presses and types through KWin's fake input.
+# game's Wayland plugin, and libwayland-dev (with wayland-scanner) and plasma-wayland-protocols
+# build the small client that presses and types through KWin's fake input.
 TEST_PACKAGES=(libgtest-dev libgmock-dev xvfb xdotool openbox xfwm4 dbus xfconf metacity x11-utils wmctrl
-  mutter kwin-wayland xwayland appstream desktop-file-utils pulseaudio pulseaudio-utils locales
-  qt6-wayland libwayland-dev plasma-wayland-protocols)
+  mutter kwin-wayland xwayland appstream desktop-file-utils pulseaudio pulseaudio-utils pipewire
+  pipewire-pulse wireplumber locales qt6-wayland libwayland-dev plasma-wayland-protocols)
 BENCH_PACKAGES=(libbenchmark-dev)
 
 # Installs the packages that are not there yet, as root or through sudo.

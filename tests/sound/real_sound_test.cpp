@@ -12,11 +12,18 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 #include <algorithm>
 #include <chrono>
 #include <functional>
+#include <memory>
+#include <random>
+#include <string>
 #include <csignal>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/resource.h>
+#include <unistd.h>
 #include <vector>
 
 #include "../ui/support/eventually.h"
@@ -25,6 +32,7 @@
 #include "mainwindow/omsgbox.h"
 #include "platform/media_child.h"
 #include "platform/qt_music.h"
+#include "platform/stall_watch.h"
 #include "shell/blank.h"
 #include "shell/frmplayer.h"
 #include "shell/sound_effects.h"
@@ -81,7 +89,7 @@ class RealSound : public ::testing::Test {
       : music(media, checkLimit) {}
 
   void SetUp() override {
-    ASSERT_TRUE(server.Start()) << "PulseAudio did not start";
+    ASSERT_TRUE(server.Start()) << server.Why().constData();
     game.windows.Get<Newgame>();
   }
   // The check ends by its limit at the latest, which counts from when the check runs.
@@ -323,7 +331,7 @@ TEST_F(CheckedSound, TheSoundComesBackWithItsServer) {
   EXPECT_LT(ms(after) - ms(before), 800) << "CPU while the server was gone for 8 s";
   EXPECT_EQ(lines.lost(), 1);
 
-  ASSERT_TRUE(server.Start());
+  ASSERT_TRUE(server.Start()) << server.Why().constData();
   // The next sound or track after the back-off tries again; the music goes on by itself.
   EXPECT_TRUE(Eventually([&] {
     desktop.clock.Advance(1000);
@@ -394,6 +402,99 @@ TEST_F(CheckedSound, TheOutputRestsWhileTheMusicIsOff) {
   EXPECT_TRUE(Hears());
 }
 
+// A busy machine: a busy loop on half the cores, beside the game and its sound server, and
+// beside the other tests that run at the same time. One such load at a time on the machine,
+// whichever build or checkout runs it, so loads do not pile up.
+class BusyLoops {
+ public:
+  BusyLoops() : lock_(::open(QFile::encodeName(QDir::tempPath() + "/tamsel-busy-machine.lock").constData(),
+                             O_RDWR | O_CREAT | O_CLOEXEC, 0666)) {
+    if (lock_ >= 0) ::flock(lock_, LOCK_EX);
+    for (int core = 0; core < std::max(1, QThread::idealThreadCount() / 2); ++core) {
+      auto& loop = loops_.emplace_back(std::make_unique<QProcess>());
+      loop->start("sh", {"-c", "while :; do :; done"});
+    }
+  }
+  ~BusyLoops() {
+    for (const auto& loop : loops_) {
+      loop->kill();
+      loop->waitForFinished();
+    }
+    if (lock_ >= 0) ::close(lock_);
+  }
+
+ private:
+  int lock_;
+  std::vector<std::unique_ptr<QProcess>> loops_;
+};
+
+// Pause and play as a player presses them, every other time quickly, before the child has
+// said it paused: the music goes on each time within a few seconds, the same track from where
+// it stood, in the same media child, and the player is told of no loss.
+class PauseCycles : public CheckedSound {
+ protected:
+  // Going on from a track's start is told apart from going on from this far in.
+  static constexpr long long kFarInMs = 8000;
+  // How far the child says the music played on before it counts as gone on.
+  static constexpr long long kPlayedOnMs = 1500;
+
+  // The child's word on the position may come late, up to the grace a track has to get going.
+  static constexpr int kPositionPatienceMs = StallWatch::kBeatsToStart * 1000 + kPlayedOnMs;
+
+  void PauseAndPlay(int cycles) {
+    player();
+    ASSERT_TRUE(Hears());
+    const std::string track = player().txtSong;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return media.PositionMs() >= kFarInMs; }, 2 * kPatienceMs));
+    const std::vector<pid_t> child = ChildrenWith(MediaChild::kArgument);
+    std::mt19937 random(20261215);
+    for (int cycle = 0; cycle < cycles; ++cycle) {
+      SCOPED_TRACE(::testing::Message() << "cycle " << cycle);
+      player().cmdPause_Click();
+      if (cycle % 2 == 1) {
+        QTest::qWait(std::uniform_int_distribution(200, 900)(random));
+      } else {
+        ASSERT_TRUE(Silent());
+      }
+      const long long paused = media.PositionMs();
+      QElapsedTimer pressed;
+      pressed.start();
+      player().cmdPause_Click();
+      EXPECT_TRUE(server.Hears(kSound, kGoesOnMs));
+      RecordProperty("GoesOnMsInCycle" + std::to_string(cycle), static_cast<int>(pressed.elapsed()));
+      ASSERT_TRUE(QTest::qWaitFor([&] { return media.PositionMs() >= paused + kPlayedOnMs; }, kPositionPatienceMs))
+          << "still at " << media.PositionMs() << " ms, paused at " << paused << " ms";
+      // By the child's word less the time since the press; the word may be a beat old.
+      EXPECT_NEAR(media.PositionMs() - pressed.elapsed(), paused, 2500);
+      QTest::qWait(std::uniform_int_distribution(300, 2000)(random));
+    }
+    EXPECT_EQ(ChildrenWith(MediaChild::kArgument), child) << "the media child was replaced";
+    EXPECT_EQ(music.State(), MusicState::Playing);
+    EXPECT_EQ(player().txtSong, track);
+    EXPECT_EQ(lines.lost(), 0);
+  }
+};
+
+// Busy from before the sound server and the media child start.
+class OnABusyMachine : public PauseCycles {
+ protected:
+  BusyLoops busy;
+};
+
+TEST_F(OnABusyMachine, PausedMusicGoesOnWhereItStood) { PauseAndPlay(6); }
+
+// A back-end that tells the position late after the music goes on, for longer than a stalled
+// track is given, as a busy PipeWire desktop's has been seen to: the music is not taken for
+// stalled, so the child plays on.
+class LatePosition : public PauseCycles {
+ protected:
+  static constexpr int kLateMs = 7000;
+  LatePosition() { qputenv("TAMSEL_TEST_LATE_RESUME_MS", QByteArray::number(kLateMs)); }
+  ~LatePosition() override { qunsetenv("TAMSEL_TEST_LATE_RESUME_MS"); }
+};
+
+TEST_F(LatePosition, PausedMusicGoesOnWhereItStoodThoughItsPositionComesLate) { PauseAndPlay(2); }
+
 // How the player rests the music while the sound server goes: the same control rests it,
 // and brings it back when used again.
 struct Rest {
@@ -425,7 +526,7 @@ TEST_P(RestingMusic, TheStepsSoundComesBackWithItsServer) {
   server.Kill();
   // The outage itself: as long as a player takes to start the server again.
   QTest::qWait(5000);
-  ASSERT_TRUE(server.Start());
+  ASSERT_TRUE(server.Start()) << server.Why().constData();
   // A player stepping on every two seconds or so.
   EXPECT_TRUE(QTest::qWaitFor([&] {
     Step();
@@ -541,9 +642,9 @@ bool ChildFindings(const QString& folder) {
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);
-  for (const char* needed : {"pulseaudio", "parec", "pactl"})
+  for (const QString& needed : tamsel::testing::SoundServer::Programs(tamsel::testing::SoundServer::KindAsked()))
     if (QStandardPaths::findExecutable(needed).isEmpty()) {
-      printf("%s is missing: no sound server to play into\n", needed);
+      printf("%s is missing: no sound server to play into\n", qPrintable(needed));
       return 77;
     }
   // In a sanitizer build the media children write their reports here, and any finding fails

@@ -3,6 +3,7 @@
 #include <QAudioDevice>
 #include <QMediaDevices>
 
+#include "media/late_resume_player.h"
 #include "media/qt_media_player.h"
 #include "media/qt_output_watch.h"
 #include "media/qt_sound.h"
@@ -10,7 +11,9 @@
 namespace {
 
 tamsel::SoundPort* CreateSound() { return new tamsel::QtSound; }
-tamsel::TrackPlayer* CreateMusicPlayer() { return new tamsel::QtMediaPlayer; }
+tamsel::TrackPlayer* CreateMusicPlayer() {
+  return tamsel::LateResumePlayer::AsAsked(std::make_unique<tamsel::QtMediaPlayer>()).release();
+}
 // The players and sound effects play into the default output; none there means none at all.
 bool HasAudioOutput() { return !QMediaDevices::defaultAudioOutput().isNull(); }
 void CreateTrialPlayer() { tamsel::QtMediaPlayer trial; }

@@ -45,6 +45,9 @@ MediaChild::~MediaChild() {
 
 void MediaChild::Start(const QString& program) {
   checkingOutput_ = false;
+  // The output answers: a later loss starts the back-off afresh, whether the music plays,
+  // rests or is off, so the effects come back soon after the next outage too.
+  backOff_.Reset();
   if (phase_ == Phase::Running) return;
   // A child dropped moments ago may not have been collected yet.
   EndChild(child_);
@@ -173,8 +176,6 @@ void MediaChild::TakeBeat(const MediaBeat& beat) {
     state_ = static_cast<MusicState>(beat.state);
     positionMs_ = state_ == MusicState::Stopped ? 0 : beat.positionMs;
   }
-  // Music heard again: a later loss starts the back-off afresh.
-  if (state_ == MusicState::Playing) backOff_.Reset();
   if (beat.state == kTrackFailed) TrackFailed();
 }
 

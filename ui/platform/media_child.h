@@ -24,7 +24,7 @@ class RetryBackOff {
     wait_ = wait_.count() == 0 ? first_ : std::min(wait_ * 2, last_);
     return wait_;
   }
-  // The music played: the next failure waits `first` again.
+  // An output answered: the next failure waits `first` again.
   void Reset() { wait_ = {}; }
 
  private:

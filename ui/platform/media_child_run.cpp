@@ -92,7 +92,9 @@ void MediaServer::Handle(const MediaCommand& command) {
       cannotPlay_ = false;
       music_->Open(file);
       break;
+    // Going on after a pause or stop can take a busy back-end as long as a start.
     case MediaVerb::Play:
+      if (MusicStateNow() != MusicState::Playing) stall_.Restart();
       music_->Play();
       break;
     case MediaVerb::Pause:

@@ -3,19 +3,27 @@
 namespace tamsel {
 
 void StallWatch::Restart() {
-  lastPosition_ = -1;
-  stillBeats_ = 0;
-  moved_ = false;
+  startMs_ = -1;
+  going_ = false;
+  playing_.clear();
+  beatsNotGoing_ = 0;
 }
 
 StallWatch::Progress StallWatch::Check(MusicState state, long long positionMs) {
-  const bool moved = positionMs - lastPosition_ >= leastProgressMs_;
-  // The first position heard after a restart tells where the track starts, not that it moved.
-  if (moved && lastPosition_ >= 0) moved_ = true;
-  stillBeats_ = state == MusicState::Playing && !moved ? stillBeats_ + 1 : 0;
-  lastPosition_ = positionMs;
-  if (moved_) return stillBeats_ < kStillBeats ? Progress::Fine : Progress::Stalled;
-  return stillBeats_ < kBeatsToStart ? Progress::Fine : Progress::CannotPlay;
+  // A pause or stop breaks a run of beats.
+  if (state != MusicState::Playing) {
+    playing_.clear();
+    beatsNotGoing_ = 0;
+    return Progress::Fine;
+  }
+  // The first position heard tells where the track starts, not that it moved.
+  if (startMs_ < 0) startMs_ = positionMs;
+  going_ = going_ || positionMs - startMs_ >= leastProgressMs_;
+  if (!going_) return ++beatsNotGoing_ < kBeatsToStart ? Progress::Fine : Progress::CannotPlay;
+  playing_.push_back(positionMs);
+  if (playing_.size() > kStillBeats + 1) playing_.pop_front();
+  if (playing_.size() <= kStillBeats) return Progress::Fine;
+  return positionMs - playing_.front() < leastProgressMs_ ? Progress::Stalled : Progress::Fine;
 }
 
 }  // namespace tamsel

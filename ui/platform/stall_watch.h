@@ -1,23 +1,27 @@
 #pragma once
+#include <deque>
+
 #include "kernel/ports.h"
 
 namespace tamsel {
 
 // Tells from the music's state and position, read once a beat, how a playing track gets
 // on. Some media back-ends keep the position of a stuck track wavering by a millisecond
-// or so, so a beat counts as still unless the track moved forward by a fair part of it.
-// A track that never moved since it was opened cannot be played; one that moved and then
-// stopped moving has lost its sound output.
+// or so, so a track gets somewhere only by a fair part of a beat. A track that has not got
+// going since it was opened, or asked to play again, cannot be played once it has stood
+// for the start's grace; one that got going and then gets nowhere has lost its sound output.
 class StallWatch {
  public:
   enum class Progress { Fine, CannotPlay, Stalled };
 
   explicit StallWatch(long long beatMs) : leastProgressMs_(beatMs / 4) {}
 
-  // A track was opened: what the one before it did no longer counts.
+  // A track was opened, or asked to play after a pause or stop: a back-end may take seconds
+  // to get it going again, as at its start, so what it did before no longer counts.
   void Restart();
-  // Stalled once a track that moved has stood still for kStillBeats beats in a row;
-  // CannotPlay once one that never moved has stood still for kBeatsToStart.
+  // Stalled once a track that got going has gained under a quarter of a beat in kStillBeats
+  // playing beats in a row; CannotPlay once one that has not got going has played
+  // kBeatsToStart beats in a row. A track creeping on slowly is neither.
   Progress Check(MusicState state, long long positionMs);
 
   static constexpr int kStillBeats = 5;
@@ -27,9 +31,12 @@ class StallWatch {
 
  private:
   long long leastProgressMs_;
-  long long lastPosition_ = -1;
-  int stillBeats_ = 0;
-  bool moved_ = false;
+  // Where the track stood at the first playing beat since the restart; -1 before it.
+  long long startMs_ = -1;
+  bool going_ = false;
+  // The positions of the latest playing beats in a row, at most kStillBeats + 1.
+  std::deque<long long> playing_;
+  int beatsNotGoing_ = 0;
 };
 
 }  // namespace tamsel

@@ -150,8 +150,8 @@ TEST(MediaChild, AMissingOrEmptyTrackReadsStoppedAtOnce) {
 }
 
 // The wait before each new check while the sound stays lost doubles from the first wait up
-// to the last, and starts afresh once the music played.
-TEST(RetryBackOff, DoublesUpToItsLastWaitAndStartsAfreshOnceTheMusicPlayed) {
+// to the last, and starts afresh once an output answered.
+TEST(RetryBackOff, DoublesUpToItsLastWaitAndStartsAfreshOnceAnOutputAnswered) {
   RetryBackOff backOff(1s, 16s);
   std::vector<long long> waits;
   for (int i = 0; i < 7; ++i) waits.push_back(backOff.Next().count());
@@ -160,42 +160,41 @@ TEST(RetryBackOff, DoublesUpToItsLastWaitAndStartsAfreshOnceTheMusicPlayed) {
   EXPECT_EQ(backOff.Next(), 1s);
 }
 
-// Music heard from a child starts the back-off afresh: after a loss that follows, the output
-// is checked again after the first wait, however long the waits had grown. A child that
-// beats but plays nothing leaves the back-off as it was.
-TEST(MediaChild, MusicHeardFromAChildStartsTheBackOffAfresh) {
-  const struct {
-    MusicState heard;
-    bool afresh;
-  } cases[] = {{MusicState::Playing, true}, {MusicState::Paused, false}};
-  for (const auto& c : cases) {
-    SCOPED_TRACE(::testing::Message() << "heard " << static_cast<int>(c.heard));
+// A check that finds an output starts the back-off afresh, whether the music then plays,
+// rests or is off: after the next loss the output is checked again after the first wait,
+// however long the waits had grown while no output answered.
+TEST(MediaChild, ACheckThatFindsAnOutputStartsTheBackOffAfresh) {
+  constexpr auto kLastRetry = 1600ms;
+  for (const MusicState music : {MusicState::Stopped, MusicState::Paused, MusicState::Playing}) {
+    SCOPED_TRACE(::testing::Message() << "music " << static_cast<int>(music));
     QTemporaryDir folder;
-    MediaChild media({.firstRetry = 100ms, .lastRetry = 3s});
+    MediaChild media({.firstRetry = 50ms, .lastRetry = kLastRetry});
     int checks = 0;
     media.WhenCheckDue([&checks] { ++checks; });
-    // Children lost one after another: the wait grows from 100 ms to its last, 3 s.
-    for (int loss = 0; loss < 6; ++loss) {
-      media.Start(FakeProgram(folder, "exec cat >/dev/null"));
+    const auto soundsUntilACheck = [&] {
+      const int before = checks;
+      return testing::Eventually([&] {
+        media.PlayWav("/sounds/12.wav");
+        return checks > before;
+      });
+    };
+    media.Start(FakeProgram(folder, "exec cat >/dev/null"));
+    media.OutputGone();
+    // Checks that find no output, one after another: the wait grows from 50 ms to its last.
+    for (int check = 0; check < 5; ++check) {
+      ASSERT_TRUE(soundsUntilACheck());
       media.OutputGone();
     }
     // The game asked for no music, so the child's one beat has done every command.
-    const QByteArray beat = "beat 0 " + QByteArray::number(static_cast<int>(c.heard)) + " 0";
+    const QByteArray beat = "beat 0 " + QByteArray::number(static_cast<int>(music)) + " 0";
     media.Start(FakeProgram(folder, "echo '" + beat + "'; exec cat >/dev/null"));
-    ASSERT_TRUE(testing::Eventually([&] { return media.State() == c.heard; }));
+    ASSERT_TRUE(testing::Eventually([&] { return media.State() == music; }));
     QElapsedTimer sinceLoss;
     sinceLoss.start();
     media.OutputGone();
-    ASSERT_TRUE(testing::Eventually([&] {
-      media.PlayWav("/sounds/12.wav");
-      return checks == 1;
-    }));
-    // The grown wait is 3 s; the first, 100 ms, leaves a busy machine ample time.
-    if (c.afresh) {
-      EXPECT_LT(sinceLoss.elapsed(), 3000);
-    } else {
-      EXPECT_GE(sinceLoss.elapsed(), 3000);
-    }
+    ASSERT_TRUE(soundsUntilACheck());
+    // The first wait, 50 ms, leaves a busy machine ample time below the grown one.
+    EXPECT_LT(sinceLoss.elapsed(), kLastRetry.count());
   }
 }
 
