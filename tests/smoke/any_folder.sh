@@ -28,7 +28,7 @@ for unity in OFF ON; do
     exit 1
   fi
   ui=tamsel_ui.dir/ media=tamsel_media.dir/ sep=/
-  [ "$unity" = ON ] && ui=tamsel_ui.dir/Unity/unity_ui_ media=tamsel_media.dir/Unity/unity_ui_ sep=_
+  [ "$unity" = ON ] && ui=tamsel_ui.dir/unity/tamsel_ui/ui_ media=tamsel_media.dir/unity/tamsel_media/ui_ sep=_
   built_for "${ui}platform$sep" || { echo "any folder: the window library lost its sources (batches $unity)"; exit 1; }
   built_for "${ui}media$sep" && { echo "any folder: the window library builds the media sources (batches $unity)"; exit 1; }
   built_for "${media}media$sep" || { echo "any folder: the media library lost its sources (batches $unity)"; exit 1; }
