@@ -2,10 +2,11 @@
 # Most of a file's compile time goes to the Qt, GoogleTest and standard headers it includes;
 # a batch reads them once for all its files.
 #
-# CMake's own unity build names each member by its absolute path, which puts the clone's
-# location into the batch file and so into the compiler cache's key. These batch files name
-# their members relative to themselves instead, and a fresh clone of the tree, wherever it
-# lies, is served from the cache.
+# CMake's own unity build names each member by its absolute path, so a fresh clone elsewhere
+# misses the compiler cache's direct mode and is served only after the preprocessor has run
+# on every batch (ccache's base folder and -fmacro-prefix-map make its output the same):
+# about 20 s more for build/test and build/asan on two processors. These batch files name
+# their members relative to themselves instead, and such a clone is served directly.
 #
 # Files are batched folder by folder, so a new file changes the batches of its own folder
 # alone. A file with compile definitions or options of its own, or marked
