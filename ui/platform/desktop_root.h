@@ -1,5 +1,6 @@
 #pragma once
 #include <QWindow>
+#include <vector>
 
 namespace tamsel {
 
@@ -7,15 +8,11 @@ namespace tamsel {
 // any other display. Made once per application, which owns it.
 QWindow* DesktopRoot();
 
-// Moves the keyboard to the window by the display itself, not by asking the window
-// manager, so it never brings a window back on the screen: one the window manager is
-// taking off the screen (the player minimized it) stays off, and the keyboard stays where
-// the window manager put it. Without an X display the desktop is asked.
-void FocusWhileOnScreen(QWindow& window);
+// The top-level windows on the display, bottom first: as the window manager stacks its
+// windows, or, without one, as the X server stacks the root's children. Nothing off an X
+// display, where no program can tell.
+std::vector<WId> StackingOrder();
 
-// Whether the window manager has the window rolled up into its title bar (the player
-// did, from the title bar); never off an X display.
-bool RolledUp(const QWindow& window);
 // Rolls a rolled-up window down again, by asking the window manager; nothing for any
 // other window.
 void Unroll(QWindow& window);

@@ -320,13 +320,15 @@ class DesktopWindows : public ::testing::Test {
   static bool Settled() {
     if (!OnDesktop()) return true;
     const QList<WId> order = StackingOrder();
-    const bool allStacked =
-        std::ranges::all_of(QApplication::topLevelWidgets(), [&](const QWidget* widget) {
-          return !widget->isVisible() || !dynamic_cast<const View*>(widget) ||
-                 order.contains(widget->internalWinId());
-        });
     const QWindow* focus = QGuiApplication::focusWindow();
-    return allStacked && !order.isEmpty() && focus && focus->winId() == order.last();
+    return AllStacked(order) && !order.isEmpty() && focus && focus->winId() == order.last();
+  }
+  // Every window of the game that shows is on the desktop's stack `order`.
+  static bool AllStacked(const QList<WId>& order) {
+    return std::ranges::all_of(QApplication::topLevelWidgets(), [&](const QWidget* widget) {
+      return !widget->isVisible() || !dynamic_cast<const View*>(widget) ||
+             order.contains(widget->internalWinId());
+    });
   }
 
   // The desktop has handed the keyboard on to a game window that shows, as after a

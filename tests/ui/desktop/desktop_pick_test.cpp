@@ -55,8 +55,10 @@ class PickedThroughTheDesktop : public WindowsBetween, public ::testing::WithPar
     NewGame();
     if (HasFatalFailure()) return;
     ASSERT_TRUE(Eventually(Settled)) << "the desktop did not settle";
-    testing::PickOnTaskBar(*main);
-    ASSERT_TRUE(GetsKeyboard(*main));
+    View* newMain = ViewOf<Main1>();
+    ASSERT_NE(newMain, nullptr);
+    testing::PickOnTaskBar(*newMain);
+    ASSERT_TRUE(GetsKeyboard(*newMain));
   }
   // Two windows between come up in one event: Help is passed over for Seed Stock.
   void HelpAndSeedStock() {
@@ -101,8 +103,8 @@ const Pick kPicks[] = {
      &ViewHost::ViewOf<Main1>, &ViewHost::ViewOf<Market>},
 };
 
-// The pick is made once the desktop has done with what the game brought up, as a player
-// picks what they see; whether it holds is read once the window manager has dealt with
+// The pick is made once the desktop has done with what the game brought up and asked, as
+// a player picks what they see; whether it holds is read once the window manager has dealt with
 // whatever the game asked of it after hearing of the pick.
 TEST_P(PickedThroughTheDesktop, KeepsTheKeyboardUnlessABoxTakesItBack) {
   if (!testing::UnderWindowManager()) GTEST_SKIP() << "no task bar without a window manager";
@@ -112,8 +114,9 @@ TEST_P(PickedThroughTheDesktop, KeepsTheKeyboardUnlessABoxTakesItBack) {
   View* picked = (screen.host.*c.picked)();
   View* holder = (screen.host.*c.holder)();
   ASSERT_TRUE(picked && holder);
-  ASSERT_TRUE(Eventually(Settled)) << "the desktop did not settle";
-  ASSERT_TRUE(testing::HeardAllTheDesktopSaid(*picked));
+  ASSERT_TRUE(Eventually([] { return AllStacked(testing::StackingOrder()); }))
+      << "the desktop did not take every window on";
+  ASSERT_TRUE(testing::ManagerCaughtUp(*picked));
 
   bool pickedActivated = false;
   QObject watch;
