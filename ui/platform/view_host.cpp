@@ -60,7 +60,7 @@ ViewHost::ViewHost(Game& game) : game_(game) {
     Shown* shown = ShownOn(window);
     if (!shown) return;
     shown->onScreen = window->isExposed();
-    if (shown->onScreen && shown->view.get() == awaitingScreen_) AskKeyboardFor(*awaitingScreen_);
+    if (shown->onScreen) AskOnceOnScreen();
   };
   qGuiApp->installEventFilter(new DesktopWatch(&activations_, input, exposed));
 }
@@ -71,6 +71,7 @@ ViewHost::ViewHost(Game& game) : game_(game) {
 // notices go back over it in their order, over a weaker one of them too. A click is
 // always its window's: the keyboard goes there, asked for with the click's time.
 void ViewHost::PlayerInput(const QWindow* window, bool pressed) {
+  arriving_.clear();  // what the desktop brings on the screen after it is the desktop's
   Shown* shown = ShownOn(window);
   if (!shown) return;
   if (pressed) {
@@ -106,16 +107,23 @@ void ViewHost::HandKeyboardTo(View& view) {
 }
 
 // Asks the desktop for the keyboard for the window the game handed it to last, through the
-// window manager where one runs. A window not yet on the screen is asked for once it is
-// there: asked now, it would be activated only then, after a window the game hands the
-// keyboard to meanwhile.
+// window manager where one runs.
 void ViewHost::AskKeyboardFor(View& view) {
-  awaitingScreen_ = nullptr;
-  const Shown* shown = ShownOn(view.windowHandle());
-  if (shown && shown->onScreen)
-    view.windowHandle()->requestActivate();
-  else
-    awaitingScreen_ = &view;
+  awaitingScreen_ = &view;
+  AskOnceOnScreen();
+}
+
+// The keyboard is asked for once the window, and every window the game brought up with
+// it, is on the screen: a window manager may activate a window it maps, restores or rolls
+// down as it comes, so asked before, the window would lose it to that one.
+void ViewHost::AskOnceOnScreen() {
+  std::erase_if(arriving_, [this](const QPointer<View>& view) {
+    const Shown* shown = view ? ShownOn(view->windowHandle()) : nullptr;
+    return !shown || shown->onScreen || !view->isVisible();
+  });
+  const Shown* shown = awaitingScreen_ ? ShownOn(awaitingScreen_->windowHandle()) : nullptr;
+  if (!shown || !shown->onScreen || !arriving_.empty()) return;
+  std::exchange(awaitingScreen_, nullptr)->windowHandle()->requestActivate();
 }
 
 // The entry of the view shown in that window of the desktop, if any.
@@ -337,6 +345,7 @@ Layer ViewHost::LayerOf(std::type_index kind, int rank) const {
 // it takes no keyboard so.
 void ViewHost::RaiseInLayer(Shown& entry) {
   CameForward(entry);
+  if (!entry.onScreen) arriving_.emplace_back(entry.view.get());
   View& view = *entry.view;
   if (entry.layer == Layer::Behind) return view.lower();
   // Not as the active window either: the keyboard goes where the host hands it.

@@ -102,6 +102,7 @@ class ViewHost {
   void DesktopActivated(const QWindow* window);
   void HandKeyboardTo(View& view);
   void AskKeyboardFor(View& view);
+  void AskOnceOnScreen();
   View* RequestedFocus();
   int RankOf(const View* view) const;
   bool HoldsKeyboard(const View& view) const;
@@ -133,8 +134,10 @@ class ViewHost {
   // The window the player is in: the one they last pressed or typed in, or the one the
   // game handed the keyboard to since.
   QPointer<View> keyboardWith_;
-  // The window last handed the keyboard, until the desktop has put it on the screen.
+  // The window last handed the keyboard, until it is asked for.
   QPointer<View> awaitingScreen_;
+  // The windows the game brought up that the desktop has not put on the screen yet.
+  std::vector<QPointer<View>> arriving_;
   std::type_index backdrop_ = typeid(void);
   std::type_index main_ = typeid(void);
   std::type_index first_ = typeid(void);
