@@ -111,13 +111,14 @@ bool IconicOnServer(const QWidget& view) {
 
 // The X input focus is on the window and, where a window manager runs, the manager
 // has it as the active window: a request of the game's still on its way to the
-// manager would have it elsewhere.
+// manager would have it elsewhere. The manager names no active window for a moment
+// while it moves the focus (xfwm4), which xprop reads as none, where xdotool fails.
 bool FocusOnServer(const QWidget& view) {
   if (!OnDesktop()) return GetsKeyboard(view);
   const QString id = QString::number(view.winId());
   if (testing::Told("xdotool", {"getwindowfocus"}).trimmed() != id) return false;
   return !testing::UnderWindowManager() ||
-         testing::Told("xdotool", {"getactivewindow"}).trimmed() == id;
+         testing::WindowIds("xprop", {"-root", "_NET_ACTIVE_WINDOW"}).contains(view.winId());
 }
 
 class RoutesTaken : public WindowsBetween {
