@@ -8,6 +8,7 @@
 #include <QDateTime>
 #include <QPointer>
 #include <QRegion>
+#include <algorithm>
 #include <iterator>
 #include <ostream>
 #include <random>
@@ -293,6 +294,28 @@ TEST_P(RolledUpMain, EveryRouteThatShowsItRollsItDown) {
 
 INSTANTIATE_TEST_SUITE_P(Routes, RolledUpMain, ::testing::ValuesIn(kMainRoutes),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The main window put away and brought back by View > Seed Stock twice, Seed Stock up
+// already the second time: the main window comes back, and Seed Stock holds the keyboard
+// on top, though a window manager may activate the window it restores or rolls down as
+// that comes back (xfwm4).
+class PutAwayMain : public MainRoutesTaken, public ::testing::WithParamInterface<PutAway> {};
+
+void PrintTo(PutAway how, std::ostream* out) {
+  *out << (how == PutAway::RolledUp ? "RolledUp" : "Minimized");
+}
+
+TEST_P(PutAwayMain, AWindowUpAlreadyShownAgainKeepsTheKeyboardAsTheMainWindowComesBack) {
+  if (GetParam() == PutAway::RolledUp && !testing::UnderWindowManager())
+    GTEST_SKIP() << "no title bar to roll a window up into";
+  const MainRoute& seedStock = *std::ranges::find_if(
+      kMainRoutes, [](const MainRoute& c) { return c.kind == typeid(Seedstock); });
+  for (int time = 0; time < 2 && !HasFailure(); ++time) ExpectBackFrom(GetParam(), seedStock);
+}
+
+INSTANTIATE_TEST_SUITE_P(Routes, PutAwayMain,
+                         ::testing::Values(PutAway::Minimized, PutAway::RolledUp),
+                         [](const auto& info) { return ::testing::PrintToString(info.param); });
 
 // Seeded random play over the routes above, a click on the main window's bare face,
 // and the main window minimized or rolled up and shown again: after every event the
