@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QObject>
+#include <QSet>
 #include <ostream>
 #include <string>
 
@@ -25,6 +26,25 @@ using testing::WindowsBetween;
 
 class PickedThroughTheDesktop;
 
+// The game's windows the desktop activates while it lives.
+struct ActivationLog {
+  ActivationLog() {
+    QObject::connect(qGuiApp, &QGuiApplication::focusWindowChanged, &watch,
+                     [this](QWindow* window) { activated.insert(window); });
+  }
+  QObject watch;
+  QSet<const QWindow*> activated;
+};
+
+// Whether the window manager takes a program's raising a window it shows for a request to
+// activate it, as xfwm4 does.
+bool RaiseActivates() {
+  const QList<WId> check = testing::WindowIds("xprop", {"-root", "_NET_SUPPORTING_WM_CHECK"});
+  return !check.isEmpty() &&
+         testing::Told("xprop", {"-id", QString::number(check.first()), "_NET_WM_NAME"})
+             .contains("Xfwm4");
+}
+
 struct Pick {
   const char* name;
   // What the game brings up before the pick, with the main window in front of the backdrop.
@@ -39,6 +59,8 @@ class PickedThroughTheDesktop : public WindowsBetween, public ::testing::WithPar
  public:
   // New Game from the dialog with its defaults: the main window and the loan window come up
   // in one event, and the loan window takes the keyboard.
+  // The main window, passed over, is never activated: it is mapped without taking the
+  // keyboard. xfwm4 takes the game's raising it for an activation, as it comes up.
   void NewGame() {
     screen.host.Run([this] {
       screen.t.game.gameStarted = false;
@@ -46,9 +68,15 @@ class PickedThroughTheDesktop : public WindowsBetween, public ::testing::WithPar
     });
     ASSERT_NE(ActiveView<Newgame>(), nullptr);
     for (int draw = 0; draw < 100; ++draw) screen.t.desktop.random.Push(0.5);  // starting prices
+    const ActivationLog log;
     screen.host.Run([this] { windows().Get<Newgame>().newgameb_Click(); });
     ASSERT_TRUE(windows().IsShowing<Payback>()) << "no loan window";
     ASSERT_NE(ActiveView<Payback>(), nullptr);
+    ASSERT_TRUE(Eventually(Settled)) << "the desktop did not settle";
+    if (!RaiseActivates()) {
+      EXPECT_FALSE(log.activated.contains(ViewOf<Main1>()->windowHandle()))
+          << "the main window was activated as it came up";
+    }
   }
   // The player goes on to the main window by the desktop.
   void NewGameThenMain() {
@@ -118,12 +146,10 @@ TEST_P(PickedThroughTheDesktop, KeepsTheKeyboardUnlessABoxTakesItBack) {
       << "the desktop did not take every window on";
   ASSERT_TRUE(testing::ManagerCaughtUp(*picked));
 
-  bool pickedActivated = false;
-  QObject watch;
-  QObject::connect(qGuiApp, &QGuiApplication::focusWindowChanged, &watch,
-                   [&](const QWindow* window) { pickedActivated |= window == picked->windowHandle(); });
+  const ActivationLog log;
   testing::PickOnTaskBar(*picked);
-  ASSERT_TRUE(Eventually([&] { return pickedActivated; })) << "the desktop never activated it";
+  ASSERT_TRUE(Eventually([&] { return log.activated.contains(picked->windowHandle()); }))
+      << "the desktop never activated it";
   ASSERT_TRUE(GetsKeyboard(*holder));
   ASSERT_TRUE(testing::HeardAllTheDesktopSaid(*holder));
   ASSERT_TRUE(testing::ManagerCaughtUp(*holder));
