@@ -2,8 +2,10 @@
 
 #include <xcb/xcb.h>
 
+#include <QAbstractNativeEventFilter>
 #include <QGuiApplication>
 #include <QPointer>
+#include <utility>
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
@@ -54,6 +56,39 @@ bool RolledUp(const QWindow& window) {
   return rolledUp;
 }
 
+xcb_atom_t StackingAtom(xcb_connection_t* connection) {
+  static const xcb_atom_t atom = Interned(connection, "_NET_CLIENT_LIST_STACKING");
+  return atom;
+}
+
+// Hears the window manager's list of the windows in stacking order change on the root
+// window, and tells when the order it lists is a new one.
+class RestackWatch final : public QObject, public QAbstractNativeEventFilter {
+ public:
+  RestackWatch(QObject& owner, xcb_connection_t* connection, std::function<void()> restacked)
+      : QObject(&owner), connection_(connection), restacked_(std::move(restacked)) {
+    qGuiApp->installNativeEventFilter(this);
+  }
+  ~RestackWatch() override { qGuiApp->removeNativeEventFilter(this); }
+
+ protected:
+  bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
+    const auto* event = static_cast<const xcb_property_notify_event_t*>(message);
+    if (type != "xcb_generic_event_t" || (event->response_type & 0x7f) != XCB_PROPERTY_NOTIFY ||
+        event->window != DesktopRoot()->winId() || event->atom != StackingAtom(connection_))
+      return false;
+    // A window manager may write the list anew unchanged, as after a raise it refused.
+    if (std::vector<WId> order = StackingOrder(); order != std::exchange(order_, order))
+      restacked_();
+    return false;
+  }
+
+ private:
+  xcb_connection_t* connection_;
+  std::function<void()> restacked_;
+  std::vector<WId> order_;
+};
+
 }  // namespace
 
 QWindow* DesktopRoot() {
@@ -73,9 +108,9 @@ std::vector<WId> StackingOrder() {
   xcb_connection_t* connection = X11Connection();
   if (!connection) return {};
   const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
-  static const xcb_atom_t stacking = Interned(connection, "_NET_CLIENT_LIST_STACKING");
   xcb_get_property_reply_t* listed = xcb_get_property_reply(
-      connection, xcb_get_property(connection, 0, root, stacking, XCB_ATOM_WINDOW, 0, 4096),
+      connection,
+      xcb_get_property(connection, 0, root, StackingAtom(connection), XCB_ATOM_WINDOW, 0, 4096),
       nullptr);
   std::vector<WId> order;
   if (listed && listed->format == 32) {
@@ -92,6 +127,11 @@ std::vector<WId> StackingOrder() {
   }
   std::free(tree);
   return order;
+}
+
+void OnRestacked(QObject& owner, std::function<void()> restacked) {
+  if (xcb_connection_t* connection = X11Connection())
+    new RestackWatch(owner, connection, std::move(restacked));
 }
 
 void Unroll(QWindow& window) {

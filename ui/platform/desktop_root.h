@@ -1,5 +1,7 @@
 #pragma once
+#include <QObject>
 #include <QWindow>
+#include <functional>
 #include <vector>
 
 namespace tamsel {
@@ -12,6 +14,11 @@ QWindow* DesktopRoot();
 // windows, or, without one, as the X server stacks the root's children. Nothing off an X
 // display, where no program can tell.
 std::vector<WId> StackingOrder();
+
+// Tells each time the window manager stacks the windows on the display in a new order, as
+// when it raises a window the player clicked or activated; nothing off an X display or
+// without a window manager. Tells no more once `owner` is gone.
+void OnRestacked(QObject& owner, std::function<void()> restacked);
 
 // Rolls a rolled-up window down again, by asking the window manager; nothing for any
 // other window.

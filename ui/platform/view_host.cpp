@@ -63,6 +63,9 @@ ViewHost::ViewHost(Game& game) : game_(game) {
     if (shown->onScreen) AskOnceOnScreen();
   };
   qGuiApp->installEventFilter(new DesktopWatch(&activations_, input, exposed));
+  // The window manager raises a window the player clicks, its title bar too, or picks,
+  // without a word to the program: the messages, offers and notices go back over it.
+  OnRestacked(activations_, [this] { Restack(); });
 }
 
 // A press or key of the player's, before its window handles it: the player is in that

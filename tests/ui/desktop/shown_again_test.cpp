@@ -260,8 +260,10 @@ class MainRoutesTaken : public RoutesTaken {
     EXPECT_TRUE(testing::Eventually([this] { return ViewableOnServer(*main); }))
         << "the main window stays put away";
     EXPECT_FALSE(main->isMinimized());
+    // A window manager may tell the window's state after it has put the window back.
     if (testing::UnderWindowManager()) {
-      EXPECT_FALSE(testing::RolledUpOnServer(*main)) << "the main window stays rolled up";
+      EXPECT_TRUE(testing::Eventually([this] { return !testing::RolledUpOnServer(*main); }))
+          << "the main window stays rolled up";
     }
     View* last = c.kind == typeid(Main1) ? main : nullptr;
     for (const ViewedWindow& window : ViewedWindows())
