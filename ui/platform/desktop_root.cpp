@@ -61,8 +61,8 @@ xcb_atom_t StackingAtom(xcb_connection_t* connection) {
   return atom;
 }
 
-// Hears the window manager's list of the windows in stacking order change on the root
-// window, and tells when the order it lists is a new one.
+// Hears the window manager write its list of the windows in stacking order on the root
+// window.
 class RestackWatch final : public QObject, public QAbstractNativeEventFilter {
  public:
   RestackWatch(QObject& owner, xcb_connection_t* connection, std::function<void()> restacked)
@@ -77,16 +77,13 @@ class RestackWatch final : public QObject, public QAbstractNativeEventFilter {
     if (type != "xcb_generic_event_t" || (event->response_type & 0x7f) != XCB_PROPERTY_NOTIFY ||
         event->window != DesktopRoot()->winId() || event->atom != StackingAtom(connection_))
       return false;
-    // A window manager may write the list anew unchanged, as after a raise it refused.
-    if (std::vector<WId> order = StackingOrder(); order != std::exchange(order_, order))
-      restacked_();
+    restacked_();
     return false;
   }
 
  private:
   xcb_connection_t* connection_;
   std::function<void()> restacked_;
-  std::vector<WId> order_;
 };
 
 }  // namespace

@@ -15,9 +15,9 @@ QWindow* DesktopRoot();
 // display, where no program can tell.
 std::vector<WId> StackingOrder();
 
-// Tells each time the window manager stacks the windows on the display in a new order, as
-// when it raises a window the player clicked or activated; nothing off an X display or
-// without a window manager. Tells no more once `owner` is gone.
+// Tells each time the window manager tells the stacking order of the windows on the
+// display anew, as when it raises a window the player clicked or activated; nothing off an
+// X display or without a window manager. Tells no more once `owner` is gone.
 void OnRestacked(QObject& owner, std::function<void()> restacked);
 
 // Rolls a rolled-up window down again, by asking the window manager; nothing for any
