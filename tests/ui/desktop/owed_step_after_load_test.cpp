@@ -23,8 +23,6 @@ namespace {
 
 using testing::DesktopWindows;
 using testing::Eventually;
-using testing::OnDesktop;
-using testing::UnderWindowManager;
 
 // Counts the events of one kind that reach a game window, looked up as each comes:
 // the load replaces the main window.
