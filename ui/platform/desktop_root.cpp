@@ -2,8 +2,10 @@
 
 #include <xcb/xcb.h>
 
+#include <QAbstractNativeEventFilter>
 #include <QGuiApplication>
 #include <QPointer>
+#include <utility>
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
@@ -26,30 +28,12 @@ std::uint8_t MapState(xcb_connection_t* connection, xcb_window_t window) {
   return state;
 }
 
-bool Viewable(xcb_connection_t* connection, xcb_window_t window) {
-  return MapState(connection, window) == XCB_MAP_STATE_VIEWABLE;
-}
-
-xcb_window_t FocusedNow(xcb_connection_t* connection) {
-  xcb_get_input_focus_reply_t* focus =
-      xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr);
-  const xcb_window_t focused = focus ? focus->focus : XCB_NONE;
-  std::free(focus);
-  return focused;
-}
-
 xcb_atom_t Interned(xcb_connection_t* connection, const char* name) {
   xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
       connection, xcb_intern_atom(connection, 0, std::strlen(name), name), nullptr);
   const xcb_atom_t interned = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
   std::free(reply);
   return interned;
-}
-
-// A property of the program's own, changed only for the time the display tells with it.
-xcb_atom_t StampAtom(xcb_connection_t* connection) {
-  static const xcb_atom_t atom = Interned(connection, "_TAMSEL_TIME_STAMP");
-  return atom;
 }
 
 xcb_atom_t StateAtom(xcb_connection_t* connection) {
@@ -75,6 +59,57 @@ bool Iconic(xcb_connection_t* connection, xcb_window_t window) {
   return iconic;
 }
 
+
+// Whether the window manager has the window rolled up into its title bar (the player
+// did, from the title bar); never off an X display.
+bool RolledUp(const QWindow& window) {
+  xcb_connection_t* connection = X11Connection();
+  if (!connection || !window.handle()) return false;
+  xcb_get_property_reply_t* states = xcb_get_property_reply(
+      connection,
+      xcb_get_property(connection, 0, window.winId(), StateAtom(connection), XCB_ATOM_ATOM, 0,
+                       64),
+      nullptr);
+  bool rolledUp = false;
+  if (states && states->format == 32) {
+    const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(states));
+    const int count = xcb_get_property_value_length(states) / 4;
+    rolledUp = std::find(atoms, atoms + count, RolledUpAtom(connection)) != atoms + count;
+  }
+  std::free(states);
+  return rolledUp;
+}
+
+xcb_atom_t StackingAtom(xcb_connection_t* connection) {
+  static const xcb_atom_t atom = Interned(connection, "_NET_CLIENT_LIST_STACKING");
+  return atom;
+}
+
+// Hears the window manager write its list of the windows in stacking order on the root
+// window.
+class RestackWatch final : public QObject, public QAbstractNativeEventFilter {
+ public:
+  RestackWatch(QObject& owner, xcb_connection_t* connection, std::function<void()> restacked)
+      : QObject(&owner), connection_(connection), restacked_(std::move(restacked)) {
+    qGuiApp->installNativeEventFilter(this);
+  }
+  ~RestackWatch() override { qGuiApp->removeNativeEventFilter(this); }
+
+ protected:
+  bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
+    const auto* event = static_cast<const xcb_property_notify_event_t*>(message);
+    if (type != "xcb_generic_event_t" || (event->response_type & 0x7f) != XCB_PROPERTY_NOTIFY ||
+        event->window != DesktopRoot()->winId() || event->atom != StackingAtom(connection_))
+      return false;
+    restacked_();
+    return false;
+  }
+
+ private:
+  xcb_connection_t* connection_;
+  std::function<void()> restacked_;
+};
+
 }  // namespace
 
 QWindow* DesktopRoot() {
@@ -92,52 +127,34 @@ QWindow* DesktopRoot() {
 
 bool NativeWayland() { return QGuiApplication::platformName().startsWith("wayland"); }
 
-void FocusWhileOnScreen(QWindow& window) {
+std::vector<WId> StackingOrder() {
   xcb_connection_t* connection = X11Connection();
-  if (!connection) {
-    // There an activation would raise the window: the compositor keeps the keyboard where
-    // it put it.
-    if (!NativeWayland()) window.requestActivate();
-    return;
+  if (!connection) return {};
+  const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+  xcb_get_property_reply_t* listed = xcb_get_property_reply(
+      connection,
+      xcb_get_property(connection, 0, root, StackingAtom(connection), XCB_ATOM_WINDOW, 0, 4096),
+      nullptr);
+  std::vector<WId> order;
+  if (listed && listed->format == 32) {
+    const auto* ids = static_cast<const xcb_window_t*>(xcb_get_property_value(listed));
+    order.assign(ids, ids + xcb_get_property_value_length(listed) / 4);
   }
-  const xcb_window_t id = window.winId();
-  // Held while the display is asked, so the window manager cannot take the window off the
-  // screen in between.
-  xcb_grab_server(connection);
-  const bool viewable = Viewable(connection, id);
-  const bool held = viewable && FocusedNow(connection) == id;
-  if (viewable && !held) {
-    // Stamped "now", so no change the window manager made before wins over it. The
-    // program's own stamp for its next asks of the window manager must not be older:
-    // it takes the time of a property change of its window, which tells the time anew.
-    xcb_set_input_focus(connection, XCB_INPUT_FOCUS_PARENT, id, XCB_CURRENT_TIME);
-    xcb_change_property(connection, XCB_PROP_MODE_APPEND, id, StampAtom(connection),
-                        XCB_ATOM_CARDINAL, 32, 0, nullptr);
+  std::free(listed);
+  if (!order.empty()) return order;
+  xcb_query_tree_reply_t* tree =
+      xcb_query_tree_reply(connection, xcb_query_tree(connection, root), nullptr);
+  if (tree) {
+    const xcb_window_t* children = xcb_query_tree_children(tree);
+    order.assign(children, children + xcb_query_tree_children_length(tree));
   }
-  xcb_ungrab_server(connection);
-  xcb_flush(connection);
-  // Held by the display but counted elsewhere by the program, which counts a window it
-  // asked the window manager to activate as active as soon as it asks: the window is asked
-  // for too, to put the program right. It is on the screen, so nothing comes back.
-  if (held && QGuiApplication::focusWindow() != &window) window.requestActivate();
+  std::free(tree);
+  return order;
 }
 
-bool RolledUp(const QWindow& window) {
-  xcb_connection_t* connection = X11Connection();
-  if (!connection || !window.handle()) return false;
-  xcb_get_property_reply_t* states = xcb_get_property_reply(
-      connection,
-      xcb_get_property(connection, 0, window.winId(), StateAtom(connection), XCB_ATOM_ATOM, 0,
-                       64),
-      nullptr);
-  bool rolledUp = false;
-  if (states && states->format == 32) {
-    const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(states));
-    const int count = xcb_get_property_value_length(states) / 4;
-    rolledUp = std::find(atoms, atoms + count, RolledUpAtom(connection)) != atoms + count;
-  }
-  std::free(states);
-  return rolledUp;
+void OnRestacked(QObject& owner, std::function<void()> restacked) {
+  if (xcb_connection_t* connection = X11Connection())
+    new RestackWatch(owner, connection, std::move(restacked));
 }
 
 void Unroll(QWindow& window) {

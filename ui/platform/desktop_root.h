@@ -1,5 +1,8 @@
 #pragma once
+#include <QObject>
 #include <QWindow>
+#include <functional>
+#include <vector>
 
 namespace tamsel {
 
@@ -7,20 +10,20 @@ namespace tamsel {
 // any other display. Made once per application, which owns it.
 QWindow* DesktopRoot();
 
-// Moves the keyboard to the window by the display itself, not by asking the window
-// manager, so it never brings a window back on the screen: one the window manager is
-// taking off the screen (the player minimized it) stays off, and the keyboard stays where
-// the window manager put it. Without an X display the desktop is asked, but on native
-// Wayland nothing moves.
-void FocusWhileOnScreen(QWindow& window);
-
 // Whether the program speaks Wayland natively: no program may raise or place its windows
 // there, and a window asked the keyboard for is raised over every other.
 bool NativeWayland();
 
-// Whether the window manager has the window rolled up into its title bar (the player
-// did, from the title bar); never off an X display.
-bool RolledUp(const QWindow& window);
+// The top-level windows on the display, bottom first: as the window manager stacks its
+// windows, or, without one, as the X server stacks the root's children. Nothing off an X
+// display, where no program can tell.
+std::vector<WId> StackingOrder();
+
+// Tells each time the window manager tells the stacking order of the windows on the
+// display anew, as when it raises a window the player clicked or activated; nothing off an
+// X display or without a window manager. Tells no more once `owner` is gone.
+void OnRestacked(QObject& owner, std::function<void()> restacked);
+
 // Rolls a rolled-up window down again, by asking the window manager; nothing for any
 // other window.
 void Unroll(QWindow& window);

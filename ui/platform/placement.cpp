@@ -44,10 +44,6 @@ void SetLayer(View& view, Layer layer, View* over) {
   switch (layer) {
     case Layer::Behind:
       view.setWindowFlag(Qt::WindowStaysOnBottomHint);
-      // Shown with a user time of 0, which a window manager takes as "do not activate": one
-      // that maps a big backdrop after the window in front (mutter, metacity) would else
-      // hand the backdrop the keyboard. The game still asks for it when nothing stands over it.
-      view.setAttribute(Qt::WA_ShowWithoutActivating);
       break;
     case Layer::Between:
       // A desktop keeps a dialog or a tool window over the program's other windows, as

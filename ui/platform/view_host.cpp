@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QWindow>
 #include <algorithm>
+#include <cstddef>
 #include <utility>
 #include <vector>
 
@@ -59,27 +60,26 @@ ViewHost::ViewHost(Game& game) : game_(game) {
     Shown* shown = ShownOn(window);
     if (!shown) return;
     shown->onScreen = window->isExposed();
-    if (shown->onScreen && shown->view.get() == awaitingScreen_) AskKeyboardFor(*awaitingScreen_);
+    if (shown->onScreen) AskOnceOnScreen();
   };
   qGuiApp->installEventFilter(new DesktopWatch(&activations_, input, exposed));
+  // The window manager raises a window the player clicks, its title bar too, or picks,
+  // without a word to the program: the messages, offers and notices go back over it.
+  OnRestacked(activations_, [this] { Restack(); });
 }
 
 // A press or key of the player's, before its window handles it: the player is in that
-// window, and what the desktop activates after it is the player's doing. A window manager
-// raises the window the player clicks, before the program hears of it; without one the
-// program raises it itself. Either way the messages, offers and notices go back over it
-// in their order, over a weaker one of them too. A click is always its window's: the
-// keyboard goes there, whatever the desktop told before the press came.
+// window. A window manager raises the window the player clicks, before the program hears
+// of it; without one the program raises it itself. Either way the messages, offers and
+// notices go back over it in their order, over a weaker one of them too. A click is
+// always its window's: the keyboard goes there, asked for with the click's time.
 void ViewHost::PlayerInput(const QWindow* window, bool pressed) {
-  broughtUp_.clear();
+  arriving_.clear();  // what the desktop brings on the screen after it is the desktop's
   Shown* shown = ShownOn(window);
   if (!shown) return;
   if (pressed) {
     BringForward(*shown);
-    // Asked even of the window the desktop has just activated for the click, if the host
-    // asked for another on that activation before the press came.
-    if (QGuiApplication::focusWindow() != window || keyboardWith_ != shown->view.get())
-      KeepKeyboardIn(*shown->view);
+    if (QGuiApplication::focusWindow() != window) AskKeyboardFor(*shown->view);
   }
   PlayerCameTo(*shown->view);
 }
@@ -91,66 +91,42 @@ void ViewHost::PlayerCameTo(View& view) {
   if (const std::function<void()> rule = view.GotFocusRule()) Dispatch(view, rule);
 }
 
-// The desktop activated a window. The order in which windows came forward decides which
-// one takes the keyboard over, and the messages, offers and notices go back over it. It
-// runs no rule of the game's: the player is where they last pressed or typed, or where
-// the game handed the keyboard since. A window the game brought up since the player's last
-// press or key, other than the one it handed the keyboard to last, is activated only by
-// the desktop's own doing, often late: a window manager activates a window it maps, and
-// xfwm4 one the program raises, after the window handed the keyboard. That one gives the
-// keyboard back to the window the player is in, and so does a message, offer or notice the
-// game raised over the player's window for a press of theirs or a window it handed the
-// keyboard. Given back by the display, not the window manager: a window manager moves the
-// keyboard off a window the player minimizes before it takes the window off the screen,
-// and asked for that window then, it would bring it back. Nothing goes back to a window
-// the player minimized or rolled up into its title bar: the keyboard is the desktop's to
-// place then.
+// The desktop activated a window: the player's pick (a task bar, a pager, Alt+Tab) or
+// the window manager's own doing. It stands: the game takes nothing back, and runs no
+// rule of its own, as the desktop's timing is no player's doing. The order in which
+// windows came forward decides which one takes the keyboard over, and the messages,
+// offers and notices go back over it.
 void ViewHost::DesktopActivated(const QWindow* window) {
   Shown* shown = ShownOn(window);
   if (!shown) return;
   CameForward(*shown);
   Restack();
-  View* view = shown->view.get();
-  const bool broughtUp = std::ranges::any_of(
-      broughtUp_, [view](const QPointer<View>& brought) { return brought == view; });
-  if (!broughtUp || view == keyboardWith_ || !keyboardWith_ || !keyboardWith_->isVisible() ||
-      keyboardWith_->isMinimized() || RolledUp(*keyboardWith_->windowHandle()))
-    return;
-  // A message, offer or notice stays over it: raised again, it would be activated again.
-  Shown* with = ShownOn(keyboardWith_->windowHandle());
-  if (!with) return;
-  if (shown->rank == 0) BringForward(*with);
-  KeepKeyboardIn(*keyboardWith_);
-}
-
-// The keyboard goes to the window the player is in by the display itself, which never
-// brings a window back on the screen; asked of the window manager, the player's own
-// doing could be undone, and the window manager's late answer to that ask could come
-// after the keyboard went elsewhere. A window not on the screen yet is asked for.
-void ViewHost::KeepKeyboardIn(View& view) {
-  const Shown* shown = ShownOn(view.windowHandle());
-  if (!shown || !shown->onScreen) return AskKeyboardFor(view);
-  awaitingScreen_ = nullptr;
-  FocusWhileOnScreen(*view.windowHandle());
 }
 
 // The game hands the keyboard to `view`, a window that shows: the player is in it now.
 void ViewHost::HandKeyboardTo(View& view) {
-  broughtUp_.emplace_back(&view);
   AskKeyboardFor(view);
   PlayerCameTo(view);
 }
 
-// Asks the desktop for the keyboard for the window the game handed it to last. A window
-// not yet on the screen is asked for once it is there: asked now, it would be activated
-// only then, after a window the game hands the keyboard to meanwhile.
+// Asks the desktop for the keyboard for the window the game handed it to last, through the
+// window manager where one runs.
 void ViewHost::AskKeyboardFor(View& view) {
-  awaitingScreen_ = nullptr;
-  const Shown* shown = ShownOn(view.windowHandle());
-  if (shown && shown->onScreen)
-    AskToActivate(view, shown->layer);
-  else
-    awaitingScreen_ = &view;
+  awaitingScreen_ = &view;
+  AskOnceOnScreen();
+}
+
+// The keyboard is asked for once the window, and every window the game brought up with
+// it, is on the screen: a window manager may activate a window it maps, restores or rolls
+// down as it comes, so asked before, the window would lose it to that one.
+void ViewHost::AskOnceOnScreen() {
+  std::erase_if(arriving_, [this](const QPointer<View>& view) {
+    const Shown* shown = view ? ShownOn(view->windowHandle()) : nullptr;
+    return !shown || shown->onScreen || !view->isVisible();
+  });
+  const Shown* shown = awaitingScreen_ ? ShownOn(awaitingScreen_->windowHandle()) : nullptr;
+  if (!shown || !shown->onScreen || !arriving_.empty()) return;
+  AskToActivate(*std::exchange(awaitingScreen_, nullptr), shown->layer);
 }
 
 // The entry of the view shown in that window of the desktop, if any.
@@ -341,7 +317,6 @@ void ViewHost::BringUpShown() {
     if (shown == views_.end() || !shown->second.view->isVisible()) continue;
     Shown& entry = shown->second;
     RaiseInLayer(entry);
-    if (entry.layer != Layer::Behind) broughtUp_.emplace_back(entry.view.get());
     opened_ = entry.layer == Layer::Behind ? LatestForward() : entry.view.get();
     reorder_ = true;
     if (entry.rank > 0) restack_ = true;
@@ -373,6 +348,7 @@ Layer ViewHost::LayerOf(std::type_index kind, int rank) const {
 // it takes no keyboard so.
 void ViewHost::RaiseInLayer(Shown& entry) {
   CameForward(entry);
+  if (!entry.onScreen) arriving_.emplace_back(entry.view.get());
   View& view = *entry.view;
   if (entry.layer == Layer::Behind) return view.lower();
   // Not as the active window either: the keyboard goes where the host hands it.
@@ -385,32 +361,48 @@ void ViewHost::RaiseInLayer(Shown& entry) {
 }
 
 // The window the player clicked or the game asked for comes in front, under the
-// messages, offers and notices; returns the one of those on top. Those count as brought
-// up by the game: xfwm4 activates a window the program raises, after the player's click.
+// messages, offers and notices; returns the one of those on top.
 View* ViewHost::BringForward(Shown& entry) {
   RaiseInLayer(entry);
-  return Restack(&broughtUp_);
+  return Restack();
 }
 
 // Messages, offers and notices over every other window, the strongest on top and,
 // of equally strong ones, the one that came forward last; returns the one on top.
-View* ViewHost::Restack(std::vector<QPointer<View>>* raised) {
+View* ViewHost::Restack() {
   std::vector<const Shown*> front;
   for (const auto& [kind, shown] : views_)
     if (shown.rank > 0 && shown.view->isVisible()) front.push_back(&shown);
   std::ranges::sort(front, {},
                     [](const Shown* shown) { return std::pair(shown->rank, shown->cameForward); });
-  for (const Shown* shown : front) {
-    shown->view->raise();
-    if (raised) raised->emplace_back(shown->view.get());
-  }
+  if (!StandInOrder(front))
+    for (const Shown* shown : front) shown->view->raise();
   return front.empty() ? nullptr : front.back()->view.get();
+}
+
+// Whether those windows stand over every other window of the game on the desktop already,
+// in that order, every window that shows stacked: raised again, they would be activated by
+// a window manager that takes a raise for an activation (xfwm4), the player's pick gone.
+bool ViewHost::StandInOrder(const std::vector<const Shown*>& front) const {
+  std::vector<WId> ours;
+  for (const WId id : StackingOrder())
+    for (const auto& [kind, shown] : views_)
+      if (shown.view->isVisible() && shown.view->internalWinId() == id) ours.push_back(id);
+  const auto shows = [](const auto& entry) { return entry.second.view->isVisible(); };
+  if (ours.size() != static_cast<std::size_t>(std::ranges::count_if(views_, shows)) ||
+      ours.size() < front.size())
+    return false;
+  return std::equal(front.begin(), front.end(), ours.end() - static_cast<std::ptrdiff_t>(front.size()),
+                    [](const Shown* shown, WId id) { return shown->view->internalWinId() == id; });
 }
 
 // A window about to open is put in its layer and placed: where it was last, or where
 // its placement puts it the first time; a message always over the window in front.
 void ViewHost::Open(std::type_index kind, Shown& entry) {
   View& view = *entry.view;
+  // Mapped without taking the keyboard: the host asks for it for the one window that
+  // should have it, so the desktop never activates a window the game passes over.
+  view.setAttribute(Qt::WA_ShowWithoutActivating);
   SetLayer(view, entry.layer, StandsOver(kind, entry.layer));
   // A window's layer is fixed once the desktop has made it (a later change makes a new
   // window that the view does not know), so its full-screen or maximized state is told

@@ -6,8 +6,14 @@
 // window from another, by a press or key of theirs on it, or by an event of theirs that
 // makes the game hand it the keyboard. An activation the desktop makes runs no rule, so
 // no window manager's timing can put a window away, and a press or key is always its
-// window's. The window manager is asked for a window the game brings up; the keyboard
-// goes back to the window the player is in by the display itself.
+// window's.
+//
+// The game works with the desktop: its windows are mapped without taking the keyboard,
+// and the keyboard is asked of the window manager (of the display, where none runs) for
+// the one window the game hands it to, stamped with the time of the event that led there.
+// What the desktop activates stands, the player's pick on a task bar or by Alt+Tab above
+// all: the game takes nothing back itself. The messages, offers and notices that take
+// the keyboard back do so by the game's own rule for them, asked the same way.
 #include <cstdint>
 #include <QPointer>
 #include <functional>
@@ -95,8 +101,8 @@ class ViewHost {
   void PlayerCameTo(View& view);
   void DesktopActivated(const QWindow* window);
   void HandKeyboardTo(View& view);
-  void KeepKeyboardIn(View& view);
   void AskKeyboardFor(View& view);
+  void AskOnceOnScreen();
   View* RequestedFocus();
   int RankOf(const View* view) const;
   bool HoldsKeyboard(const View& view) const;
@@ -108,7 +114,8 @@ class ViewHost {
   Layer LayerOf(std::type_index kind, int rank) const;
   void RaiseInLayer(Shown& entry);
   View* BringForward(Shown& entry);
-  View* Restack(std::vector<QPointer<View>>* raised = nullptr);
+  View* Restack();
+  bool StandInOrder(const std::vector<const Shown*>& front) const;
   void CameForward(Shown& entry) { entry.cameForward = ++forwardCount_; }
   View* OpensOver(std::type_index kind) const;
   View* StandsOver(std::type_index kind, Layer layer) const;
@@ -128,11 +135,10 @@ class ViewHost {
   // The window the player is in: the one they last pressed or typed in, or the one the
   // game handed the keyboard to since.
   QPointer<View> keyboardWith_;
-  // The window last handed the keyboard, until the desktop has put it on the screen.
+  // The window last handed the keyboard, until it is asked for.
   QPointer<View> awaitingScreen_;
-  // The windows the game brought up in front or handed the keyboard to since the player
-  // last pressed or typed.
-  std::vector<QPointer<View>> broughtUp_;
+  // The windows the game brought up that the desktop has not put on the screen yet.
+  std::vector<QPointer<View>> arriving_;
   std::type_index backdrop_ = typeid(void);
   std::type_index main_ = typeid(void);
   std::type_index first_ = typeid(void);

@@ -76,9 +76,9 @@ inline xcb_atom_t Interned(xcb_connection_t* connection, const char* name) {
   return atom;
 }
 
-// A window rolled up into its title bar, as its title bar's button does: the
-// window manager asked, as a pager asks it.
-inline void RollUp(QWidget& view) {
+// Asks the window manager to add or take away a state of the window, as a pager or the
+// player's own action through the desktop does.
+inline void AskState(const QWidget& view, const char* state, bool add) {
   xcb_connection_t* connection =
       qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
   xcb_client_message_event_t ask{};
@@ -86,14 +86,38 @@ inline void RollUp(QWidget& view) {
   ask.format = 32;
   ask.window = view.winId();
   ask.type = Interned(connection, "_NET_WM_STATE");
-  ask.data.data32[0] = 1;  // added
-  ask.data.data32[1] = Interned(connection, "_NET_WM_STATE_SHADED");
+  ask.data.data32[0] = add ? 1 : 0;
+  ask.data.data32[1] = Interned(connection, state);
   ask.data.data32[3] = 2;  // by the player, through the desktop
   const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
   xcb_send_event(connection, 0, root,
                  XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
                  reinterpret_cast<const char*>(&ask));
   xcb_flush(connection);
+}
+
+// A window rolled up into its title bar, as its title bar's button does.
+inline void RollUp(QWidget& view) { AskState(view, "_NET_WM_STATE_SHADED", true); }
+
+// The player picks the window on the task bar, as a task bar asks the window manager:
+// wmctrl sends the activation to the root window, as from a pager.
+inline void PickOnTaskBar(const QWidget& view) {
+  Told("wmctrl", {"-i", "-a", QString::number(view.winId())});
+}
+
+// The window manager has dealt with every request that reached the X server before
+// this, those of the game included, and the game has heard what it did about them: the
+// manager answers a state asked of it after them, in its turn. The state asked, off the
+// pager's list, is taken away again.
+inline bool ManagerCaughtUp(const QWidget& view) {
+  const auto skipsPager = [&view] {
+    return Told("xprop", {"-id", QString::number(view.winId()), "_NET_WM_STATE"})
+        .contains("_NET_WM_STATE_SKIP_PAGER");
+  };
+  AskState(view, "_NET_WM_STATE_SKIP_PAGER", true);
+  const bool added = Eventually(skipsPager);
+  AskState(view, "_NET_WM_STATE_SKIP_PAGER", false);
+  return added && Eventually([&] { return !skipsPager(); }) && HeardAllTheDesktopSaid(view);
 }
 
 // Where the X server has the window, its frame left out.
@@ -296,13 +320,15 @@ class DesktopWindows : public ::testing::Test {
   static bool Settled() {
     if (!OnDesktop()) return true;
     const QList<WId> order = StackingOrder();
-    const bool allStacked =
-        std::ranges::all_of(QApplication::topLevelWidgets(), [&](const QWidget* widget) {
-          return !widget->isVisible() || !dynamic_cast<const View*>(widget) ||
-                 order.contains(widget->internalWinId());
-        });
     const QWindow* focus = QGuiApplication::focusWindow();
-    return allStacked && !order.isEmpty() && focus && focus->winId() == order.last();
+    return AllStacked(order) && !order.isEmpty() && focus && focus->winId() == order.last();
+  }
+  // Every window of the game that shows is on the desktop's stack `order`.
+  static bool AllStacked(const QList<WId>& order) {
+    return std::ranges::all_of(QApplication::topLevelWidgets(), [&](const QWidget* widget) {
+      return !widget->isVisible() || !dynamic_cast<const View*>(widget) ||
+             order.contains(widget->internalWinId());
+    });
   }
 
   // The desktop has handed the keyboard on to a game window that shows, as after a

@@ -1,5 +1,5 @@
 // A game loaded through the saved-games window brings a new main window up behind
-// the load's box, and a window manager gives that window the keyboard at once. The
+// the load's box, and the desktop may give that window the keyboard at once. The
 // step the load owes waits until the player has clicked the load's box away: a
 // promotion in that step then comes up in a box of its own, which the player sees.
 #include <gtest/gtest.h>
@@ -23,8 +23,6 @@ namespace {
 
 using testing::DesktopWindows;
 using testing::Eventually;
-using testing::OnDesktop;
-using testing::UnderWindowManager;
 
 // Counts the events of one kind that reach a game window, looked up as each comes:
 // the load replaces the main window.
@@ -93,13 +91,13 @@ TEST_F(LoadBeforeAPromotion, ThePromotionOfTheOwedStepShowsOnceTheLoadsBoxIsClic
   const Arrivals activations(QEvent::WindowActivate, [this] { return ViewOf<Main1>(); });
   Click(screen.PartOf<Savingloading>("load"));
   ASSERT_TRUE(windows().IsShowing<Imsgbox>());
-  // A window manager hands the new main window the keyboard, as the offscreen platform
-  // does any window that shows, before the player gets to the load's box; on a bare
-  // display nothing does.
-  if (!OnDesktop() || UnderWindowManager()) {
-    ASSERT_TRUE(Eventually([&] { return activations.count > 0; }))
-        << "the new main window never had the keyboard";
-  }
+  // The desktop hands the new main window the keyboard before the player gets to the
+  // load's box (a window manager's focus falling to it as the saved-games window goes, the
+  // player's pick on a task bar), as the offscreen platform does any window that shows;
+  // the box, which takes the keyboard back, then has it again.
+  ViewOf<Main1>()->activateWindow();
+  ASSERT_TRUE(Eventually([&] { return activations.count > 0; }))
+      << "the new main window never had the keyboard";
   ASSERT_TRUE(Eventually(Settled)) << "the desktop did not settle after the load";
   View* loaded = ActiveView<Imsgbox>();
   ASSERT_NE(loaded, nullptr);

@@ -8,6 +8,7 @@
 #include <QDateTime>
 #include <QPointer>
 #include <QRegion>
+#include <algorithm>
 #include <iterator>
 #include <ostream>
 #include <random>
@@ -111,13 +112,14 @@ bool IconicOnServer(const QWidget& view) {
 
 // The X input focus is on the window and, where a window manager runs, the manager
 // has it as the active window: a request of the game's still on its way to the
-// manager would have it elsewhere.
+// manager would have it elsewhere. The manager names no active window for a moment
+// while it moves the focus (xfwm4), which xprop reads as none, where xdotool fails.
 bool FocusOnServer(const QWidget& view) {
   if (!OnDesktop()) return GetsKeyboard(view);
   const QString id = QString::number(view.winId());
   if (testing::Told("xdotool", {"getwindowfocus"}).trimmed() != id) return false;
   return !testing::UnderWindowManager() ||
-         testing::Told("xdotool", {"getactivewindow"}).trimmed() == id;
+         testing::WindowIds("xprop", {"-root", "_NET_ACTIVE_WINDOW"}).contains(view.winId());
 }
 
 class RoutesTaken : public WindowsBetween {
@@ -258,8 +260,10 @@ class MainRoutesTaken : public RoutesTaken {
     EXPECT_TRUE(testing::Eventually([this] { return ViewableOnServer(*main); }))
         << "the main window stays put away";
     EXPECT_FALSE(main->isMinimized());
+    // A window manager may tell the window's state after it has put the window back.
     if (testing::UnderWindowManager()) {
-      EXPECT_FALSE(testing::RolledUpOnServer(*main)) << "the main window stays rolled up";
+      EXPECT_TRUE(testing::Eventually([this] { return !testing::RolledUpOnServer(*main); }))
+          << "the main window stays rolled up";
     }
     View* last = c.kind == typeid(Main1) ? main : nullptr;
     for (const ViewedWindow& window : ViewedWindows())
@@ -292,6 +296,28 @@ TEST_P(RolledUpMain, EveryRouteThatShowsItRollsItDown) {
 
 INSTANTIATE_TEST_SUITE_P(Routes, RolledUpMain, ::testing::ValuesIn(kMainRoutes),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The main window put away and brought back by View > Seed Stock twice, Seed Stock up
+// already the second time: the main window comes back, and Seed Stock holds the keyboard
+// on top, though a window manager may activate the window it restores or rolls down as
+// that comes back (xfwm4).
+class PutAwayMain : public MainRoutesTaken, public ::testing::WithParamInterface<PutAway> {};
+
+void PrintTo(PutAway how, std::ostream* out) {
+  *out << (how == PutAway::RolledUp ? "RolledUp" : "Minimized");
+}
+
+TEST_P(PutAwayMain, AWindowUpAlreadyShownAgainKeepsTheKeyboardAsTheMainWindowComesBack) {
+  if (GetParam() == PutAway::RolledUp && !testing::UnderWindowManager())
+    GTEST_SKIP() << "no title bar to roll a window up into";
+  const MainRoute& seedStock = *std::ranges::find_if(
+      kMainRoutes, [](const MainRoute& c) { return c.kind == typeid(Seedstock); });
+  for (int time = 0; time < 2 && !HasFailure(); ++time) ExpectBackFrom(GetParam(), seedStock);
+}
+
+INSTANTIATE_TEST_SUITE_P(Routes, PutAwayMain,
+                         ::testing::Values(PutAway::Minimized, PutAway::RolledUp),
+                         [](const auto& info) { return ::testing::PrintToString(info.param); });
 
 // Seeded random play over the routes above, a click on the main window's bare face,
 // and the main window minimized or rolled up and shown again: after every event the

@@ -210,10 +210,10 @@ TEST_F(ViewHostTest, TheGotFocusRuleRunsForWhatThePlayerDidOnly) {
   EXPECT_EQ(greeted, 3) << "a press of the player's, back from another window";
 }
 
-// Some window managers take a program's raising a window for a request to activate it,
-// and may activate it after the window the program handed the keyboard to: the window
-// raised and passed over gives the keyboard back, and its rule does not run.
-TEST_F(ViewHostTest, AWindowRaisedButPassedOverGivesTheKeyboardBack) {
+// The game raised two windows and handed the keyboard to the later one; the desktop then
+// activates the one passed over (as the player picks it on a task bar, or as a window
+// manager does on its own): that activation stands, and runs no rule.
+TEST_F(ViewHostTest, ADesktopActivationOfAWindowPassedOverStands) {
   RaiseBothInOneEvent();
   View* greeter = host.ViewOf<Greeter>();
   View* later = host.ViewOf<Probe>();
@@ -221,8 +221,13 @@ TEST_F(ViewHostTest, AWindowRaisedButPassedOverGivesTheKeyboardBack) {
   const int greeted = game.windows.Get<Greeter>().greeted;
 
   greeter->activateWindow();
+  ASSERT_TRUE(testing::GetsKeyboard(*greeter));
   ASSERT_TRUE(testing::HeardAllTheDesktopSaid(*greeter));
-  EXPECT_TRUE(testing::GetsKeyboard(*later)) << "the keyboard stays with the raised window";
+  if (testing::UnderWindowManager()) {
+    ASSERT_TRUE(testing::ManagerCaughtUp(*greeter));
+  }
+  EXPECT_EQ(QGuiApplication::focusWindow(), greeter->windowHandle())
+      << "the game took the keyboard back";
   EXPECT_EQ(game.windows.Get<Greeter>().greeted, greeted);
 }
 
