@@ -96,6 +96,11 @@ inline void AskState(const QWidget& view, const char* state, bool add) {
   xcb_flush(connection);
 }
 
+inline bool SkipsPager(const QWidget& view) {
+  return Told("xprop", {"-id", QString::number(view.winId()), "_NET_WM_STATE"})
+      .contains("_NET_WM_STATE_SKIP_PAGER");
+}
+
 // A window rolled up into its title bar, as its title bar's button does.
 inline void RollUp(QWidget& view) { AskState(view, "_NET_WM_STATE_SHADED", true); }
 
@@ -108,16 +113,24 @@ inline void PickOnTaskBar(const QWidget& view) {
 // The window manager has dealt with every request that reached the X server before
 // this, those of the game included, and the game has heard what it did about them: the
 // manager answers a state asked of it after them, in its turn. The state asked, off the
-// pager's list, is taken away again.
+// pager's list, is taken away again. It is asked of a plain window of the game's on the
+// screen, the view itself where it is one: mutter leaves the state of a window transient
+// for the whole program as it is. The manager deals with the asks in order, whatever
+// window they name.
 inline bool ManagerCaughtUp(const QWidget& view) {
-  const auto skipsPager = [&view] {
-    return Told("xprop", {"-id", QString::number(view.winId()), "_NET_WM_STATE"})
-        .contains("_NET_WM_STATE_SKIP_PAGER");
+  const auto answers = [](const QWidget& window) {
+    return window.isVisible() && window.windowHandle() &&
+           !window.windowHandle()->transientParent() && !SkipsPager(window);
   };
-  AskState(view, "_NET_WM_STATE_SKIP_PAGER", true);
-  const bool added = Eventually(skipsPager);
-  AskState(view, "_NET_WM_STATE_SKIP_PAGER", false);
-  return added && Eventually([&] { return !skipsPager(); }) && HeardAllTheDesktopSaid(view);
+  const QWidget* marker = answers(view) ? &view : nullptr;
+  for (const QWidget* other : QApplication::topLevelWidgets())
+    if (!marker && answers(*other)) marker = other;
+  if (!marker) return false;
+  AskState(*marker, "_NET_WM_STATE_SKIP_PAGER", true);
+  const bool added = Eventually([marker] { return SkipsPager(*marker); });
+  AskState(*marker, "_NET_WM_STATE_SKIP_PAGER", false);
+  return added && Eventually([marker] { return !SkipsPager(*marker); }) &&
+         HeardAllTheDesktopSaid(view);
 }
 
 // Where the X server has the window, its frame left out.
