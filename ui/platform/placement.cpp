@@ -16,15 +16,22 @@ QRect ScreenArea(const QWidget& near) {
   return screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
 }
 
+// Where a window stands: its frame, unless Qt read the frame off the window manager
+// mid-way, framed but not yet sized (openbox), when it is smaller than the window itself.
+QRect Extent(const QWidget& window) {
+  const QRect frame = window.frameGeometry();
+  return frame.contains(window.geometry()) ? frame : window.geometry();
+}
+
 QRect AnchorFor(const View& view, const View* over) {
   switch (view.placement()) {
     case View::Placement::OverFrontWindow:
       if (const QWidget* front = QApplication::activeWindow();
           front && front != &view && front->isVisible())
-        return front->frameGeometry();
+        return Extent(*front);
       [[fallthrough]];
     case View::Placement::OverOwner:
-      if (over) return over->frameGeometry();
+      if (over) return Extent(*over);
       [[fallthrough]];
     case View::Placement::ScreenCentre:
       break;
