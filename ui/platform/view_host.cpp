@@ -126,7 +126,10 @@ void ViewHost::AskOnceOnScreen() {
   });
   const Shown* shown = awaitingScreen_ ? ShownOn(awaitingScreen_->windowHandle()) : nullptr;
   if (!shown || !shown->onScreen || !arriving_.empty()) return;
-  AskToActivate(*std::exchange(awaitingScreen_, nullptr), shown->layer);
+  View& asked = *std::exchange(awaitingScreen_, nullptr);
+  // A window the player minimized while it waited stays so: asked for, a window manager
+  // would bring it back.
+  if (!asked.isMinimized()) AskToActivate(asked, shown->layer);
 }
 
 // The entry of the view shown in that window of the desktop, if any.
