@@ -12,12 +12,21 @@
 #include <cstring>
 
 namespace tamsel {
-namespace {
 
 xcb_connection_t* X11Connection() {
   const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
   return x11 ? x11->connection() : nullptr;
 }
+
+xcb_atom_t Interned(xcb_connection_t* connection, const char* name) {
+  xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
+      connection, xcb_intern_atom(connection, 0, std::strlen(name), name), nullptr);
+  const xcb_atom_t interned = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+  std::free(reply);
+  return interned;
+}
+
+namespace {
 
 std::uint8_t MapState(xcb_connection_t* connection, xcb_window_t window) {
   xcb_get_window_attributes_reply_t* attributes = xcb_get_window_attributes_reply(
@@ -28,13 +37,6 @@ std::uint8_t MapState(xcb_connection_t* connection, xcb_window_t window) {
   return state;
 }
 
-xcb_atom_t Interned(xcb_connection_t* connection, const char* name) {
-  xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
-      connection, xcb_intern_atom(connection, 0, std::strlen(name), name), nullptr);
-  const xcb_atom_t interned = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
-  std::free(reply);
-  return interned;
-}
 
 xcb_atom_t StateAtom(xcb_connection_t* connection) {
   static const xcb_atom_t atom = Interned(connection, "_NET_WM_STATE");
@@ -83,6 +85,69 @@ bool RolledUp(const QWindow& window) {
 xcb_atom_t StackingAtom(xcb_connection_t* connection) {
   static const xcb_atom_t atom = Interned(connection, "_NET_CLIENT_LIST_STACKING");
   return atom;
+}
+
+xcb_atom_t ActiveAtom(xcb_connection_t* connection) {
+  static const xcb_atom_t atom = Interned(connection, "_NET_ACTIVE_WINDOW");
+  return atom;
+}
+
+xcb_window_t RootOf(xcb_connection_t* connection) {
+  return xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+}
+
+// Whether a window manager runs that activates a window a program asks it for.
+bool ManagerActivates(xcb_connection_t* connection) {
+  static const xcb_atom_t supported = Interned(connection, "_NET_SUPPORTED");
+  constexpr std::uint32_t kMostAtoms = 1024;
+  xcb_get_property_reply_t* listed = xcb_get_property_reply(
+      connection,
+      xcb_get_property(connection, 0, RootOf(connection), supported, XCB_ATOM_ATOM, 0,
+                       kMostAtoms),
+      nullptr);
+  bool activates = false;
+  if (listed && listed->format == 32) {
+    const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(listed));
+    const int count = xcb_get_property_value_length(listed) / 4;
+    activates = std::find(atoms, atoms + count, ActiveAtom(connection)) != atoms + count;
+  }
+  std::free(listed);
+  return activates;
+}
+
+// The window's last user time, where EWMH has it told: on the window that the window
+// names for it, else on itself. A window manager weighs an ask against it.
+void StampUserTime(xcb_connection_t* connection, xcb_window_t window, std::uint32_t time) {
+  static const xcb_atom_t userTime = Interned(connection, "_NET_WM_USER_TIME");
+  static const xcb_atom_t userTimeWindow = Interned(connection, "_NET_WM_USER_TIME_WINDOW");
+  xcb_get_property_reply_t* named = xcb_get_property_reply(
+      connection, xcb_get_property(connection, 0, window, userTimeWindow, XCB_ATOM_WINDOW, 0, 1),
+      nullptr);
+  xcb_window_t stamped = window;
+  if (named && named->format == 32 && xcb_get_property_value_length(named) == 4)
+    stamped = *static_cast<const xcb_window_t*>(xcb_get_property_value(named));
+  std::free(named);
+  xcb_change_property(connection, XCB_PROP_MODE_REPLACE, stamped, userTime, XCB_ATOM_CARDINAL,
+                      32, 1, &time);
+}
+
+// A message to the window manager about the window, its data left to fill.
+xcb_client_message_event_t AskAbout(const QWindow& window, xcb_atom_t type) {
+  xcb_client_message_event_t ask{};
+  ask.response_type = XCB_CLIENT_MESSAGE;
+  ask.format = 32;
+  ask.window = window.winId();
+  ask.type = type;
+  return ask;
+}
+
+// Sends the message to the root window, where the window manager hears it, as EWMH has
+// pagers and programs send their asks.
+void AskWindowManager(xcb_connection_t* connection, const xcb_client_message_event_t& ask) {
+  xcb_send_event(connection, 0, RootOf(connection),
+                 XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                 reinterpret_cast<const char*>(&ask));
+  xcb_flush(connection);
 }
 
 // Hears the window manager write its list of the windows in stacking order on the root
@@ -161,29 +226,34 @@ void Unroll(QWindow& window) {
   if (!RolledUp(window)) return;
   xcb_connection_t* connection = X11Connection();
   // Asked of the window manager as a pager asks it: the state removed, for an application.
-  xcb_client_message_event_t ask{};
-  ask.response_type = XCB_CLIENT_MESSAGE;
-  ask.format = 32;
-  ask.window = window.winId();
-  ask.type = StateAtom(connection);
+  xcb_client_message_event_t ask = AskAbout(window, StateAtom(connection));
   ask.data.data32[0] = 0;
   ask.data.data32[1] = RolledUpAtom(connection);
   ask.data.data32[3] = 1;
-  const xcb_window_t root = DesktopRoot()->winId();
-  xcb_send_event(connection, 0, root,
-                 XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-                 reinterpret_cast<const char*>(&ask));
-  xcb_flush(connection);
+  AskWindowManager(connection, ask);
+}
+
+void AskKeyboard(QWindow& window, std::uint32_t time) {
+  xcb_connection_t* connection = X11Connection();
+  if (!connection || time == 0 || !window.handle() || !ManagerActivates(connection))
+    return window.requestActivate();
+  StampUserTime(connection, window.winId(), time);
+  xcb_client_message_event_t ask = AskAbout(window, ActiveAtom(connection));
+  ask.data.data32[0] = 1;  // from an application
+  ask.data.data32[1] = time;
+  const QWindow* focus = QGuiApplication::focusWindow();
+  ask.data.data32[2] = focus ? focus->winId() : XCB_NONE;
+  AskWindowManager(connection, ask);
 }
 
 // ICCCM has a program bring back its minimized window by mapping it, which a window manager
 // that only hid the window never hears of: a window it has minimized yet mapped is asked for.
-void BringBackMinimized(QWindow& window) {
+void BringBackMinimized(QWindow& window, std::uint32_t time) {
   xcb_connection_t* connection = X11Connection();
   if (!connection || !window.handle()) return;
   const xcb_window_t id = window.winId();
   if (MapState(connection, id) != XCB_MAP_STATE_UNMAPPED && Iconic(connection, id))
-    window.requestActivate();
+    AskKeyboard(window, time);
 }
 
 }  // namespace tamsel

@@ -2,9 +2,17 @@
 #include <QObject>
 #include <QWindow>
 #include <functional>
+#include <cstdint>
 #include <vector>
 
+struct xcb_connection_t;
+
 namespace tamsel {
+
+// The program's connection to its X display; none off X.
+xcb_connection_t* X11Connection();
+// The atom of that name on the display, made if it is not there yet.
+std::uint32_t Interned(xcb_connection_t* connection, const char* name);
 
 // The desktop's root window, as a window of the program, on an X display; nothing on
 // any other display. Made once per application, which owns it.
@@ -28,9 +36,18 @@ void OnRestacked(QObject& owner, std::function<void()> restacked);
 // other window.
 void Unroll(QWindow& window);
 
+// Asks the desktop to give the window, which is on the screen, the keyboard for an event
+// of the player's heard at `time` (the X server's, as DesktopClock tells it): of the
+// window manager, as EWMH has a program ask it, stamped with that time, so that one
+// which keeps the player's later pick from a program (a task bar's, Alt+Tab) keeps it
+// from this ask too. Where no window manager takes such asks, with no time heard yet, or
+// off X, Qt asks as it does.
+void AskKeyboard(QWindow& window, std::uint32_t time);
+
 // Brings back a minimized window that mapping does not bring back: a window manager that
 // keeps a minimized window mapped (mutter, with the windows of its Xwayland) is asked for
-// it as a task bar asks. Nothing for any other window: mapped again by Qt, it comes back.
-void BringBackMinimized(QWindow& window);
+// it, as AskKeyboard asks. Nothing for any other window:
+// mapped again by Qt, it comes back.
+void BringBackMinimized(QWindow& window, std::uint32_t time);
 
 }  // namespace tamsel

@@ -70,9 +70,9 @@ void SetLayer(View& view, Layer layer, View* over) {
   }
 }
 
-void AskToActivate(View& view, Layer layer) {
+void AskToActivate(View& view, Layer layer, std::uint32_t time) {
   if (layer == Layer::Behind && NativeWayland()) return;
-  view.windowHandle()->requestActivate();
+  AskKeyboard(*view.windowHandle(), time);
 }
 
 void PlaceForOpening(View& view, View* over) {

@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+
 #include "platform/view.h"
 
 namespace tamsel {
@@ -20,9 +22,10 @@ enum class Layer { Behind, Between, Front };
 // so a window between stays over `over` there, the window behind.
 void SetLayer(View& view, Layer layer, View* over);
 
-// Asks the desktop to give the view the keyboard. On native Wayland that raises the
-// window over every other: a window kept behind the others is never asked for there.
-void AskToActivate(View& view, Layer layer);
+// Asks the desktop to give the view the keyboard, for the player's event heard at `time`
+// (see AskKeyboard). On native Wayland that raises the window over every other: a window
+// kept behind the others is never asked for there.
+void AskToActivate(View& view, Layer layer, std::uint32_t time);
 
 // Moves a view that is about to open to where its placement puts it: over the
 // window `over` (the screen's centre without one), over the window in front, or in the

@@ -110,9 +110,11 @@ void ViewHost::HandKeyboardTo(View& view) {
 }
 
 // Asks the desktop for the keyboard for the window the game handed it to last, through the
-// window manager where one runs.
+// window manager where one runs, stamped with the time of the event being handled: a
+// window the player picks while the ask waits keeps the keyboard.
 void ViewHost::AskKeyboardFor(View& view) {
   awaitingScreen_ = &view;
+  askedAt_ = clock_.Now();
   AskOnceOnScreen();
 }
 
@@ -129,7 +131,7 @@ void ViewHost::AskOnceOnScreen() {
   View& asked = *std::exchange(awaitingScreen_, nullptr);
   // A window the player minimized while it waited stays so: asked for, a window manager
   // would bring it back.
-  if (!asked.isMinimized()) AskToActivate(asked, shown->layer);
+  if (!asked.isMinimized()) AskToActivate(asked, shown->layer, askedAt_);
 }
 
 // The entry of the view shown in that window of the desktop, if any.
@@ -357,7 +359,7 @@ void ViewHost::RaiseInLayer(Shown& entry) {
   // Not as the active window either: the keyboard goes where the host hands it.
   if (view.isMinimized()) {
     view.setWindowState(view.windowState() & ~(Qt::WindowMinimized | Qt::WindowActive));
-    BringBackMinimized(*view.windowHandle());
+    BringBackMinimized(*view.windowHandle(), clock_.Now());
   }
   Unroll(*view.windowHandle());
   view.raise();

@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "game/game.h"
+#include "platform/desktop_clock.h"
 #include "platform/placement.h"
 #include "platform/view.h"
 
@@ -135,8 +136,10 @@ class ViewHost {
   // The window the player is in: the one they last pressed or typed in, or the one the
   // game handed the keyboard to since.
   QPointer<View> keyboardWith_;
-  // The window last handed the keyboard, until it is asked for.
+  // The window last handed the keyboard, until it is asked for, and the time of the
+  // event that led there.
   QPointer<View> awaitingScreen_;
+  std::uint32_t askedAt_ = 0;
   // The windows the game brought up that the desktop has not put on the screen yet.
   std::vector<QPointer<View>> arriving_;
   std::type_index backdrop_ = typeid(void);
@@ -149,6 +152,7 @@ class ViewHost {
   // Keeps the host's watch on the desktop's focus; declared last, so the watch ends
   // before the views go, whose deletion moves the focus.
   QObject activations_;
+  DesktopClock clock_;
 };
 
 }  // namespace tamsel

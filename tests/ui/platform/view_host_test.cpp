@@ -5,12 +5,16 @@
 #include <QCoreApplication>
 #include <QPointer>
 #include <QTest>
+#include <cstdint>
+#include <cstdlib>
 #include <functional>
+#include <optional>
 
 #include "../desktop/desktop_fixture.h"
 #include "../support/desktop_heard.h"
 #include "../support/eventually.h"
 #include "fake_ports.h"
+#include "platform/desktop_clock.h"
 
 namespace tamsel {
 namespace {
@@ -64,6 +68,38 @@ struct GreeterView : View {
 
  private:
   Greeter& model_;
+};
+
+// The keyboard asks that programs send the window manager, overheard on a connection of
+// the test's own, as the root window passes them on to whoever listens.
+class OverheardAsks {
+ public:
+  OverheardAsks() : connection_(xcb_connect(nullptr, nullptr)) {
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection_)).data->root;
+    const std::uint32_t listen = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+    xcb_change_window_attributes(connection_, root, XCB_CW_EVENT_MASK, &listen);
+    active_ = testing::Interned(connection_, "_NET_ACTIVE_WINDOW");
+  }
+  ~OverheardAsks() { xcb_disconnect(connection_); }
+  OverheardAsks(const OverheardAsks&) = delete;
+  OverheardAsks& operator=(const OverheardAsks&) = delete;
+
+  // The time the last ask heard for the window is stamped with, once one is heard.
+  std::optional<std::uint32_t> StampFor(WId window) {
+    while (xcb_generic_event_t* event = xcb_poll_for_event(connection_)) {
+      const auto* ask = reinterpret_cast<const xcb_client_message_event_t*>(event);
+      if ((event->response_type & 0x7f) == XCB_CLIENT_MESSAGE && ask->type == active_ &&
+          ask->window == window)
+        stamp_ = ask->data.data32[1];
+      std::free(event);
+    }
+    return stamp_;
+  }
+
+ private:
+  xcb_connection_t* connection_;
+  xcb_atom_t active_;
+  std::optional<std::uint32_t> stamp_;
 };
 
 struct ViewHostTest : ::testing::Test {
@@ -249,6 +285,28 @@ TEST_F(ViewHostTest, AWindowThePlayerRolledUpStaysSoThroughALateActivation) {
   ASSERT_TRUE(testing::Eventually([greeter] { return testing::GetsKeyboard(*greeter); }));
   ASSERT_TRUE(testing::HeardAllTheDesktopSaid(*greeter));
   EXPECT_TRUE(testing::RolledUpOnServer(*later)) << "the window the player rolled up came down";
+}
+
+// A window the game brings up is asked the keyboard for once the desktop has put it on
+// the screen, with the time of the event that led there, not a later one: a window manager
+// then keeps a window the player picked in between from the ask.
+TEST_F(ViewHostTest, TheKeyboardIsAskedWithTheTimeOfTheEventThatLedThere) {
+  if (!testing::UnderWindowManager()) GTEST_SKIP() << "no window manager to ask";
+  host.Run([&] { game.windows.Get<Greeter>().Show(); });
+  View* greeter = host.ViewOf<Greeter>();
+  ASSERT_TRUE(greeter && testing::GetsKeyboard(*greeter));
+  OverheardAsks asks;
+  const DesktopClock heard;
+  ASSERT_TRUE(testing::HeardAllTheDesktopSaid(*greeter));
+  const std::uint32_t when = heard.Now();
+  ASSERT_NE(when, 0u) << "the desktop said nothing with a time";
+
+  host.Run([&] { game.windows.Get<Probe>().Show(); });
+  View* probe = host.ViewOf<Probe>();
+  ASSERT_TRUE(probe && testing::Eventually([&] { return asks.StampFor(probe->winId()).has_value(); }))
+      << "the keyboard was not asked for";
+  EXPECT_EQ(*asks.StampFor(probe->winId()), when);
+  EXPECT_GT(heard.Now(), when) << "the desktop said nothing newer before the ask";
 }
 
 // The game hands the keyboard on and back before the desktop has told of the first
