@@ -3,6 +3,7 @@
  * for a player. Reads one request a line from its input:
  *   click <x> <y>     the left button at that point of the screen
  *   key <code>...     each key pressed and released, by its evdev code
+ *   chord <code>...   the keys pressed together, in that order, then released (at most 8)
  * and answers each with "done" once the compositor has taken it ("refused" for a line
  * it cannot read). It stays connected until its input ends: the compositor gives the seat
  * a pointer only while a client fakes one, and a pointer that goes away with the request
@@ -61,6 +62,17 @@ static int Act(struct org_kde_kwin_fake_input* input, char* line) {
       org_kde_kwin_fake_input_keyboard_key(input, code, kPressed);
       org_kde_kwin_fake_input_keyboard_key(input, code, kReleased);
     }
+    return keys > 0;
+  }
+  if (verb && strcmp(verb, "chord") == 0) {
+    long held[8];
+    int keys = 0;
+    for (long code; keys < 8 && (code = NextNumber()) >= 0; ++keys) {
+      org_kde_kwin_fake_input_keyboard_key(input, code, kPressed);
+      held[keys] = code;
+    }
+    for (int key = keys - 1; key >= 0; --key)
+      org_kde_kwin_fake_input_keyboard_key(input, held[key], kReleased);
     return keys > 0;
   }
   return 0;

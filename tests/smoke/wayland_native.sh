@@ -5,6 +5,8 @@
 # loaded over D-Bus) and what the game asked of it from its own WAYLAND_DEBUG trace:
 # - the loan window and a step's box stay over the main window when the player clicks it;
 # - a click on the backdrop leaves every other window of the game over it;
+# - Alt and a letter in the main window open the backdrop's menu without raising the
+#   backdrop, and Escape leaves the keyboard with the main window;
 # - the game never asks to activate a window kept behind the others.
 # Skipped (77) where kwin_wayland, dbus-run-session or dbus-send is missing, or without
 # fake_seat (built only where wayland-scanner and KWin's protocol files are).
@@ -114,9 +116,12 @@ shows() { restack && [ -n "$(window "$1")" ]; }
 not() { ! "$@"; }
 active() { restack && window "$1" | grep -q ':1$'; }
 # Whether every activation the game asked for has gone out: Qt asks the compositor for a
-# token first and activates once it comes back. One still on its way would move the
-# keyboard away from the window the keys are meant for.
-activations_out() { awk '/\.get_activation_token\(/ { t++ } /\.activate\("/ { a++ } END { exit t != a }' "$trace"; }
+# token first and activates as the token comes back (not at all, once the window has gone).
+# One still on its way would move the keyboard away from the window the keys are meant for.
+activations_out() {
+  awk '/\.get_activation_token\(/ { t++ } /xdg_activation_token_v1@[0-9]+\.done\(/ { d++ }
+    END { exit t != d }' "$trace"
+}
 ready_to_type() { activations_out && active "$1" && activations_out; }
 # Whether the window of size $1 stands over the one of size $2 in $stack.
 over() {
@@ -128,6 +133,27 @@ over() {
   [ "$above" -gt 0 ] && [ "$below" -gt 0 ] && [ "$above" -gt "$below" ]
 }
 await() { wait_until 60 running "$@" || fail_here "waited in vain for: $*; the stack: $stack"; }
+# The activations the game asked for, from line $1 of its trace on, of a window kept behind
+# the others (one asked to be maximized or full-screen: the backdrop, the start-up window).
+# Qt repeats the compositor's own activation of the window it gave the keyboard to; that
+# one asks nothing of the compositor and is not counted.
+asked_behind() {
+  awk -v from="$1" '
+    match($0, /get_xdg_surface\(new id xdg_surface@[0-9]+, wl_surface@[0-9]+\)/) {
+      split(substr($0, RSTART, RLENGTH), ids, /[@,)]/); surface_of[ids[2]] = ids[4] }
+    match($0, /xdg_surface@[0-9]+\.get_toplevel\(new id xdg_toplevel@[0-9]+\)/) {
+      split(substr($0, RSTART, RLENGTH), ids, /[@.)]/); toplevel[ids[4]] = surface_of[ids[2]] }
+    match($0, /xdg_toplevel@[0-9]+\.set_(maximized|fullscreen)\(/) {
+      split(substr($0, RSTART, RLENGTH), ids, /[@.]/); behind[toplevel[ids[2]]] = 1 }
+    match($0, /wl_surface@[0-9]+\.destroy\(\)/) {
+      split(substr($0, RSTART, RLENGTH), ids, /[@.]/); delete behind[ids[2]] }
+    match($0, /wl_keyboard@[0-9]+\.enter\([0-9]+, wl_surface@[0-9]+/) {
+      split(substr($0, RSTART, RLENGTH), ids, /@/); focused = ids[3] }
+    /wl_keyboard@[0-9]+\.leave\(/ { focused = "" }
+    NR >= from && match($0, /xdg_activation_v1@[0-9]+\.activate\("[^"]*", wl_surface@[0-9]+\)/) {
+      split(substr($0, RSTART, RLENGTH), ids, /@|\)/); if (ids[3] in behind && ids[3] != focused) print }
+  ' "$trace"
+}
 # The seat's pointer and keyboard, faked for the whole check: the compositor takes the
 # pointer away with the last client faking one, and the clicks the game has not read yet
 # with it.
@@ -150,7 +176,7 @@ keys() { seat_does key "$@"; }
 
 readonly SPLASH=450x310 NEWGAME=380x380 MAIN=800x600 LOAN=360x236 MESSAGE=320x138 \
   BACKDROP=1600x1000
-readonly TAB=15 DOWN=108 SPACE=57 R=19 O=24 U=22 T=20 E=18
+readonly TAB=15 DOWN=108 SPACE=57 R=19 O=24 U=22 T=20 E=18 ALT=56 F=33 ESC=1
 
 XDG_DATA_HOME=$work/share TAMSEL_SEED=37 QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=client \
   "$game" >"$trace" 2>&1 &
@@ -215,25 +241,34 @@ await handled
 click "$MESSAGE" 160 69
 await not shows "$MESSAGE"
 
+# Alt+F in the main window opens the backdrop's File menu: the game hands the backdrop the
+# keyboard while the main window holds it, and must not ask the compositor to activate it,
+# which would raise it over every window of the game. Escape closes the menu and leaves
+# the keyboard with the main window.
+click "$MAIN" 400 585
+await ready_to_type "$MAIN"
+menu_from=$(wc -l <"$trace")
+# The menu is the popup that takes the keyboard (a tooltip takes none), once it is placed.
+menu=""
+menu_up() {
+  menu=$(tail -n +"$menu_from" "$trace" | grep -o -m1 'xdg_popup@[0-9]*\.grab(' | cut -d. -f1)
+  [ -n "$menu" ] && since_menu "$menu\.configure("
+}
+since_menu() { tail -n +"$menu_from" "$trace" | grep -q "$1"; }
+seat_does chord $ALT $F
+await menu_up
+await activations_out
+[ -z "$(asked_behind "$menu_from")" ] ||
+  fail_here "the game asked to activate the backdrop for its menu: $(asked_behind "$menu_from")"
+restack
+over "$MAIN" "$BACKDROP" || fail_here "the backdrop came over the main window with its menu: $stack"
+keys $ESC
+await since_menu "$menu\.destroy()"
+await active "$MAIN"
+over "$MAIN" "$BACKDROP" || fail_here "the backdrop stands over the main window after its menu: $stack"
+
 # Every activation the game asked for, read from its trace: none for a window kept behind
-# the others (one asked to be maximized or full-screen, the backdrop and the start-up
-# window). Qt repeats the compositor's own activation of the window it gave the keyboard
-# to; that one asks nothing of the compositor and is not counted.
-asked_behind=$(awk '
-  match($0, /get_xdg_surface\(new id xdg_surface@[0-9]+, wl_surface@[0-9]+\)/) {
-    split(substr($0, RSTART, RLENGTH), ids, /[@,)]/); surface_of[ids[2]] = ids[4] }
-  match($0, /xdg_surface@[0-9]+\.get_toplevel\(new id xdg_toplevel@[0-9]+\)/) {
-    split(substr($0, RSTART, RLENGTH), ids, /[@.)]/); toplevel[ids[4]] = surface_of[ids[2]] }
-  match($0, /xdg_toplevel@[0-9]+\.set_(maximized|fullscreen)\(/) {
-    split(substr($0, RSTART, RLENGTH), ids, /[@.]/); behind[toplevel[ids[2]]] = 1 }
-  match($0, /wl_surface@[0-9]+\.destroy\(\)/) {
-    split(substr($0, RSTART, RLENGTH), ids, /[@.]/); delete behind[ids[2]] }
-  match($0, /wl_keyboard@[0-9]+\.enter\([0-9]+, wl_surface@[0-9]+/) {
-    split(substr($0, RSTART, RLENGTH), ids, /@/); focused = ids[3] }
-  /wl_keyboard@[0-9]+\.leave\(/ { focused = "" }
-  match($0, /xdg_activation_v1@[0-9]+\.activate\("[^"]*", wl_surface@[0-9]+\)/) {
-    split(substr($0, RSTART, RLENGTH), ids, /@|\)/); if (ids[3] in behind && ids[3] != focused) print }
-' "$trace")
-[ -z "$asked_behind" ] || fail_here "the game asked to activate a window kept behind: $asked_behind"
+# the others (one asked to be maximized or full-screen, the backdrop and the start-up window).
+[ -z "$(asked_behind 1)" ] || fail_here "the game asked to activate a window kept behind: $(asked_behind 1)"
 
 echo "native Wayland check passed in $(( ($(date +%s%N) - started) / 1000000 )) ms"

@@ -74,6 +74,10 @@ class ViewHost {
   void Run(const std::function<void()>& handler);
   // Creates, shows, hides and drops views to match the models.
   void Refresh();
+  // Asks the desktop for the keyboard for `view`, once it is on the screen, by its layer's
+  // means: a window kept behind the others is never asked for where that would raise it.
+  // The player is not taken to be in it: that waits for their own press or key there.
+  void AskKeyboardFor(View& view);
 
   template <class W>
   View* ViewOf() const {
@@ -102,7 +106,6 @@ class ViewHost {
   void PlayerCameTo(View& view);
   void DesktopActivated(const QWindow* window);
   void HandKeyboardTo(View& view);
-  void AskKeyboardFor(View& view);
   void AskOnceOnScreen();
   View* RequestedFocus();
   int RankOf(const View* view) const;

@@ -122,7 +122,9 @@ void BlankView::BuildFace(QWidget& face) {
 }
 
 // The menu bar lives on the backdrop, yet Alt and a menu's letter open that menu from
-// whichever game window is in front.
+// whichever game window is in front. The keyboard is asked for the backdrop as the host
+// asks it for a window behind: on native Wayland not at all, as that would raise it, and
+// the open menu takes the keys from the window the player is in.
 void BlankView::OpenFromAnyWindow(QAction& menu) {
   const QKeySequence mnemonic = QKeySequence::mnemonic(menu.text());
   if (mnemonic.isEmpty()) return;
@@ -130,7 +132,7 @@ void BlankView::OpenFromAnyWindow(QAction& menu) {
   otherWindowShortcuts_.push_back(shortcut);
   connect(shortcut, &QShortcut::activated, this, [this, &menu] {
     if (!menu.isEnabled()) return;
-    activateWindow();
+    host_.AskKeyboardFor(*this);
     menu_->setActiveAction(&menu);
   });
 }

@@ -5,6 +5,8 @@
 // with or without a window manager, the order on screen.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QMenu>
 #include <QRegion>
 #include <QTest>
 #include <optional>
@@ -212,6 +214,47 @@ TEST_F(WindowsBetween, TheMainWindowActivatedByTheDesktopRaisesNothing) {
   main->activateWindow();
   ASSERT_TRUE(GetsKeyboard(*main));
   ExpectInFront(*shop, *main);
+}
+
+// The window manager, where one runs, has dealt with every request of the game's so far,
+// and the game has heard all the desktop told it.
+bool CaughtUp(const QWidget& view) {
+  return testing::UnderWindowManager() ? testing::ManagerCaughtUp(view)
+                                       : testing::HeardAllTheDesktopSaid(view);
+}
+
+// Alt and a menu's letter in the main window open that menu of the backdrop's bar, the
+// keyboard asked for the backdrop, which X keeps behind every window even so; Escape
+// closes the menu and leaves the keyboard with a window of the game that shows.
+TEST_F(WindowsBetween, AltAndALetterInTheMainWindowOpenTheBackdropsMenuWithTheBackdropBehind) {
+  // The desktop done with bringing the windows up: while the backdrop counts as active,
+  // its own menu bar, not the way from the other windows, takes the key.
+  ASSERT_TRUE(CaughtUp(*main));
+  ASSERT_TRUE(GetsKeyboard(*main));
+  ASSERT_FALSE(backdrop->isActiveWindow());
+  // Typed through the X server where there is one, so that the desktop has the time of the
+  // player's key for the game's ask.
+  if (testing::OnDesktop())
+    testing::Told("xdotool", {"key", "alt+f"});
+  else
+    QTest::keyClick(main->windowHandle(), Qt::Key_F, Qt::AltModifier);
+  QMenu* menu = nullptr;
+  ASSERT_TRUE(testing::Eventually([&menu] {
+    menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    return menu != nullptr;
+  })) << "no menu opened";
+  EXPECT_EQ(menu->menuAction()->objectName(), "file");
+  // Once the desktop has dealt with the game's ask for the backdrop, and so raised it if it
+  // were going to.
+  ASSERT_TRUE(CaughtUp(*main));
+  ExpectBehindEveryWindow();
+
+  QTest::keyClick(menu, Qt::Key_Escape);
+  EXPECT_TRUE(testing::Eventually([] { return QApplication::activePopupWidget() == nullptr; }))
+      << "the menu stayed open";
+  // Offscreen a menu takes the activation as it opens and hands it to no window as it closes.
+  if (testing::OnDesktop()) ExpectKeyboardWithAShownWindow();
+  ExpectBehindEveryWindow();
 }
 
 // Music On shows the music player, and then the main window in front of it.
