@@ -1,26 +1,28 @@
 #pragma once
 #include <cstdint>
-#include <memory>
+
+struct xcb_connection_t;
 
 namespace tamsel {
 
-// The X server's time as the program has heard it: the time of the latest event it read
-// that carries one (the player's presses and keys, the pointer, the window manager's
-// property changes). A request the player's event led to is stamped with the time that
-// event was heard at, as ICCCM asks, so that a window manager can tell it from the
-// player's own later doing. Zero until an event is heard, and always off X.
+// The X server's clock. A request the player's event led to is stamped with the time the
+// game took it at, as ICCCM asks: later than everything the player did before it, earlier
+// than anything they do after, so that a window manager keeps a window the player picked
+// since from it. Read on a connection of its own, where a change of a property of its own
+// tells the time, so it takes none of the program's events.
 class DesktopClock final {
  public:
   DesktopClock();
   DesktopClock(const DesktopClock&) = delete;
   DesktopClock& operator=(const DesktopClock&) = delete;
   ~DesktopClock();
-  std::uint32_t Now() const { return now_; }
+  // The server's time now; zero off X, or where the display cannot be reached.
+  std::uint32_t Now() const;
 
  private:
-  class Listener;
-  std::unique_ptr<Listener> listener_;
-  std::uint32_t now_ = 0;
+  xcb_connection_t* connection_ = nullptr;
+  std::uint32_t window_ = 0;
+  std::uint32_t atom_ = 0;
 };
 
 }  // namespace tamsel

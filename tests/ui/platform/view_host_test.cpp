@@ -288,25 +288,32 @@ TEST_F(ViewHostTest, AWindowThePlayerRolledUpStaysSoThroughALateActivation) {
 }
 
 // A window the game brings up is asked the keyboard for once the desktop has put it on
-// the screen, with the time of the event that led there, not a later one: a window manager
-// then keeps a window the player picked in between from the ask.
+// the screen, stamped with the server's time when the game took the event that led
+// there, not with a later one: a window manager keeps a window the player picked in
+// between from the ask.
 TEST_F(ViewHostTest, TheKeyboardIsAskedWithTheTimeOfTheEventThatLedThere) {
   if (!testing::UnderWindowManager()) GTEST_SKIP() << "no window manager to ask";
   host.Run([&] { game.windows.Get<Greeter>().Show(); });
   View* greeter = host.ViewOf<Greeter>();
   ASSERT_TRUE(greeter && testing::GetsKeyboard(*greeter));
   OverheardAsks asks;
-  const DesktopClock heard;
-  ASSERT_TRUE(testing::HeardAllTheDesktopSaid(*greeter));
-  const std::uint32_t when = heard.Now();
-  ASSERT_NE(when, 0u) << "the desktop said nothing with a time";
-
+  const DesktopClock server;
+  const std::uint32_t before = server.Now();
+  ASSERT_NE(before, 0u) << "the server tells no time";
   host.Run([&] { game.windows.Get<Probe>().Show(); });
+  const std::uint32_t after = server.Now();
   View* probe = host.ViewOf<Probe>();
-  ASSERT_TRUE(probe && testing::Eventually([&] { return asks.StampFor(probe->winId()).has_value(); }))
+  ASSERT_TRUE(probe);
+  // Something newer comes from the desktop, which the game may hear before it asks.
+  while (server.Now() == after) {
+  }
+  ASSERT_TRUE(testing::HeardAllTheDesktopSaid(*probe));
+
+  ASSERT_TRUE(testing::Eventually([&] { return asks.StampFor(probe->winId()).has_value(); }))
       << "the keyboard was not asked for";
-  EXPECT_EQ(*asks.StampFor(probe->winId()), when);
-  EXPECT_GT(heard.Now(), when) << "the desktop said nothing newer before the ask";
+  const std::uint32_t stamp = *asks.StampFor(probe->winId());
+  EXPECT_GE(stamp, before);
+  EXPECT_LE(stamp, after) << "stamped with a time after the event";
 }
 
 // The game hands the keyboard on and back before the desktop has told of the first
