@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QRegion>
 #include <algorithm>
+#include <cstdlib>
 #include <iterator>
 #include <ostream>
 #include <random>
@@ -113,11 +114,17 @@ bool IconicOnServer(const QWidget& view) {
 // The X input focus is on the window and, where a window manager runs, the manager
 // has it as the active window: a request of the game's still on its way to the
 // manager would have it elsewhere. The manager names no active window for a moment
-// while it moves the focus (xfwm4), which xprop reads as none, where xdotool fails.
+// while it moves the focus (xfwm4), which xprop reads as none, and the focus is on no
+// window for a moment (mutter), which the server tells as such.
 bool FocusOnServer(const QWidget& view) {
   if (!OnDesktop()) return GetsKeyboard(view);
-  const QString id = QString::number(view.winId());
-  if (testing::Told("xdotool", {"getwindowfocus"}).trimmed() != id) return false;
+  auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+  xcb_connection_t* connection = x11->connection();
+  xcb_get_input_focus_reply_t* focus =
+      xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr);
+  const bool here = focus && focus->focus == view.winId();
+  std::free(focus);
+  if (!here) return false;
   return !testing::UnderWindowManager() ||
          testing::WindowIds("xprop", {"-root", "_NET_ACTIVE_WINDOW"}).contains(view.winId());
 }
