@@ -440,8 +440,10 @@ class PauseCycles : public CheckedSound {
 
   // The child's word on the position may come late, up to the grace a track has to get going.
   static constexpr int kPositionPatienceMs = StallWatch::kBeatsToStart * 1000 + kPlayedOnMs;
-  // How far back from where it stood the music may go on, beyond a beat's lateness.
-  long long wentBackMs = 0;
+  // How far back from where it stood, by the time since it was heard again, the music may go
+  // on beyond a beat's lateness: a track that stands still after going on, a moment of it heard
+  // perhaps, is opened afresh where it stood at its third beat.
+  static constexpr long long kWentBackMs = StallWatch::kBeatsToNudge * 1000;
 
   void PauseAndPlay(int cycles) {
     player();
@@ -470,7 +472,7 @@ class PauseCycles : public CheckedSound {
           << "still at " << media.PositionMs() << " ms, paused at " << paused << " ms";
       // By the child's word less the time since the music was heard again; the word may be
       // a beat old.
-      EXPECT_NEAR(media.PositionMs() - heard.elapsed(), paused, 2500 + wentBackMs);
+      EXPECT_NEAR(media.PositionMs() - heard.elapsed(), paused, 2500 + kWentBackMs);
       QTest::qWait(std::uniform_int_distribution(300, 2000)(random));
     }
     EXPECT_EQ(ChildrenWith(MediaChild::kArgument), child) << "the media child was replaced";
@@ -490,15 +492,12 @@ TEST_F(OnABusyMachine, PausedMusicGoesOnWhereItStood) { PauseAndPlay(6); }
 
 // A back-end that tells the position late after the music goes on, for longer than a stalled
 // track is given, as a busy PipeWire desktop's has been seen to: the music is not taken for
-// stalled, so the child plays on. Standing that long, the track is nudged, opened afresh where
-// its position stood, so the music goes on once more from up to that many beats before.
+// stalled, so the child plays on. Standing that long, the track is opened afresh where its
+// position stood, so the music goes on once more from a few beats before.
 class LatePosition : public PauseCycles {
  protected:
   static constexpr int kLateMs = 7000;
-  LatePosition() {
-    qputenv("TAMSEL_TEST_LATE_RESUME_MS", QByteArray::number(kLateMs));
-    wentBackMs = StallWatch::kBeatsToNudge * 1000;
-  }
+  LatePosition() { qputenv("TAMSEL_TEST_LATE_RESUME_MS", QByteArray::number(kLateMs)); }
   ~LatePosition() override { qunsetenv("TAMSEL_TEST_LATE_RESUME_MS"); }
 };
 
