@@ -440,6 +440,10 @@ class PauseCycles : public CheckedSound {
 
   // The child's word on the position may come late, up to the grace a track has to get going.
   static constexpr int kPositionPatienceMs = StallWatch::kBeatsToStart * 1000 + kPlayedOnMs;
+  // How far back from where it stood, by the time since it was heard again, the music may go
+  // on beyond a beat's lateness: a track that stands still after going on, a moment of it heard
+  // perhaps, is opened afresh where it stood at its third beat.
+  static constexpr long long kWentBackMs = StallWatch::kBeatsToNudge * 1000;
 
   void PauseAndPlay(int cycles) {
     player();
@@ -462,10 +466,13 @@ class PauseCycles : public CheckedSound {
       player().cmdPause_Click();
       EXPECT_TRUE(server.Hears(kSound, kGoesOnMs));
       RecordProperty("GoesOnMsInCycle" + std::to_string(cycle), static_cast<int>(pressed.elapsed()));
+      QElapsedTimer heard;
+      heard.start();
       ASSERT_TRUE(QTest::qWaitFor([&] { return media.PositionMs() >= paused + kPlayedOnMs; }, kPositionPatienceMs))
           << "still at " << media.PositionMs() << " ms, paused at " << paused << " ms";
-      // By the child's word less the time since the press; the word may be a beat old.
-      EXPECT_NEAR(media.PositionMs() - pressed.elapsed(), paused, 2500);
+      // By the child's word less the time since the music was heard again; the word may be
+      // a beat old.
+      EXPECT_NEAR(media.PositionMs() - heard.elapsed(), paused, 2500 + kWentBackMs);
       QTest::qWait(std::uniform_int_distribution(300, 2000)(random));
     }
     EXPECT_EQ(ChildrenWith(MediaChild::kArgument), child) << "the media child was replaced";
@@ -485,7 +492,8 @@ TEST_F(OnABusyMachine, PausedMusicGoesOnWhereItStood) { PauseAndPlay(6); }
 
 // A back-end that tells the position late after the music goes on, for longer than a stalled
 // track is given, as a busy PipeWire desktop's has been seen to: the music is not taken for
-// stalled, so the child plays on.
+// stalled, so the child plays on. Standing that long, the track is opened afresh where its
+// position stood, so the music goes on once more from a few beats before.
 class LatePosition : public PauseCycles {
  protected:
   static constexpr int kLateMs = 7000;
@@ -494,6 +502,17 @@ class LatePosition : public PauseCycles {
 };
 
 TEST_F(LatePosition, PausedMusicGoesOnWhereItStoodThoughItsPositionComesLate) { PauseAndPlay(2); }
+
+// A back-end that, going on from a pause, says it plays but stands a moment after where it
+// stood, in silence, until its track is taken to a position, as GStreamer on PulseAudio has
+// been seen to on a busy machine: the child nudges it, and the music goes on at once.
+class StuckResume : public PauseCycles {
+ protected:
+  StuckResume() { qputenv("TAMSEL_TEST_STUCK_RESUME", "1"); }
+  ~StuckResume() override { qunsetenv("TAMSEL_TEST_STUCK_RESUME"); }
+};
+
+TEST_F(StuckResume, PausedMusicGoesOnWhereItStoodThoughItsBackEndStandsStill) { PauseAndPlay(2); }
 
 // How the player rests the music while the sound server goes: the same control rests it,
 // and brings it back when used again.

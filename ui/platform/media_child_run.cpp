@@ -4,6 +4,7 @@
 #include <QSocketNotifier>
 #include <QTimer>
 #include <cerrno>
+#include <filesystem>
 #include <memory>
 #include <unistd.h>
 
@@ -46,6 +47,8 @@ class MediaServer {
   // The music player is made on the first music command: where the back-end cannot play
   // music the game sends none, and the child still plays the sound effects.
   std::unique_ptr<TrackPlayer> music_;
+  // The track opened last, opened afresh where it stands still after going on from a pause.
+  std::filesystem::path track_;
   int channel_;
   QSocketNotifier input_;
   QTimer beat_;
@@ -90,11 +93,13 @@ void MediaServer::Handle(const MediaCommand& command) {
     case MediaVerb::Open:
       stall_.Restart();
       cannotPlay_ = false;
+      track_ = file;
       music_->Open(file);
       break;
     // Going on after a pause or stop can take a busy back-end as long as a start.
     case MediaVerb::Play:
-      if (MusicStateNow() != MusicState::Playing) stall_.Restart();
+      if (MusicStateNow() == MusicState::Paused) stall_.Resume();
+      if (MusicStateNow() == MusicState::Stopped) stall_.Restart();
       music_->Play();
       break;
     case MediaVerb::Pause:
@@ -119,6 +124,11 @@ void MediaServer::Beat() {
   const long long position = music_ ? music_->PositionMs() : 0;
   switch (stall_.Check(MusicStateNow(), position)) {
     case StallWatch::Progress::Fine:
+      break;
+    // Only a track opened afresh gets GStreamer's output going again: it goes on from there.
+    case StallWatch::Progress::Nudge:
+      music_->Open(track_);
+      music_->StartAt(position);
       break;
     // A track that never got going is given up: the game moves on to the next.
     case StallWatch::Progress::CannotPlay:
