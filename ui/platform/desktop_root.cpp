@@ -61,25 +61,29 @@ bool Iconic(xcb_connection_t* connection, xcb_window_t window) {
   return iconic;
 }
 
+// Whether the window's property, a list of atoms, lists `atom`.
+bool Lists(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t property,
+           xcb_atom_t atom) {
+  constexpr std::uint32_t kMostAtoms = 1024;
+  xcb_get_property_reply_t* listed = xcb_get_property_reply(
+      connection,
+      xcb_get_property(connection, 0, window, property, XCB_ATOM_ATOM, 0, kMostAtoms), nullptr);
+  bool lists = false;
+  if (listed && listed->format == 32) {
+    const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(listed));
+    const int count = xcb_get_property_value_length(listed) / 4;
+    lists = std::find(atoms, atoms + count, atom) != atoms + count;
+  }
+  std::free(listed);
+  return lists;
+}
 
 // Whether the window manager has the window rolled up into its title bar (the player
 // did, from the title bar); never off an X display.
 bool RolledUp(const QWindow& window) {
   xcb_connection_t* connection = X11Connection();
-  if (!connection || !window.handle()) return false;
-  xcb_get_property_reply_t* states = xcb_get_property_reply(
-      connection,
-      xcb_get_property(connection, 0, window.winId(), StateAtom(connection), XCB_ATOM_ATOM, 0,
-                       64),
-      nullptr);
-  bool rolledUp = false;
-  if (states && states->format == 32) {
-    const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(states));
-    const int count = xcb_get_property_value_length(states) / 4;
-    rolledUp = std::find(atoms, atoms + count, RolledUpAtom(connection)) != atoms + count;
-  }
-  std::free(states);
-  return rolledUp;
+  return connection && window.handle() &&
+         Lists(connection, window.winId(), StateAtom(connection), RolledUpAtom(connection));
 }
 
 xcb_atom_t StackingAtom(xcb_connection_t* connection) {
@@ -99,20 +103,7 @@ xcb_window_t RootOf(xcb_connection_t* connection) {
 // Whether a window manager runs that activates a window a program asks it for.
 bool ManagerActivates(xcb_connection_t* connection) {
   static const xcb_atom_t supported = Interned(connection, "_NET_SUPPORTED");
-  constexpr std::uint32_t kMostAtoms = 1024;
-  xcb_get_property_reply_t* listed = xcb_get_property_reply(
-      connection,
-      xcb_get_property(connection, 0, RootOf(connection), supported, XCB_ATOM_ATOM, 0,
-                       kMostAtoms),
-      nullptr);
-  bool activates = false;
-  if (listed && listed->format == 32) {
-    const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(listed));
-    const int count = xcb_get_property_value_length(listed) / 4;
-    activates = std::find(atoms, atoms + count, ActiveAtom(connection)) != atoms + count;
-  }
-  std::free(listed);
-  return activates;
+  return Lists(connection, RootOf(connection), supported, ActiveAtom(connection));
 }
 
 // The window's last user time, where EWMH has it told: on the window that the window
