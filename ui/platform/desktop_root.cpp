@@ -106,21 +106,6 @@ bool ManagerActivates(xcb_connection_t* connection) {
   return Lists(connection, RootOf(connection), supported, ActiveAtom(connection));
 }
 
-// The window's last user time, where EWMH has it told: on the window that the window
-// names for it, else on itself. A window manager weighs an ask against it.
-void StampUserTime(xcb_connection_t* connection, xcb_window_t window, std::uint32_t time) {
-  static const xcb_atom_t userTime = Interned(connection, "_NET_WM_USER_TIME");
-  static const xcb_atom_t userTimeWindow = Interned(connection, "_NET_WM_USER_TIME_WINDOW");
-  xcb_get_property_reply_t* named = xcb_get_property_reply(
-      connection, xcb_get_property(connection, 0, window, userTimeWindow, XCB_ATOM_WINDOW, 0, 1),
-      nullptr);
-  xcb_window_t stamped = window;
-  if (named && named->format == 32 && xcb_get_property_value_length(named) == 4)
-    stamped = *static_cast<const xcb_window_t*>(xcb_get_property_value(named));
-  std::free(named);
-  xcb_change_property(connection, XCB_PROP_MODE_REPLACE, stamped, userTime, XCB_ATOM_CARDINAL,
-                      32, 1, &time);
-}
 
 // A message to the window manager about the window, its data left to fill.
 xcb_client_message_event_t AskAbout(const QWindow& window, xcb_atom_t type) {
@@ -224,11 +209,28 @@ void Unroll(QWindow& window) {
   AskWindowManager(connection, ask);
 }
 
+void StampUserTime(const QWindow& window, std::uint32_t time) {
+  xcb_connection_t* connection = X11Connection();
+  if (!connection || !window.handle()) return;
+  static const xcb_atom_t userTime = Interned(connection, "_NET_WM_USER_TIME");
+  static const xcb_atom_t userTimeWindow = Interned(connection, "_NET_WM_USER_TIME_WINDOW");
+  xcb_get_property_reply_t* named = xcb_get_property_reply(
+      connection,
+      xcb_get_property(connection, 0, window.winId(), userTimeWindow, XCB_ATOM_WINDOW, 0, 1),
+      nullptr);
+  xcb_window_t stamped = window.winId();
+  if (named && named->format == 32 && xcb_get_property_value_length(named) == 4)
+    stamped = *static_cast<const xcb_window_t*>(xcb_get_property_value(named));
+  std::free(named);
+  xcb_change_property(connection, XCB_PROP_MODE_REPLACE, stamped, userTime, XCB_ATOM_CARDINAL,
+                      32, 1, &time);
+}
+
 void AskKeyboard(QWindow& window, std::uint32_t time) {
   xcb_connection_t* connection = X11Connection();
   if (!connection || time == 0 || !window.handle() || !ManagerActivates(connection))
     return window.requestActivate();
-  StampUserTime(connection, window.winId(), time);
+  StampUserTime(window, time);
   xcb_client_message_event_t ask = AskAbout(window, ActiveAtom(connection));
   ask.data.data32[0] = 1;  // from an application
   ask.data.data32[1] = time;

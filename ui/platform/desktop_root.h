@@ -36,6 +36,11 @@ void OnRestacked(QObject& owner, std::function<void()> restacked);
 // other window.
 void Unroll(QWindow& window);
 
+// Tells the window manager the time of the player's last doing in the window, where EWMH
+// has it told (on the window the window names for it, else on itself): a window manager
+// weighs a program's asks for the keyboard against it. Nothing off X.
+void StampUserTime(const QWindow& window, std::uint32_t time);
+
 // Asks the desktop to give the window, which is on the screen, the keyboard for an event
 // of the player's heard at `time` (the X server's, as DesktopClock tells it): of the
 // window manager, as EWMH has a program ask it, stamped with that time, so that one

@@ -38,6 +38,8 @@
 #include "supplies/shoplights.h"
 #include "supplies/shopseeds.h"
 #include "supplies/watering.h"
+#include "platform/desktop_clock.h"
+#include "platform/desktop_root.h"
 #include "windows_between_fixture.h"
 
 namespace tamsel {
@@ -189,13 +191,16 @@ TEST_P(ShownAgain, TheWindowsOwnRouteBringsItBackOverTheMainWindow) {
 INSTANTIATE_TEST_SUITE_P(Routes, ShownAgain, ::testing::ValuesIn(kRoutes),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// The main window minimized: from its title bar, where a window manager draws one;
-// on a bare display, by the game itself, the only one who can.
+// The main window minimized: from its title bar, where a window manager draws one, a
+// press of the player's that the manager counts newer than any ask of the game's before
+// it; on a bare display, by the game itself, the only one who can.
 void Minimize(View& view) {
-  if (testing::UnderWindowManager())
+  if (testing::UnderWindowManager()) {
+    StampUserTime(*view.windowHandle(), DesktopClock().Now());
     testing::Told("xdotool", {"windowminimize", QString::number(view.winId())});
-  else
+  } else {
     view.showMinimized();
+  }
 }
 
 // How the player put the main window away.
