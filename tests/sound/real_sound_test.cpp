@@ -235,14 +235,18 @@ TEST_F(CheckedSound, EveryControlIsHeardOnTheOutput) {
 }
 
 // The volume items: the same passage of a track is several times quieter at Low than at High.
+// The track grows louder over its first seconds, and a busy machine may hold its sound back a
+// moment after it starts: the passage is long enough that its loudest part is in it either way.
 TEST_F(CheckedSound, TheVolumeItemsSetHowLoudTheMusicIs) {
   const auto peakAt = [this](void (Blank::*item)()) {
     player().cmdStop_Click();
     (menu().*item)();
     EXPECT_TRUE(Silent());
     player().cmdPlay_Click();
-    EXPECT_TRUE(server.Hears(kQuiet, kPatienceMs));
-    return server.PeakOfNext(2 * SoundServer::kRate);
+    EXPECT_TRUE(server.Hears(kQuiet, kPatienceMs))
+        << "the music reads " << static_cast<int>(music.State()) << " at " << media.PositionMs()
+        << " ms, in " << ChildrenWith(MediaChild::kArgument).size() << " media child(ren)";
+    return server.PeakOfNext(6 * SoundServer::kRate);
   };
   const int high = peakAt(&Blank::high_Click);
   const int low = peakAt(&Blank::low_Click);
