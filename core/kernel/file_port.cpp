@@ -49,17 +49,21 @@ class Disk final : public FilePort {
   }
 };
 
-// The folders the games of this program hold; a second lock on one is refused at
-// once, since in one program it could only wait for itself.
+// A trailing separator or a "." part names the same folder.
+std::filesystem::path SameFolder(const std::filesystem::path& folder) {
+  return (folder / "").lexically_normal();
+}
+
+// The folders this program holds, through any port.
 class HeldFolders {
  public:
   bool Take(const std::filesystem::path& folder) {
     const std::scoped_lock guard(mutex_);
-    return held_.insert(folder.lexically_normal()).second;
+    return held_.insert(SameFolder(folder)).second;
   }
   void Give(const std::filesystem::path& folder) {
     const std::scoped_lock guard(mutex_);
-    held_.erase(folder.lexically_normal());
+    held_.erase(SameFolder(folder));
   }
 
  private:
@@ -89,20 +93,20 @@ bool WriteAll(OutFile& out, const std::vector<std::string>& lines) {
 
 }  // namespace
 
-std::unique_ptr<FolderLock> FilePort::Lock(const std::filesystem::path& folder) {
-  if (!Held().Take(folder)) return nullptr;
-  return std::make_unique<ProgramLock>(folder);
+std::unique_ptr<FolderLock> FilePort::Lock(const std::filesystem::path&) {
+  return std::make_unique<FolderLock>();
 }
 
-// A trailing separator or a "." part names the same folder.
 bool HeldFolder::Holds(const std::filesystem::path& file) const {
-  return (file.parent_path() / "").lexically_normal() == (folder_ / "").lexically_normal();
+  return SameFolder(file.parent_path()) == SameFolder(folder_);
 }
 
 std::unique_ptr<HeldFolder> LockFolder(FilePort& files, const std::filesystem::path& folder) {
+  if (!Held().Take(folder)) return nullptr;
+  auto inProgram = std::make_unique<ProgramLock>(folder);
   std::unique_ptr<FolderLock> lock = files.Lock(folder);
   if (!lock) return nullptr;
-  return std::unique_ptr<HeldFolder>(new HeldFolder(folder, std::move(lock)));
+  return std::unique_ptr<HeldFolder>(new HeldFolder(folder, std::move(inProgram), std::move(lock)));
 }
 
 // The program's mark, drawn once, and a count of its writes.

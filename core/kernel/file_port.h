@@ -26,7 +26,8 @@ class FolderLock {
 
 // Proof that this game holds a folder's lock, for as long as it lives. Only
 // LockFolder makes one, and every call that changes a file asks for it, so no
-// write into a shared folder can forget the lock.
+// write into a shared folder can forget the lock, nor wait for a lock the program
+// holds itself.
 class HeldFolder {
  public:
   HeldFolder(const HeldFolder&) = delete;
@@ -39,9 +40,13 @@ class HeldFolder {
  private:
   friend std::unique_ptr<HeldFolder> LockFolder(FilePort& files,
                                                 const std::filesystem::path& folder);
-  HeldFolder(std::filesystem::path folder, std::unique_ptr<FolderLock> lock)
-      : folder_(std::move(folder)), lock_(std::move(lock)) {}
+  HeldFolder(std::filesystem::path folder, std::unique_ptr<FolderLock> inProgram,
+             std::unique_ptr<FolderLock> lock)
+      : folder_(std::move(folder)), inProgram_(std::move(inProgram)), lock_(std::move(lock)) {}
   std::filesystem::path folder_;
+  // Let go after the port's lock, so that no one of this program asks the port while
+  // it still holds the folder.
+  std::unique_ptr<FolderLock> inProgram_;
   std::unique_ptr<FolderLock> lock_;
 };
 
@@ -64,17 +69,20 @@ class FilePort {
   virtual bool Rename(const HeldFolder& held, const std::filesystem::path& from,
                       const std::filesystem::path& to) = 0;
   virtual void Remove(const HeldFolder& held, const std::filesystem::path& file) = 0;
-  // The folder to this game alone until the lock goes; another game asking waits for
-  // it. Null when it stayed taken longer than a player should wait. This one keeps
-  // out the other games of this program only; the desktop's keeps out every program.
-  // Games ask through LockFolder, which hands out the proof the writes ask for.
+  // The folder kept from other programs until the lock goes; another program holding
+  // it is waited for. Null when it stayed taken longer than a player should wait. This
+  // one keeps out nothing beyond this program; the desktop's keeps out every program.
+  // Games ask through LockFolder, which refuses at once a folder this program already
+  // holds, whatever the port, and hands out the proof the writes ask for.
   virtual std::unique_ptr<FolderLock> Lock(const std::filesystem::path& folder);
   // The temporary file a write of file goes through: a name no other write uses, of
   // this game or another, so that no write takes or clears another's.
   virtual std::filesystem::path TemporaryFor(const std::filesystem::path& file);
 };
 
-// The folder held through the port's lock; null when another game kept it too long.
+// The folder held through the port's lock; null when another game kept it too long,
+// and at once when this program holds it already: in one program a second lock could
+// only wait for the first, which cannot go while the program waits.
 std::unique_ptr<HeldFolder> LockFolder(FilePort& files, const std::filesystem::path& folder);
 
 // The real disk.

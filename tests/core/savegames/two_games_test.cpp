@@ -105,7 +105,7 @@ TEST_F(TwoGamesTest, TheChosenEntryStaysChosen) {
 TEST_F(TwoGamesTest, AFolderHeldTooLongIsToldAndNothingChanges) {
   OtherSaveAs("Beta");
   const std::string list = FileBytes(file("tg.txt"));
-  const std::unique_ptr<FolderLock> held = t.game.files->Lock(dir);
+  const std::unique_ptr<HeldFolder> held = LockFolder(*t.game.files, dir);
   ASSERT_TRUE(held);
   SaveAs("Alpha");
   EXPECT_EQ(message(),

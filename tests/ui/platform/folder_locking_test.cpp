@@ -51,15 +51,40 @@ TEST_F(FolderLockingTest, AFolderHeldPastTheWaitIsRefusedAndTakenOnceFree) {
   OtherHolder other(dir);
   ASSERT_TRUE(other.Take());
   const auto asked = std::chrono::steady_clock::now();
-  EXPECT_EQ(files->Lock(dir), nullptr);
+  EXPECT_EQ(LockFolder(*files, dir), nullptr);
   EXPECT_GE(std::chrono::steady_clock::now() - asked, kShortWait);
   other.LetGo();
-  const std::unique_ptr<FolderLock> lock = files->Lock(dir);
-  ASSERT_TRUE(lock);
-  EXPECT_TRUE(lock->KeepsOthersOut());
+  const std::unique_ptr<HeldFolder> held = LockFolder(*files, dir);
+  ASSERT_TRUE(held);
+  EXPECT_TRUE(held->KeepsOthersOut());
   EXPECT_FALSE(other.Tries());
   // A folder that locks keeps its layout: no file of the lock's own.
   EXPECT_FALSE(std::filesystem::exists(dir / kFolderLockFile));
+}
+
+// Inside the program a second lock could only wait for the first, which cannot go
+// while the program waits: it is refused at once, by the desktop's port as by the
+// core's, while another program's lock is waited for (above).
+TEST_F(FolderLockingTest, ASecondLockInsideTheProgramIsRefusedAtOnce) {
+  const struct {
+    const char* how;
+    FilePort& holding;
+    FilePort& asking;
+  } cases[] = {
+      {"the desktop's port twice", SyncedDiskFiles(), SyncedDiskFiles()},
+      {"the core's port, then the desktop's", DiskFiles(), SyncedDiskFiles()},
+      {"the desktop's port, then the core's", SyncedDiskFiles(), DiskFiles()},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.how);
+    const std::unique_ptr<HeldFolder> held = LockFolder(c.holding, dir);
+    ASSERT_TRUE(held);
+    const auto asked = std::chrono::steady_clock::now();
+    EXPECT_EQ(LockFolder(c.asking, dir), nullptr);
+    EXPECT_LT(std::chrono::steady_clock::now() - asked, std::chrono::milliseconds(200));
+  }
+  // Each hold let go, the folder is free again.
+  EXPECT_TRUE(LockFolder(SyncedDiskFiles(), dir));
 }
 
 bool IsFolder(int descriptor) {
