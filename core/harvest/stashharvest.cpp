@@ -5,6 +5,7 @@
 
 #include "game/game.h"
 #include "harvest/stash.h"
+#include "kernel/ascii_case.h"
 #include "kernel/input_range.h"
 #include "store/strain_catalogue.h"
 
@@ -16,8 +17,7 @@ constexpr std::size_t kLongestAmount = 5;
 // Whole grams as the player types them. A sign, a point, blanks or an exponent
 // ("1e2") would read as more than the digits the player sees, or overflow.
 bool IsWholeGrams(std::string_view text) {
-  return !text.empty() && text.size() <= kLongestAmount &&
-         std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+  return !text.empty() && text.size() <= kLongestAmount && std::ranges::all_of(text, IsAsciiDigit);
 }
 
 }  // namespace

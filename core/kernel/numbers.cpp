@@ -5,11 +5,12 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "kernel/ascii_case.h"
+
 namespace tamsel {
 namespace {
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 // A value as fifteen significant decimal digits: value = 0.digits x 10^(point),
 // which is how the game has always seen its doubles when it prints or rounds them.
@@ -31,7 +32,7 @@ Decimal ToDecimal(double value) {
   }
   const auto e = s.find('e');
   for (char c : s.substr(0, e))
-    if (IsDigit(c)) d.digits += c;
+    if (IsAsciiDigit(c)) d.digits += c;
   d.point = std::atoi(std::string(s.substr(e + 1)).c_str()) + 1;
   return d;
 }
@@ -80,7 +81,7 @@ std::string RoundToText(double value, int decimals, Halves halves) {
 
 bool AllDigits(std::string_view text) {
   for (const char c : text)
-    if (!IsDigit(c)) return false;
+    if (!IsAsciiDigit(c)) return false;
   return true;
 }
 
@@ -119,7 +120,7 @@ double LeadingNumber(std::string_view text) {
   for (; i < text.size(); ++i) {
     const char c = text[i];
     if (IsBlank(c)) continue;
-    if (IsDigit(c)) {
+    if (IsAsciiDigit(c)) {
       number += c;
       seenDigit = true;
     } else if (c == '.' && !seenPoint) {
@@ -148,10 +149,10 @@ std::optional<double> WholeNumber(std::string_view text) {
   size_t digits = 0;
   for (; i < text.size(); ++i) {
     const char c = text[i];
-    if (IsDigit(c)) {
+    if (IsAsciiDigit(c)) {
       plain += c;
       ++digits;
-    } else if (c == ',' && digits > 0 && i + 1 < text.size() && IsDigit(text[i + 1])) {
+    } else if (c == ',' && digits > 0 && i + 1 < text.size() && IsAsciiDigit(text[i + 1])) {
       continue;  // thousands grouping
     } else {
       break;
@@ -159,14 +160,14 @@ std::optional<double> WholeNumber(std::string_view text) {
   }
   if (i < text.size() && text[i] == '.') {
     plain += text[i++];
-    for (; i < text.size() && IsDigit(text[i]); ++i, ++digits) plain += text[i];
+    for (; i < text.size() && IsAsciiDigit(text[i]); ++i, ++digits) plain += text[i];
   }
   if (digits == 0) return std::nullopt;
   if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
     plain += text[i++];
     if (i < text.size() && (text[i] == '-' || text[i] == '+')) plain += text[i++];
     size_t expDigits = 0;
-    for (; i < text.size() && IsDigit(text[i]); ++i, ++expDigits) plain += text[i];
+    for (; i < text.size() && IsAsciiDigit(text[i]); ++i, ++expDigits) plain += text[i];
     if (expDigits == 0) return std::nullopt;
   }
   if (i != text.size()) return std::nullopt;

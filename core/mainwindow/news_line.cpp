@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "game/game.h"
+#include "kernel/ascii_case.h"
 #include "kernel/text_limits.h"
 #include "mainwindow/main1.h"
 
@@ -30,16 +31,6 @@ std::string ReadCachedLine(Game& game, std::string_view name) {
   return NewsLine(line);
 }
 
-bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
-  if (text.size() < prefix.size()) return false;
-  for (std::size_t i = 0; i < prefix.size(); ++i) {
-    const char c =
-        text[i] >= 'A' && text[i] <= 'Z' ? static_cast<char>(text[i] - 'A' + 'a') : text[i];
-    if (c != prefix[i]) return false;
-  }
-  return true;
-}
-
 bool HasBlank(std::string_view text) {
   for (const char c : text)
     if (static_cast<unsigned char>(c) <= ' ') return true;
@@ -58,7 +49,9 @@ std::string_view HostOf(std::string_view address) {
 
 // Only an http or https address with a host and no blanks goes to the browser.
 bool IsWebAddress(std::string_view address) {
-  if (!StartsWithNoCase(address, "http://") && !StartsWithNoCase(address, "https://")) return false;
+  if (!StartsWithIgnoringAsciiCase(address, "http://") &&
+      !StartsWithIgnoringAsciiCase(address, "https://"))
+    return false;
   return !HasBlank(address) && !HostOf(address).empty();
 }
 

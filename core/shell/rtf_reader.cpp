@@ -10,6 +10,8 @@
 #include <utility>
 #include <vector>
 
+#include "kernel/ascii_case.h"
+
 namespace tamsel {
 namespace {
 
@@ -61,11 +63,8 @@ void AppendUtf8(std::string& out, char32_t c) {
   }
 }
 
-bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
 int HexValue(char c) {
-  if (IsDigit(c)) return c - '0';
+  if (IsAsciiDigit(c)) return c - '0';
   if (c >= 'a' && c <= 'f') return c - 'a' + 10;
   if (c >= 'A' && c <= 'F') return c - 'A' + 10;
   return -1;
@@ -118,7 +117,7 @@ class RtfReader {
   void ReadControl() {
     if (at_ >= source_.size()) return;
     const char c = source_[at_];
-    if (IsLetter(c)) return ReadControlWord();
+    if (IsAsciiLetter(c)) return ReadControlWord();
     ++at_;
     switch (c) {
       case '\\':
@@ -156,18 +155,18 @@ class RtfReader {
 
   void ReadControlWord() {
     std::string word;
-    while (at_ < source_.size() && IsLetter(source_[at_])) {
+    while (at_ < source_.size() && IsAsciiLetter(source_[at_])) {
       if (word.size() < kMaxWordLength) word += source_[at_];
       ++at_;
     }
     bool negative = false;
-    if (at_ + 1 < source_.size() && source_[at_] == '-' && IsDigit(source_[at_ + 1])) {
+    if (at_ + 1 < source_.size() && source_[at_] == '-' && IsAsciiDigit(source_[at_ + 1])) {
       negative = true;
       ++at_;
     }
     bool hasParameter = false;
     int parameter = 0;
-    for (int digits = 0; at_ < source_.size() && IsDigit(source_[at_]); ++at_, ++digits) {
+    for (int digits = 0; at_ < source_.size() && IsAsciiDigit(source_[at_]); ++at_, ++digits) {
       hasParameter = true;
       if (digits < kMaxParameterDigits) parameter = parameter * 10 + (source_[at_] - '0');
     }
