@@ -54,15 +54,16 @@ fi
 ends_saying() {
   local says=$1
   shift
+  local named=${*:-nothing named}
   env -u QT_QPA_PLATFORM -u DISPLAY -u WAYLAND_DISPLAY XDG_RUNTIME_DIR="$work/runtime" \
     XDG_DATA_HOME="$work/share" "$@" "$game" >"$log" 2>&1 &
   pid=$!
-  wait_for_exit "$pid" 15 || fail "$*: the game still runs 15 s after it started"
+  wait_for_exit "$pid" 15 || fail "$named: the game still runs 15 s after it started"
   pid=""
-  [ "$status" -ne 0 ] && [ "$status" -lt 128 ] || fail "$*: the game ended with status $status"
+  [ "$status" -ne 0 ] && [ "$status" -lt 128 ] || fail "$named: the game ended with status $status"
   [ "$(wc -l <"$log")" -eq 1 ] && grep -q "^Tamsel needs an X server or a Wayland" "$log" &&
-    grep -q "$says" "$log" || fail "$*: the game did not say in one line that $says"
-  echo "${*:-nothing named}: $(cat "$log")"
+    grep -q "$says" "$log" || fail "$named: the game did not say in one line that $says"
+  echo "$named: $(cat "$log")"
 }
 mkdir -m 700 "$work/runtime"
 ends_saying "DISPLAY=$silent_display did not answer" DISPLAY="$silent_display"
