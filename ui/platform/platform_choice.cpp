@@ -40,9 +40,9 @@ QtArguments ArgumentsWithPlatform(int argc, char** argv, const DesktopAtHand& de
     qt.arguments.push_back(nullptr);
     return qt;
   }
-  const XServerAnswer answer = AsksForX(given, desktop.chosenPlatform, desktop.display)
-                                   ? desktop.askXServer()
-                                   : XServerAnswer::Refused;
+  // No X server named lets no one in.
+  const XServerAnswer answer =
+      Named(desktop.display) ? desktop.askXServer() : XServerAnswer::Refused;
   if (answer == XServerAnswer::LetIn) {
     qt.arguments.insert(qt.arguments.end(), {option, xThenWayland, nullptr});
   } else if (desktop.waylandAtHand()) {
