@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -19,14 +20,22 @@ namespace tamsel {
 
 namespace {
 
+// Whether the server answers a request on the connection.
+bool Answers(xcb_connection_t* connection) {
+  if (xcb_connection_has_error(connection)) return false;
+  void* reply = xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr);
+  std::free(reply);
+  return reply != nullptr;
+}
+
 // Runs in the child: connects as Qt would (xcb reads the server's setup reply, which a
-// server that never replies holds up for ever), writes down whether the server let it in,
-// and, let in, holds the connection until the parent drops it or ends.
+// server that never replies holds up for ever), asks one thing, writes down whether the
+// server let it in and answered, and, so, holds the connection until the parent drops it
+// or ends.
 [[noreturn]] void ConnectAndTell(const char* display, int toParent, pid_t parent) {
   prctl(PR_SET_PDEATHSIG, SIGKILL);
   if (getppid() != parent) _exit(1);
-  xcb_connection_t* connection = xcb_connect(display, nullptr);
-  const char letIn = xcb_connection_has_error(connection) == 0 ? 1 : 0;
+  const char letIn = Answers(xcb_connect(display, nullptr)) ? 1 : 0;
   if (write(toParent, &letIn, 1) != 1 || !letIn) _exit(1);
   for (;;) pause();
 }
