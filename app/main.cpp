@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QIcon>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -11,6 +12,7 @@
 #include "game/game.h"
 #include "generated_assets.h"
 #include "platform/after_first_window.h"
+#include "platform/display_check.h"
 #include "platform/media_child.h"
 #include "platform/platform_choice.h"
 #include "platform/qt_browser.h"
@@ -60,6 +62,17 @@ tamsel::SeededRandom ChosenRandom() {
   return tamsel::SeededRandom();
 }
 
+// The player's choice of platform and the displays at hand, asked only when needed.
+tamsel::DesktopAtHand TheDesktop(tamsel::XServerCheck& xServer) {
+  const char* display = std::getenv("DISPLAY");
+  return {std::getenv("QT_QPA_PLATFORM"), display,
+          [display, &xServer] { return xServer.Ask(display); },
+          [] {
+            return tamsel::WaylandAtHand(std::getenv("WAYLAND_DISPLAY"),
+                                         std::getenv("XDG_RUNTIME_DIR"));
+          }};
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -74,9 +87,15 @@ int main(int argc, char** argv) {
   QApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
   // Told to Qt by argument, not by QT_QPA_PLATFORM: the programs the game starts (the
   // player's browser among them) make their own choice.
-  std::vector<char*> arguments = tamsel::ArgumentsWithPlatform(argc, argv);
-  int count = static_cast<int>(arguments.size()) - 1;
-  QApplication app(count, arguments.data());
+  tamsel::XServerCheck xServer;
+  tamsel::QtArguments qt = tamsel::ArgumentsWithPlatform(argc, argv, TheDesktop(xServer));
+  if (qt.arguments.empty()) {
+    std::fprintf(stderr, "%s\n", qt.noPlatform.c_str());
+    return EXIT_FAILURE;
+  }
+  int count = static_cast<int>(qt.arguments.size()) - 1;
+  QApplication app(count, qt.arguments.data());
+  xServer.Release();  // Qt holds a connection of its own by now
   QApplication::setApplicationName("Tamsel");
   QGuiApplication::setDesktopFileName("org.tamsel.tamsel");
   tamsel::QuitOnTerminationSignals();
