@@ -380,6 +380,7 @@ View* ViewHost::BringForward(Shown& entry) {
 // Messages, offers and notices over every other window, the strongest on top and,
 // of equally strong ones, the one that came forward last; returns the one on top.
 View* ViewHost::Restack() {
+  PutBehindBack();
   std::vector<const Shown*> front;
   for (const auto& [kind, shown] : views_)
     if (shown.rank > 0 && shown.view->isVisible()) front.push_back(&shown);
@@ -459,6 +460,22 @@ bool ViewHost::StandInOrder(const std::vector<const Shown*>& front) const {
   return std::equal(front.begin(), front.end(),
                     ours.end() - static_cast<std::ptrdiff_t>(front.size()),
                     [](const Shown* shown, WId id) { return shown->view->internalWinId() == id; });
+}
+
+// twm lists no stacking order and keeps no window below the others when asked: a window
+// kept behind that it raised over another window of the game, as on a click on the
+// backdrop's title bar, goes back under them.
+void ViewHost::PutBehindBack() {
+  if (ManagerListsStacking()) return;
+  bool overOthers = false;
+  for (const WId id : StackingOrder())
+    for (const auto& [kind, shown] : views_) {
+      if (!shown.view->isVisible() || shown.view->internalWinId() != id) continue;
+      if (shown.layer != Layer::Behind)
+        overOthers = true;
+      else if (overOthers)
+        shown.view->lower();
+    }
 }
 
 // xfwm4 activates a window it maps, restores or rolls down as it comes: a window asked the
