@@ -2,6 +2,7 @@
 
 #include <xcb/xcb.h>
 
+#include <QAbstractEventDispatcher>
 #include <QAbstractNativeEventFilter>
 #include <QGuiApplication>
 #include <QPointer>
@@ -82,7 +83,12 @@ class Link final : public QObject, public QAbstractNativeEventFilter {
       : QObject(qGuiApp), connection(connection), root(root), atoms(connection) {
     qGuiApp->installNativeEventFilter(this);
   }
-  ~Link() override { qGuiApp->removeNativeEventFilter(this); }
+  // Ends as the application does, once qGuiApp names none: the filter is taken off the
+  // event loop's dispatcher itself.
+  ~Link() override {
+    if (QAbstractEventDispatcher* events = QAbstractEventDispatcher::instance())
+      events->removeNativeEventFilter(this);
+  }
 
   // Whether the window manager supports that part of EWMH: none where none runs.
   bool Supports(const char* hint) {
