@@ -135,6 +135,7 @@ class ViewHost {
   void RaiseInLayer(Shown& entry);
   View* BringForward(Shown& entry);
   View* Restack();
+  std::vector<const Shown*> Stacked() const;
   bool StandInOrder(const std::vector<const Shown*>& front) const;
   void PutBehindBack();
   bool OthersArriving();
