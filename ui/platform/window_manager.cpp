@@ -9,7 +9,6 @@
 #include <QSocketNotifier>
 #include <algorithm>
 #include <cstdint>
-#include <cstring>
 #include <optional>
 #include <utility>
 
@@ -59,7 +58,7 @@ std::vector<xcb_window_t> Children(xcb_connection_t* connection, xcb_window_t wi
   return {children, children + xcb_query_tree_children_length(tree.get())};
 }
 
-// Whether the window's property, a list of atoms, lists `atom`.
+// Whether the list of atoms lists `atom`.
 bool Lists(const std::vector<std::uint32_t>& atoms, xcb_atom_t atom) {
   return std::ranges::find(atoms, atom) != atoms.end();
 }
@@ -150,6 +149,8 @@ class Link final : public QObject, public QAbstractNativeEventFilter {
       const std::uint8_t kind = event->response_type & 0x7f;
       restacked |= kind == XCB_CONFIGURE_NOTIFY || kind == XCB_CIRCULATE_NOTIFY;
     }
+    // A connection the server ended tells no more.
+    if (xcb_connection_has_error(topLevels_.get())) readable_->setEnabled(false);
     if (restacked && !Supports("_NET_CLIENT_LIST_STACKING")) TellRestacked();
   }
 
