@@ -3,9 +3,9 @@
 // to the window manager or the X server about its windows, and everything it reads of
 // them, passes here. Its rule: the game reads only what ICCCM and EWMH have a window
 // manager or the server publish, and asks only as they have a program ask (a message to
-// the root window, stamped with the time of the player's event); it never grabs the server
-// nor takes back what the manager did. Off X every call answers nothing and does nothing,
-// and the game's windows go by Qt alone.
+// the root window, stamped with the time of the player's event), and it never grabs the
+// server. Off X every call answers nothing and does nothing, and the game's windows go by
+// Qt alone.
 #include <QObject>
 #include <QWindow>
 #include <cstdint>
