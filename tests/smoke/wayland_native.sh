@@ -7,7 +7,8 @@
 # - a click on the backdrop leaves every other window of the game over it;
 # - Alt and a letter in the main window open the backdrop's menu without raising the
 #   backdrop, and Escape leaves the keyboard with the main window;
-# - the game never asks to activate a window kept behind the others.
+# - the game never asks to activate a window kept behind the others, whichever window holds
+#   the keyboard, in the whole run.
 # Skipped (77) where kwin_wayland, dbus-run-session or dbus-send is missing, or without
 # fake_seat (built only where wayland-scanner and KWin's protocol files are).
 # Usage: wayland_native.sh <tamsel binary> [<fake_seat binary>]
@@ -23,6 +24,7 @@ done
 [ -n "${TAMSEL_WAYLAND_BUS:-}" ] || TAMSEL_WAYLAND_BUS=1 exec dbus-run-session -- "$0" "$@"
 
 source "$here/game_checks.sh"
+source "$here/wayland_trace.sh"
 check_name="native Wayland"
 started=$(date +%s%N)
 work=$(mktemp -d)
@@ -113,15 +115,7 @@ restack() { stack=$(stack_now); }
 # The word of the window of that size in $stack, if it shows.
 window() { tr ' ' '\n' <<<"$stack" | grep -m1 "^$1:"; }
 shows() { restack && [ -n "$(window "$1")" ]; }
-not() { ! "$@"; }
 active() { restack && window "$1" | grep -q ':1$'; }
-# Whether every activation the game asked for has gone out: Qt asks the compositor for a
-# token first and activates as the token comes back (not at all, once the window has gone).
-# One still on its way would move the keyboard away from the window the keys are meant for.
-activations_out() {
-  awk '/\.get_activation_token\(/ { t++ } /xdg_activation_token_v1@[0-9]+\.done\(/ { d++ }
-    END { exit t != d }' "$trace"
-}
 ready_to_type() { activations_out && active "$1" && activations_out; }
 # Whether the window of size $1 stands over the one of size $2 in $stack.
 over() {
@@ -133,27 +127,6 @@ over() {
   [ "$above" -gt 0 ] && [ "$below" -gt 0 ] && [ "$above" -gt "$below" ]
 }
 await() { wait_until 60 running "$@" || fail_here "waited in vain for: $*; the stack: $stack"; }
-# The activations the game asked for, from line $1 of its trace on, of a window kept behind
-# the others (one asked to be maximized or full-screen: the backdrop, the start-up window).
-# Qt repeats the compositor's own activation of the window it gave the keyboard to; that
-# one asks nothing of the compositor and is not counted.
-asked_behind() {
-  awk -v from="$1" '
-    match($0, /get_xdg_surface\(new id xdg_surface@[0-9]+, wl_surface@[0-9]+\)/) {
-      split(substr($0, RSTART, RLENGTH), ids, /[@,)]/); surface_of[ids[2]] = ids[4] }
-    match($0, /xdg_surface@[0-9]+\.get_toplevel\(new id xdg_toplevel@[0-9]+\)/) {
-      split(substr($0, RSTART, RLENGTH), ids, /[@.)]/); toplevel[ids[4]] = surface_of[ids[2]] }
-    match($0, /xdg_toplevel@[0-9]+\.set_(maximized|fullscreen)\(/) {
-      split(substr($0, RSTART, RLENGTH), ids, /[@.]/); behind[toplevel[ids[2]]] = 1 }
-    match($0, /wl_surface@[0-9]+\.destroy\(\)/) {
-      split(substr($0, RSTART, RLENGTH), ids, /[@.]/); delete behind[ids[2]] }
-    match($0, /wl_keyboard@[0-9]+\.enter\([0-9]+, wl_surface@[0-9]+/) {
-      split(substr($0, RSTART, RLENGTH), ids, /@/); focused = ids[3] }
-    /wl_keyboard@[0-9]+\.leave\(/ { focused = "" }
-    NR >= from && match($0, /xdg_activation_v1@[0-9]+\.activate\("[^"]*", wl_surface@[0-9]+\)/) {
-      split(substr($0, RSTART, RLENGTH), ids, /@|\)/); if (ids[3] in behind && ids[3] != focused) print }
-  ' "$trace"
-}
 # The seat's pointer and keyboard, faked for the whole check: the compositor takes the
 # pointer away with the last client faking one, and the clicks the game has not read yet
 # with it.
@@ -247,23 +220,16 @@ await not shows "$MESSAGE"
 # the keyboard with the main window.
 click "$MAIN" 400 585
 await ready_to_type "$MAIN"
-menu_from=$(wc -l <"$trace")
-# The menu is the popup that takes the keyboard (a tooltip takes none), once it is placed.
-menu=""
-menu_up() {
-  menu=$(tail -n +"$menu_from" "$trace" | grep -o -m1 'xdg_popup@[0-9]*\.grab(' | cut -d. -f1)
-  [ -n "$menu" ] && since_menu "$menu\.configure("
-}
-since_menu() { tail -n +"$menu_from" "$trace" | grep -q "$1"; }
+menu_from=$(trace_line)
 seat_does chord $ALT $F
-await menu_up
+await menu_up "$menu_from"
 await activations_out
 [ -z "$(asked_behind "$menu_from")" ] ||
   fail_here "the game asked to activate the backdrop for its menu: $(asked_behind "$menu_from")"
 restack
 over "$MAIN" "$BACKDROP" || fail_here "the backdrop came over the main window with its menu: $stack"
 keys $ESC
-await since_menu "$menu\.destroy()"
+await since "$menu_from" "$menu\.destroy()"
 await active "$MAIN"
 over "$MAIN" "$BACKDROP" || fail_here "the backdrop stands over the main window after its menu: $stack"
 
