@@ -7,10 +7,11 @@ JOBS="${JOBS:-$(nproc 2>/dev/null || echo 2)}"
 [[ "$JOBS" =~ ^[1-9][0-9]*$ ]] || { echo "JOBS must be a number of jobs, 1 or more, not '$JOBS'" >&2; exit 2; }
 
 # ffmpeg encodes the composed music as the WMA tracks the game plays; libxcb1-dev lets the
-# game name the desktop's root window, which keeps its messages over all its windows;
-# ccache keeps what was compiled for the next build, in this tree or a fresh clone.
-BUILD_PACKAGES=(g++ cmake ninja-build qt6-base-dev qt6-multimedia-dev libgl-dev libxcb1-dev ffmpeg
-  ccache)
+# game name the desktop's root window, which keeps its messages over all its windows, and
+# libx11-dev the display Qt opened; ccache keeps what was compiled for the next build, in
+# this tree or a fresh clone.
+BUILD_PACKAGES=(g++ cmake ninja-build qt6-base-dev qt6-multimedia-dev libgl-dev libxcb1-dev libx11-dev
+  ffmpeg ccache)
 # What the game needs at run time beyond the libraries it links: the media
 # back-end's plugins, the WMA decoder (libav) and the ASF demuxer (ugly) for the music;
 # Qt's Wayland platform, for a player who runs the game on Wayland itself.

@@ -5,7 +5,7 @@
 #include <QWindow>
 #include <algorithm>
 
-#include "platform/desktop_root.h"
+#include "platform/window_manager.h"
 
 namespace tamsel {
 
@@ -64,8 +64,7 @@ void SetLayer(View& view, Layer layer, View* over) {
       // Transient for the root window is transient for the whole program, which window
       // managers keep over all its windows.
       view.winId();
-      view.windowHandle()->setTransientParent(
-          DesktopRoot() ? DesktopRoot() : ParentHandle(over));
+      view.windowHandle()->setTransientParent(DesktopRoot() ? DesktopRoot() : ParentHandle(over));
       break;
   }
 }

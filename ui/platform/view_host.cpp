@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "mainwindow/dialog_focus.h"
-#include "platform/desktop_root.h"
+#include "platform/window_manager.h"
 
 namespace tamsel {
 namespace {
@@ -57,14 +57,14 @@ ViewHost::ViewHost(Game& game) : game_(game) {
                    [this](QWindow* window) { DesktopActivated(window); });
   const auto input = [this](const QWindow* window, bool pressed) { PlayerInput(window, pressed); };
   const auto exposed = [this](const QWindow* window) {
-    Shown* shown = ShownOn(window);
+    Shown* shown = EntryOf(window);
     if (!shown) return;
     shown->onScreen = window->isExposed();
     if (shown->onScreen) AskOnceOnScreen();
   };
   qGuiApp->installEventFilter(new DesktopWatch(&activations_, input, exposed));
-  // The window manager raises a window the player clicks, its title bar too, or picks,
-  // without a word to the program: the messages, offers and notices go back over it.
+  // Every window manager raises a window the player clicks or picks without a word: see
+  // the rules for particular window managers at the end.
   OnRestacked(activations_, [this] { Restack(); });
 }
 
@@ -74,8 +74,9 @@ ViewHost::ViewHost(Game& game) : game_(game) {
 // notices go back over it in their order, over a weaker one of them too. A click is
 // always its window's: the keyboard goes there, asked for with the click's time.
 void ViewHost::PlayerInput(const QWindow* window, bool pressed) {
-  arriving_.clear();  // what the desktop brings on the screen after it is the desktop's
-  Shown* shown = ShownOn(window);
+  // What the desktop brings on the screen after it is the desktop's.
+  for (auto& [kind, entry] : views_) entry.arriving = false;
+  Shown* shown = EntryOf(window);
   if (!shown) return;
   if (pressed) {
     BringForward(*shown);
@@ -97,7 +98,7 @@ void ViewHost::PlayerCameTo(View& view) {
 // windows came forward decides which one takes the keyboard over, and the messages,
 // offers and notices go back over it.
 void ViewHost::DesktopActivated(const QWindow* window) {
-  Shown* shown = ShownOn(window);
+  Shown* shown = EntryOf(window);
   if (!shown) return;
   CameForward(*shown);
   Restack();
@@ -111,34 +112,42 @@ void ViewHost::HandKeyboardTo(View& view) {
 
 // Asks the desktop for the keyboard for the window the game handed it to last, through the
 // window manager where one runs, stamped with the time of the event being handled: a
-// window the player picks while the ask waits keeps the keyboard.
+// window the player picks while the ask waits keeps the keyboard. An ask still waiting for
+// another window is dropped: the keyboard goes to the window handed it last.
 void ViewHost::AskKeyboardFor(View& view) {
-  awaitingScreen_ = &view;
-  askedAt_ = clock_.Now();
+  const std::uint32_t now = clock_.Now();
+  for (auto& [kind, entry] : views_) entry.keyboardAskedAt.reset();
+  if (Shown* entry = EntryOf(&view)) entry->keyboardAskedAt = now;
   AskOnceOnScreen();
 }
 
-// The keyboard is asked for once the window, and every window the game brought up with
-// it, is on the screen: a window manager may activate a window it maps, restores or rolls
-// down as it comes, so asked before, the window would lose it to that one.
+// The keyboard is asked for once the window is on the screen, as Qt asks for a window it
+// is told to activate before it is mapped, and once every window the game brought up with
+// it is there too.
 void ViewHost::AskOnceOnScreen() {
-  std::erase_if(arriving_, [this](const QPointer<View>& view) {
-    const Shown* shown = view ? ShownOn(view->windowHandle()) : nullptr;
-    return !shown || shown->onScreen || !view->isVisible();
-  });
-  const Shown* shown = awaitingScreen_ ? ShownOn(awaitingScreen_->windowHandle()) : nullptr;
-  if (!shown || !shown->onScreen || !arriving_.empty()) return;
-  View& asked = *std::exchange(awaitingScreen_, nullptr);
-  // A window the player minimized while it waited stays so: asked for, a window manager
-  // would bring it back.
-  if (!asked.isMinimized()) AskToActivate(asked, shown->layer, askedAt_);
+  if (OthersArriving()) return;
+  for (auto& [kind, entry] : views_) {
+    if (!entry.keyboardAskedAt || !entry.onScreen) continue;
+    const std::uint32_t at = *std::exchange(entry.keyboardAskedAt, std::nullopt);
+    // A window the player minimized while it waited stays so: asked for, a window manager
+    // would bring it back.
+    if (!entry.view->isMinimized()) AskToActivate(*entry.view, entry.layer, at);
+    return;
+  }
 }
 
-// The entry of the view shown in that window of the desktop, if any.
-ViewHost::Shown* ViewHost::ShownOn(const QWindow* window) {
-  for (auto& [kind, shown] : views_)
-    if (window && shown.view->windowHandle() == window) return &shown;
+// The entry of the view that is `viewOrWindow` or shows in it, if any: the one way the host
+// finds a view.
+const ViewHost::Shown* ViewHost::EntryOf(const QObject* viewOrWindow) const {
+  if (!viewOrWindow) return nullptr;
+  for (const auto& [kind, shown] : views_)
+    if (shown.view.get() == viewOrWindow || shown.view->windowHandle() == viewOrWindow)
+      return &shown;
   return nullptr;
+}
+
+ViewHost::Shown* ViewHost::EntryOf(const QObject* viewOrWindow) {
+  return const_cast<Shown*>(std::as_const(*this).EntryOf(viewOrWindow));
 }
 
 void ViewHost::Dispatch(const QWidget& from, const std::function<void()>& handler) {
@@ -171,8 +180,7 @@ void ViewHost::Run(const std::function<void()>& handler) {
 // The entry of the view that `from` belongs to, if that view is still current.
 const ViewHost::Shown* ViewHost::ShownFor(const QWidget& from) const {
   for (const QWidget* widget = &from; widget; widget = widget->parentWidget())
-    for (const auto& [kind, shown] : views_)
-      if (shown.view.get() == widget) return &shown;
+    if (const Shown* shown = EntryOf(widget)) return shown;
   return nullptr;
 }
 
@@ -215,9 +223,8 @@ bool ViewHost::HoldsKeyboard(const View& view) const {
 }
 
 int ViewHost::RankOf(const View* view) const {
-  for (const auto& [kind, shown] : views_)
-    if (shown.view.get() == view) return shown.rank;
-  return 0;
+  const Shown* shown = EntryOf(view);
+  return shown ? shown->rank : 0;
 }
 
 // The window the player was in: the one that came forward last, but the backdrop or
@@ -283,10 +290,12 @@ void ViewHost::Update(std::type_index kind, Window& model) {
   if (shown == views_.end()) {
     const auto factory = factories_.find(kind);
     if (!model.Visible() || factory == factories_.end()) return;
+    const int rank = FrontRank(model);
     shown = views_
-                .emplace(kind, Shown{model.Serial(), FrontRank(model),
-                                     LayerOf(kind, FrontRank(model)), factory->second(model),
-                                     std::nullopt, 0, 0})
+                .emplace(kind, Shown{.serial = model.Serial(),
+                                     .rank = rank,
+                                     .layer = LayerOf(kind, rank),
+                                     .view = factory->second(model)})
                 .first;
   }
   Shown& entry = shown->second;
@@ -353,14 +362,10 @@ Layer ViewHost::LayerOf(std::type_index kind, int rank) const {
 // it takes no keyboard so.
 void ViewHost::RaiseInLayer(Shown& entry) {
   CameForward(entry);
-  if (!entry.onScreen) arriving_.emplace_back(entry.view.get());
+  if (!entry.onScreen) entry.arriving = true;
   View& view = *entry.view;
   if (entry.layer == Layer::Behind) return view.lower();
-  // Not as the active window either: the keyboard goes where the host hands it.
-  if (view.isMinimized()) {
-    view.setWindowState(view.windowState() & ~(Qt::WindowMinimized | Qt::WindowActive));
-    BringBackMinimized(*view.windowHandle(), clock_.Now());
-  }
+  if (view.isMinimized()) Restore(entry);
   Unroll(*view.windowHandle());
   view.raise();
 }
@@ -383,22 +388,6 @@ View* ViewHost::Restack() {
   if (!StandInOrder(front))
     for (const Shown* shown : front) shown->view->raise();
   return front.empty() ? nullptr : front.back()->view.get();
-}
-
-// Whether those windows stand over every other window of the game on the desktop already,
-// in that order, every window that shows stacked: raised again, they would be activated by
-// a window manager that takes a raise for an activation (xfwm4), the player's pick gone.
-bool ViewHost::StandInOrder(const std::vector<const Shown*>& front) const {
-  std::vector<WId> ours;
-  for (const WId id : StackingOrder())
-    for (const auto& [kind, shown] : views_)
-      if (shown.view->isVisible() && shown.view->internalWinId() == id) ours.push_back(id);
-  const auto shows = [](const auto& entry) { return entry.second.view->isVisible(); };
-  if (ours.size() != static_cast<std::size_t>(std::ranges::count_if(views_, shows)) ||
-      ours.size() < front.size())
-    return false;
-  return std::equal(front.begin(), front.end(), ours.end() - static_cast<std::ptrdiff_t>(front.size()),
-                    [](const Shown* shown, WId id) { return shown->view->internalWinId() == id; });
 }
 
 // A window about to open is put in its layer and placed: where it was last, or where
@@ -439,10 +428,9 @@ View* ViewHost::StandsOver(std::type_index kind, Layer layer) const {
     View* backdrop = VisibleView(backdrop_);
     return backdrop ? backdrop : VisibleView(first_);
   }
-  for (const auto& [other, shown] : views_)
-    if (shown.view.get() == keyboardWith_ && shown.layer == Layer::Between &&
-        shown.view->isVisible())
-      return shown.view.get();
+  if (const Shown* with = EntryOf(keyboardWith_);
+      with && with->layer == Layer::Between && with->view->isVisible())
+    return with->view.get();
   return OpensOver(kind);
 }
 
@@ -450,6 +438,48 @@ View* ViewHost::VisibleView(std::type_index kind) const {
   const auto shown = views_.find(kind);
   if (shown == views_.end() || !shown->second.view->isVisible()) return nullptr;
   return shown->second.view.get();
+}
+
+// What particular window managers do, and the host's answer to each. Each window manager
+// raises a window the player clicks, its title bar too, or picks, without a word to the
+// program: the constructor has each stacking order it writes restack the front windows.
+
+// xfwm4 takes a raise for an activation: the front windows are raised only where they do
+// not stand over every other window of the game in their order already, every window that
+// shows stacked; raised again, they would be activated, the player's pick gone.
+bool ViewHost::StandInOrder(const std::vector<const Shown*>& front) const {
+  std::vector<WId> ours;
+  for (const WId id : StackingOrder())
+    for (const auto& [kind, shown] : views_)
+      if (shown.view->isVisible() && shown.view->internalWinId() == id) ours.push_back(id);
+  const auto shows = [](const auto& entry) { return entry.second.view->isVisible(); };
+  if (ours.size() != static_cast<std::size_t>(std::ranges::count_if(views_, shows)) ||
+      ours.size() < front.size())
+    return false;
+  return std::equal(front.begin(), front.end(),
+                    ours.end() - static_cast<std::ptrdiff_t>(front.size()),
+                    [](const Shown* shown, WId id) { return shown->view->internalWinId() == id; });
+}
+
+// xfwm4 activates a window it maps, restores or rolls down as it comes: a window asked the
+// keyboard for before every window the game brought up with it is on the screen would lose
+// it to one of those. Whether one of them is still on its way.
+bool ViewHost::OthersArriving() {
+  bool arriving = false;
+  for (auto& [kind, entry] : views_) {
+    if (entry.onScreen || !entry.view->isVisible()) entry.arriving = false;
+    arriving |= entry.arriving;
+  }
+  return arriving;
+}
+
+// mutter keeps a minimized window of its Xwayland mapped, and mapping it again brings
+// nothing back: restored, it is asked for too. Not as the active window either: the
+// keyboard goes where the host hands it.
+void ViewHost::Restore(Shown& entry) {
+  View& view = *entry.view;
+  view.setWindowState(view.windowState() & ~(Qt::WindowMinimized | Qt::WindowActive));
+  BringBackMinimized(*view.windowHandle(), clock_.Now());
 }
 
 }  // namespace tamsel

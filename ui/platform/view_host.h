@@ -14,8 +14,17 @@
 // What the desktop activates stands, the player's pick on a task bar or by Alt+Tab above
 // all: the game takes nothing back itself. The messages, offers and notices that take
 // the keyboard back do so by the game's own rule for them, asked the same way.
-#include <cstdint>
+//
+// What particular window managers do, and the host's answer, one line each (their code
+// stands together at the end of view_host.cpp):
+// - Each raises a window the player clicks or picks without a word to the program: each
+//   stacking order it writes puts the messages, offers and notices back over it.
+// - xfwm4 takes a raise for an activation: the front windows are raised only out of order.
+// - xfwm4 activates a window it maps, restores or rolls down as it comes: the keyboard is
+//   asked for once every window the game brought up with it is on the screen.
+// - mutter keeps a minimized window of its Xwayland mapped: it is asked back for.
 #include <QPointer>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -91,15 +100,21 @@ class ViewHost {
     int rank;              // how far in front it stands: see FrontRank
     Layer layer;           // see LayerOf
     std::unique_ptr<View> view;
-    std::optional<QPoint> lastPlace;  // where its frame was when it last hid
-    std::uint64_t cameForward = 0;    // when it last opened, was clicked, activated or spoke anew
-    std::uint64_t shownAt = 0;        // the model's showing this view has brought to the player
-    bool onScreen = false;            // the desktop has put it on the screen since it last showed
+    std::optional<QPoint> lastPlace{};  // where its frame was when it last hid
+    std::uint64_t cameForward = 0;      // when it last opened, was clicked, activated or spoke anew
+    std::uint64_t shownAt = 0;          // the model's showing this view has brought to the player
+    bool onScreen = false;              // the desktop has put it on the screen since it last showed
+    bool arriving = false;              // brought up by the game, not on the screen yet
+    // The time of the event that led the game to hand it the keyboard, until the keyboard
+    // is asked for it once it is on the screen; a window the player minimized meanwhile
+    // is not asked for.
+    std::optional<std::uint32_t> keyboardAskedAt{};
   };
   using Models = std::unordered_map<std::type_index, Window*>;
 
+  const Shown* EntryOf(const QObject* viewOrWindow) const;
+  Shown* EntryOf(const QObject* viewOrWindow);
   const Shown* ShownFor(const QWidget& from) const;
-  Shown* ShownOn(const QWindow* window);
   void RetireStale();
   void MoveKeyboard();
   void PlayerInput(const QWindow* window, bool pressed);
@@ -120,6 +135,8 @@ class ViewHost {
   View* BringForward(Shown& entry);
   View* Restack();
   bool StandInOrder(const std::vector<const Shown*>& front) const;
+  bool OthersArriving();
+  void Restore(Shown& entry);
   void CameForward(Shown& entry) { entry.cameForward = ++forwardCount_; }
   View* OpensOver(std::type_index kind) const;
   View* StandsOver(std::type_index kind, Layer layer) const;
@@ -139,12 +156,6 @@ class ViewHost {
   // The window the player is in: the one they last pressed or typed in, or the one the
   // game handed the keyboard to since.
   QPointer<View> keyboardWith_;
-  // The window last handed the keyboard, until it is asked for, and the time of the
-  // event that led there.
-  QPointer<View> awaitingScreen_;
-  std::uint32_t askedAt_ = 0;
-  // The windows the game brought up that the desktop has not put on the screen yet.
-  std::vector<QPointer<View>> arriving_;
   std::type_index backdrop_ = typeid(void);
   std::type_index main_ = typeid(void);
   std::type_index first_ = typeid(void);

@@ -15,8 +15,6 @@
 #include <QWindow>
 #include <algorithm>
 #include <cstdint>
-#include <cstdlib>
-#include <cstring>
 #include <optional>
 #include <string>
 
@@ -25,6 +23,7 @@
 #include "../support/eventually.h"
 #include "mainwindow/advice_line.h"
 #include "mainwindow/omsgbox.h"
+#include "platform/window_manager.h"
 
 namespace tamsel::testing {
 
@@ -39,8 +38,8 @@ struct ToolAnswer {
 inline ToolAnswer Ask(const char* program, const QStringList& arguments) {
   QProcess tool;
   tool.start(program, arguments);
-  const bool told = tool.waitForFinished(kPatienceMs) && tool.exitStatus() == QProcess::NormalExit &&
-                    tool.exitCode() == 0;
+  const bool told = tool.waitForFinished(kPatienceMs) &&
+                    tool.exitStatus() == QProcess::NormalExit && tool.exitCode() == 0;
   return {told, QString::fromLatin1(tool.readAllStandardOutput()),
           QString::fromLatin1(tool.readAllStandardError())};
 }
@@ -68,32 +67,10 @@ inline bool RolledUpOnServer(const QWidget& view) {
       .contains("_NET_WM_STATE_SHADED");
 }
 
-inline xcb_atom_t Interned(xcb_connection_t* connection, const char* name) {
-  xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
-      connection, xcb_intern_atom(connection, 0, std::strlen(name), name), nullptr);
-  const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
-  std::free(reply);
-  return atom;
-}
-
 // Asks the window manager to add or take away a state of the window, as a pager or the
 // player's own action through the desktop does.
 inline void AskState(const QWidget& view, const char* state, bool add) {
-  xcb_connection_t* connection =
-      qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
-  xcb_client_message_event_t ask{};
-  ask.response_type = XCB_CLIENT_MESSAGE;
-  ask.format = 32;
-  ask.window = view.winId();
-  ask.type = Interned(connection, "_NET_WM_STATE");
-  ask.data.data32[0] = add ? 1 : 0;
-  ask.data.data32[1] = Interned(connection, state);
-  ask.data.data32[3] = 2;  // by the player, through the desktop
-  const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
-  xcb_send_event(connection, 0, root,
-                 XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-                 reinterpret_cast<const char*>(&ask));
-  xcb_flush(connection);
+  tamsel::AskState(*view.windowHandle(), state, add, Asker::Player);
 }
 
 inline bool SkipsPager(const QWidget& view) {
@@ -189,10 +166,9 @@ inline bool TakesClicksAt(WId window, QPoint at) {
   xcb_connection_t* connection = x11->connection();
   xcb_window_t under = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
   while (under != XCB_NONE && under != window) {
-    xcb_query_pointer_reply_t* pointer =
-        xcb_query_pointer_reply(connection, xcb_query_pointer(connection, under), nullptr);
+    const XReply<xcb_query_pointer_reply_t> pointer(
+        xcb_query_pointer_reply(connection, xcb_query_pointer(connection, under), nullptr));
     under = pointer && pointer->same_screen ? pointer->child : XCB_NONE;
-    std::free(pointer);
   }
   return under != XCB_NONE;
 }

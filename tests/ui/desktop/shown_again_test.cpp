@@ -9,7 +9,6 @@
 #include <QPointer>
 #include <QRegion>
 #include <algorithm>
-#include <cstdlib>
 #include <iterator>
 #include <ostream>
 #include <random>
@@ -18,11 +17,13 @@
 
 #include "economy/objectives.h"
 #include "economy/payback.h"
-#include "mainwindow/newgame.h"
-#include "mainwindow/step_rules.h"
 #include "economy/strainsgrown.h"
 #include "harvest/breedinglab.h"
 #include "harvest/stashharvest.h"
+#include "mainwindow/newgame.h"
+#include "mainwindow/step_rules.h"
+#include "platform/desktop_clock.h"
+#include "platform/window_manager.h"
 #include "savegames/savingloading.h"
 #include "shell/banners.h"
 #include "shell/cheat_effects.h"
@@ -38,8 +39,6 @@
 #include "supplies/shoplights.h"
 #include "supplies/shopseeds.h"
 #include "supplies/watering.h"
-#include "platform/desktop_clock.h"
-#include "platform/desktop_root.h"
 #include "windows_between_fixture.h"
 
 namespace tamsel {
@@ -122,10 +121,9 @@ bool FocusOnServer(const QWidget& view) {
   if (!OnDesktop()) return GetsKeyboard(view);
   auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
   xcb_connection_t* connection = x11->connection();
-  xcb_get_input_focus_reply_t* focus =
-      xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr);
+  const XReply<xcb_get_input_focus_reply_t> focus(
+      xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
   const bool here = focus && focus->focus == view.winId();
-  std::free(focus);
   if (!here) return false;
   return !testing::UnderWindowManager() ||
          testing::WindowIds("xprop", {"-root", "_NET_ACTIVE_WINDOW"}).contains(view.winId());
@@ -220,7 +218,8 @@ const MainRoute kMainRoutes[] = {
     {"BackdropClick", typeid(Main1), [](Game& g) { MenuOf(g).Form_Click(); }},
     {"SoundEffectsMenu", typeid(Main1), [](Game& g) { MenuOf(g).soundeffects_Click(); }},
     {"VolumeHighMenu", typeid(Main1), [](Game& g) { MenuOf(g).high_Click(); }},
-    {"HumidifierOffMenu", typeid(Main1), [](Game& g) {
+    {"HumidifierOffMenu", typeid(Main1),
+     [](Game& g) {
        MenuOf(g).humidifierEnabled = true;  // a humidifier bought, and on
        MenuOf(g).humidoffEnabled = true;
        MenuOf(g).humidoff_Click();
@@ -238,7 +237,8 @@ class MainRoutesTaken : public RoutesTaken {
     // The player puts away the main window they see, once the desktop has shown it: a
     // window manager behind with the game's requests would otherwise show it again after.
     ASSERT_TRUE(testing::Eventually(Settled)) << "the desktop did not settle";
-    ASSERT_TRUE(testing::HeardAllTheDesktopSaid(*main)) << "the game hears no more from the desktop";
+    ASSERT_TRUE(testing::HeardAllTheDesktopSaid(*main))
+        << "the game hears no more from the desktop";
     if (how == PutAway::RolledUp) {
       testing::RollUp(*main);
       ASSERT_TRUE(testing::Eventually([this] { return testing::RolledUpOnServer(*main); }))
@@ -247,7 +247,8 @@ class MainRoutesTaken : public RoutesTaken {
           << "the rolled-up main window still shows";
       // Where the keyboard goes is the window manager's to say (openbox leaves it on the
       // window): the player goes on once the game heard all it said.
-      ASSERT_TRUE(testing::HeardAllTheDesktopSaid(*main)) << "the game hears no more from the desktop";
+      ASSERT_TRUE(testing::HeardAllTheDesktopSaid(*main))
+          << "the game hears no more from the desktop";
     } else {
       Minimize(*main);
       ASSERT_TRUE(testing::Eventually([this] { return main->isMinimized(); }))
@@ -257,9 +258,9 @@ class MainRoutesTaken : public RoutesTaken {
             << "the window manager left the main window on show";
         // The player goes on once the desktop has moved the keyboard off it: else its
         // late word of that could come after the route.
-        ASSERT_TRUE(testing::Eventually(
-            [this] { return QGuiApplication::focusWindow() != main->windowHandle(); }))
-            << "the keyboard stays with the minimized main window";
+        ASSERT_TRUE(testing::Eventually([this] {
+          return QGuiApplication::focusWindow() != main->windowHandle();
+        })) << "the keyboard stays with the minimized main window";
       }
     }
 

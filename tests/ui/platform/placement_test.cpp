@@ -8,9 +8,9 @@
 
 #include "../mainwindow/main_window_on_screen.h"
 #include "../support/snapshot.h"
-#include "platform/desktop_root.h"
 #include "mainwindow/message_boxes.h"
 #include "mainwindow/omsgbox.h"
+#include "platform/window_manager.h"
 #include "supplies/compost.h"
 
 namespace tamsel {

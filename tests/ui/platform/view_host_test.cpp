@@ -6,7 +6,6 @@
 #include <QPointer>
 #include <QTest>
 #include <cstdint>
-#include <cstdlib>
 #include <functional>
 #include <optional>
 
@@ -74,30 +73,28 @@ struct GreeterView : View {
 // the test's own, as the root window passes them on to whoever listens.
 class OverheardAsks {
  public:
-  OverheardAsks() : connection_(xcb_connect(nullptr, nullptr)) {
-    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection_)).data->root;
+  OverheardAsks() : connection_(ConnectionOfItsOwn()) {
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection_.get())).data->root;
     const std::uint32_t listen = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
-    xcb_change_window_attributes(connection_, root, XCB_CW_EVENT_MASK, &listen);
-    active_ = testing::Interned(connection_, "_NET_ACTIVE_WINDOW");
+    xcb_change_window_attributes(connection_.get(), root, XCB_CW_EVENT_MASK, &listen);
+    active_ = AtomTable(connection_.get())("_NET_ACTIVE_WINDOW");
   }
-  ~OverheardAsks() { xcb_disconnect(connection_); }
   OverheardAsks(const OverheardAsks&) = delete;
   OverheardAsks& operator=(const OverheardAsks&) = delete;
 
   // The time the last ask heard for the window is stamped with, once one is heard.
   std::optional<std::uint32_t> StampFor(WId window) {
-    while (xcb_generic_event_t* event = xcb_poll_for_event(connection_)) {
-      const auto* ask = reinterpret_cast<const xcb_client_message_event_t*>(event);
+    while (const XReply<xcb_generic_event_t> event{xcb_poll_for_event(connection_.get())}) {
+      const auto* ask = reinterpret_cast<const xcb_client_message_event_t*>(event.get());
       if ((event->response_type & 0x7f) == XCB_CLIENT_MESSAGE && ask->type == active_ &&
           ask->window == window)
         stamp_ = ask->data.data32[1];
-      std::free(event);
     }
     return stamp_;
   }
 
  private:
-  xcb_connection_t* connection_;
+  OwnedConnection connection_;
   xcb_atom_t active_;
   std::optional<std::uint32_t> stamp_;
 };

@@ -1,18 +1,53 @@
 #pragma once
+// The game's one adapter to the window manager of an X display: everything the game says
+// to the window manager or the X server about its windows, and everything it reads of
+// them, passes here. Its rule: the game reads only what ICCCM and EWMH have a window
+// manager or the server publish, and asks only as they have a program ask (a message to
+// the root window, stamped with the time of the player's event); it never grabs the server
+// nor takes back what the manager did. Off X every call answers nothing and does nothing,
+// and the game's windows go by Qt alone.
 #include <QObject>
 #include <QWindow>
-#include <functional>
 #include <cstdint>
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 struct xcb_connection_t;
 
 namespace tamsel {
 
-// The program's connection to its X display; none off X.
-xcb_connection_t* X11Connection();
-// The atom of that name on the display, made if it is not there yet.
-std::uint32_t Interned(xcb_connection_t* connection, const char* name);
+// A reply or event of the X server's, freed by its owner.
+struct FreeReply {
+  void operator()(void* reply) const { std::free(reply); }
+};
+template <class T>
+using XReply = std::unique_ptr<T, FreeReply>;
+
+// A connection to an X display, closed by its owner.
+struct Disconnect {
+  void operator()(xcb_connection_t* connection) const;
+};
+using OwnedConnection = std::unique_ptr<xcb_connection_t, Disconnect>;
+
+// A connection of its own to the X display the program is on: the one Qt opened, by
+// the name it opened it with, whatever DISPLAY says now. None off X or where the display
+// takes no more connections.
+OwnedConnection ConnectionOfItsOwn();
+
+// The atoms of one connection to an X display, each interned once, when first named.
+class AtomTable {
+ public:
+  explicit AtomTable(xcb_connection_t* connection) : connection_(connection) {}
+  std::uint32_t operator()(const std::string& name);
+
+ private:
+  xcb_connection_t* connection_;
+  std::unordered_map<std::string, std::uint32_t> atoms_;
+};
 
 // The desktop's root window, as a window of the program, on an X display; nothing on
 // any other display. Made once per application, which owns it.
@@ -23,14 +58,21 @@ QWindow* DesktopRoot();
 bool NativeWayland();
 
 // The top-level windows on the display, bottom first: as the window manager stacks its
-// windows, or, without one, as the X server stacks the root's children. Nothing off an X
-// display, where no program can tell.
+// windows, or, without one, as the X server stacks the root's children. Nothing off an
+// X display, where no program can tell.
 std::vector<WId> StackingOrder();
 
 // Tells each time the window manager tells the stacking order of the windows on the
 // display anew, as when it raises a window the player clicked or activated; nothing off an
 // X display or without a window manager. Tells no more once `owner` is gone.
 void OnRestacked(QObject& owner, std::function<void()> restacked);
+
+// Who asks the window manager for a change of a window's state, as EWMH tells them apart.
+enum class Asker : std::uint32_t { Program = 1, Player = 2 };
+
+// Asks the window manager to add or take away a state of the window (EWMH's
+// _NET_WM_STATE_*), as `asker` does; nothing off X.
+void AskState(const QWindow& window, const char* state, bool add, Asker asker);
 
 // Rolls a rolled-up window down again, by asking the window manager; nothing for any
 // other window.
