@@ -6,7 +6,7 @@
  *   click <x> <y>     the left button at that point of the screen
  *   point <x> <y>     the pointer to that point of the screen, no button
  *   move <dx> <dy>    the pointer moved by so much, either way, from where it is
- *   press             the left button where the pointer is
+ *   press             the left button where the pointer is (held as a player holds it)
  *   key <code>...     each key pressed and released, by its evdev code
  *   chord <code>...   the keys pressed together, in that order, then released (at most 8)
  * and answers each with "done" once the compositor has taken it ("refused" for a line it
@@ -20,6 +20,7 @@
 #include <string.h>
 
 enum { kLeftButton = 0x110, kLeftShift = 42, kReleased = 0, kPressed = 1, kFarAway = 100000 };
+enum { kHeldMicroseconds = 100000 };
 
 static const char kService[] = "org.gnome.Mutter.RemoteDesktop";
 static const char kSessionInterface[] = "org.gnome.Mutter.RemoteDesktop.Session";
@@ -53,6 +54,14 @@ static int Button(GDBusConnection* bus, const char* session, int state) {
   return Call(bus, session, "NotifyPointerButton", g_variant_new("(ib)", kLeftButton, state));
 }
 
+/* A click as a player makes it, the button held for a moment: a program hears the press on
+ * its own, before the release, as it does from a hand. */
+static int Click(GDBusConnection* bus, const char* session) {
+  if (!Button(bus, session, kPressed)) return 0;
+  g_usleep(kHeldMicroseconds);
+  return Button(bus, session, kReleased);
+}
+
 static int Key(GDBusConnection* bus, const char* session, long code, int state) {
   return Call(bus, session, "NotifyKeyboardKeycode", g_variant_new("(ub)", (guint32)code, state));
 }
@@ -78,11 +87,9 @@ static int Act(GDBusConnection* bus, const char* session, char* line) {
   if (verb && (strcmp(verb, "click") == 0 || strcmp(verb, "point") == 0)) {
     const long x = NextNumber(), y = NextNumber();
     if (x < 0 || y < 0 || !PointAt(bus, session, x, y)) return 0;
-    return strcmp(verb, "point") == 0 ||
-           (Button(bus, session, kPressed) && Button(bus, session, kReleased));
+    return strcmp(verb, "point") == 0 || Click(bus, session);
   }
-  if (verb && strcmp(verb, "press") == 0)
-    return Button(bus, session, kPressed) && Button(bus, session, kReleased);
+  if (verb && strcmp(verb, "press") == 0) return Click(bus, session);
   if (verb && strcmp(verb, "move") == 0) {
     long dx = 0, dy = 0;
     return NextSigned(&dx) && NextSigned(&dy) && Move(bus, session, dx, dy);

@@ -146,6 +146,18 @@ click() {
   seat_does click $((x + $2)) $((y + $3))
 }
 keys() { seat_does key "$@"; }
+# A click at a place of the window of that size, in its own coordinates, once the
+# compositor has given that window the keyboard and the game's asks that followed (a box
+# over it takes the keyboard back, as on X; a click on the backdrop hands it to the main
+# window) are answered.
+click_settled() {
+  local from
+  from=$(trace_line)
+  click "$@"
+  await since "$from" "wl_keyboard@[0-9]*\.enter([0-9]*, wl_surface@$(surface_of "$1")"
+  await activations_out
+  restack
+}
 
 readonly SPLASH=450x310 NEWGAME=380x380 MAIN=800x600 LOAN=360x236 MESSAGE=320x138 \
   BACKDROP=1600x1000
@@ -166,8 +178,7 @@ await shows "$MAIN"
 
 # A click on a bare place of the main window: the compositor raises it, and the loan
 # window the game waits on stays over it.
-click "$MAIN" 400 585
-await active "$MAIN"
+click_settled "$MAIN" 400 585
 over "$LOAN" "$MAIN" || fail_here "the loan window sank behind the clicked main window: $stack"
 
 # Closed, the loan window lets a step with no plants growing put up its box, which a click
@@ -177,40 +188,33 @@ click "$LOAN" 303 210
 await not shows "$LOAN"
 click "$MAIN" 694 109
 await shows "$MESSAGE"
-click "$MAIN" 400 585
-await active "$MAIN"
+click_settled "$MAIN" 400 585
 over "$MESSAGE" "$MAIN" || fail_here "the step's box sank behind the clicked main window: $stack"
 
 # A click on a bare place of the backdrop: it takes the keyboard, and every other window of
 # the game stays over it.
-click "$BACKDROP" 100 950
-await active "$BACKDROP"
+click_settled "$BACKDROP" 100 950
 for size in "$MAIN" "$MESSAGE"; do
   over "$size" "$BACKDROP" || fail_here "the window of $size sank behind the backdrop: $stack"
 done
 
 # The player picks the box through the desktop: the game leaves it the keyboard, asking
-# no activation of another window to hand the keyboard back. Read from the trace once the
-# game has handled the pick: every token it asks for while it hears of the pick (Qt
-# repeats the compositor's activation of the window it gave the keyboard to, in the same
-# turn) is asked before the first of them comes back, and each is spent on one activation.
-picked_from=$(wc -l <"$trace")
+# no activation of another window to hand the keyboard back.
+picked_from=$(trace_line)
 desktop_activates "$MESSAGE" || fail_here "the compositor found no box to activate"
 await active "$MESSAGE"
-after_pick() {
-  tail -n +"$picked_from" "$trace" | awk '
-    !picked && match($0, /wl_keyboard@[0-9]+\.enter\([0-9]+, wl_surface@[0-9]+/) {
-      split(substr($0, RSTART, RLENGTH), ids, /@/); picked = ids[3]; next }
-    picked && !activations && /\.get_activation_token\(/ { tokens++ }
-    picked && match($0, /\.activate\("[^"]*", wl_surface@[0-9]+\)/) {
-      split(substr($0, RSTART, RLENGTH), ids, /@|\)/)
-      if (ids[2] != picked) asked = asked " wl_surface@" ids[2]
-      if (++activations == tokens) { print "handled" asked; exit } }'
+await activations_out
+# The activations the game asked for since the pick, of a window other than the box.
+asked_over_pick() {
+  local box
+  box=$(surface_of "$MESSAGE")
+  tail -n +"$picked_from" "$trace" |
+    grep -o 'xdg_activation_v1@[0-9]*\.activate("[^"]*", wl_surface@[0-9]*)' |
+    grep -v "wl_surface@$box)"
 }
-handled() { after_pick | grep -q handled; }
-await handled
-[ "$(after_pick)" = handled ] ||
-  fail_here "the game asked to activate another window over the box the player picked: $(after_pick)"
+[ -z "$(asked_over_pick)" ] ||
+  fail_here "the game asked to activate another window over the box the player picked:" \
+    "$(asked_over_pick)"
 click "$MESSAGE" 160 69
 await not shows "$MESSAGE"
 
@@ -235,6 +239,7 @@ over "$MAIN" "$BACKDROP" || fail_here "the backdrop stands over the main window 
 
 # Every activation the game asked for, read from its trace: none for a window kept behind
 # the others (one asked to be maximized or full-screen, the backdrop and the start-up window).
-[ -z "$(asked_behind 1)" ] || fail_here "the game asked to activate a window kept behind: $(asked_behind 1)"
+[ -z "$(asked_behind 1)" ] ||
+  fail_here "the game asked to activate a window kept behind: $(asked_behind 1)"
 
 echo "native Wayland check passed in $(( ($(date +%s%N) - started) / 1000000 )) ms"
