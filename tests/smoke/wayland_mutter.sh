@@ -8,6 +8,7 @@
 # - the new-game dialog, after a click on the splash, holds the keyboard;
 # - Alt and a letter in the main window open the backdrop's menu, and Escape gives the
 #   keyboard back to the main window;
+# - the main window the player minimized comes back at a click on the backdrop;
 # - the box a load brings up is on the screen, over the other windows where it stands;
 # - the game never asks to activate a window kept behind the others, in the whole run.
 # The game draws no title bars here: what it tells the compositor of each window's size is
@@ -140,8 +141,9 @@ click() {
 await() { wait_until 60 running "$@" || fail_here "waited in vain for: $*"; }
 
 readonly SPLASH=450x310 NEWGAME=380x380 MAIN=800x600 LOAN=360x236 SAVES=420x270 \
-  MESSAGE=320x138
-readonly TAB=15 DOWN=108 SPACE=57 R=19 O=24 U=22 T=20 E=18 S=31 ALT=56 F=33 ESC=1
+  MESSAGE=320x138 BACKDROP=1600x1000
+readonly TAB=15 DOWN=108 SPACE=57 R=19 O=24 U=22 T=20 E=18 S=31 ALT=56 F=33 ESC=1 SUPER=125 \
+  H=35
 
 XDG_DATA_HOME=$work/share TAMSEL_SEED=37 QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=client \
   QT_WAYLAND_DISABLE_WINDOWDECORATION=1 "$game" >"$trace" 2>&1 &
@@ -174,6 +176,16 @@ await activations_out
 wait_until 10 running holds_keyboard "$MAIN" ||
   fail_here "Escape from the menu left the keyboard on surface $(keyboard_surface)," \
     "not the main window"
+
+# The player minimizes the main window (mutter's Super+H); a click on the backdrop hands it
+# the keyboard again, by the backdrop's rule, and mutter, which grants an ask that follows
+# the player's click, brings it back.
+seat_does chord $SUPER $H
+await not holds_keyboard "$MAIN"
+click "$BACKDROP" 100 950
+wait_until 30 running holds_keyboard "$MAIN" ||
+  fail_here "a click on the backdrop did not bring the minimized main window back"
+find_window "$MAIN" || fail_here "the main window brought back is nowhere on the screen"
 
 # A save, by the File menu's Save Game, under a name typed in the saved-games window.
 seat_does chord $ALT $F
