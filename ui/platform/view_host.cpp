@@ -250,10 +250,10 @@ void ViewHost::Refresh() {
   RetireStale();
   Models live;
   game_.windows.ForEach([&](Window& model) { live.emplace(typeid(model), &model); });
-  // The windows the others open over first, so that those find them on screen.
   // The windows that go first, so that one that opens stands over a window that stays.
   for (const auto& [kind, model] : live)
     if (!model->Visible()) Update(kind, *model);
+  // The windows the others open over next, so that those find them on screen.
   const std::type_index anchors[] = {first_, backdrop_, main_};
   for (const std::type_index kind : anchors)
     if (const auto model = live.find(kind); model != live.end()) Update(kind, *model->second);
