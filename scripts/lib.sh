@@ -10,8 +10,8 @@ JOBS="${JOBS:-$(nproc 2>/dev/null || echo 2)}"
 # game name the desktop's root window, which keeps its messages over all its windows, and
 # libx11-dev the display Qt opened; ccache keeps what was compiled for the next build, in
 # this tree or a fresh clone.
-BUILD_PACKAGES=(g++ cmake ninja-build qt6-base-dev qt6-multimedia-dev libgl-dev libxcb1-dev libx11-dev
-  ffmpeg ccache)
+BUILD_PACKAGES=(g++ cmake ninja-build qt6-base-dev qt6-multimedia-dev libgl-dev libxcb1-dev
+  libx11-dev ffmpeg ccache)
 # What the game needs at run time beyond the libraries it links: the media
 # back-end's plugins, the WMA decoder (libav) and the ASF demuxer (ugly) for the music;
 # Qt's Wayland platform, for a player who runs the game on Wayland itself.
@@ -20,7 +20,8 @@ RUNTIME_PACKAGES=(gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1
 # xvfb and xdotool let the smoke checks drive the real game on a virtual display, openbox
 # (with xprop from x11-utils and wmctrl) gives the window tests a real window manager, and
 # xfwm4 (run on a session bus of dbus's with xfconf's settings service, as Xfce runs it) and
-# metacity two more, which activate and stack windows each in their own way; mutter and
+# metacity two more, which activate and stack windows each in their own way, and twm (with
+# xfonts-base's font) one that speaks no EWMH and lists no stacking order; mutter and
 # kwin-wayland are GNOME's and KDE's Wayland compositors, run headless with their Xwayland;
 # the install check validates the desktop entry and the metainfo with appstream's and
 # desktop-file-utils' validators; pulseaudio gives the music check a sound output where the
@@ -31,10 +32,10 @@ RUNTIME_PACKAGES=(gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1
 # game's Wayland plugin, and libwayland-dev (with wayland-scanner) and plasma-wayland-protocols
 # build the small client that presses and types through KWin's fake input; libglib2.0-dev
 # (GIO, with pkg-config) the one that does so through mutter's remote-desktop service.
-TEST_PACKAGES=(libgtest-dev libgmock-dev xvfb xdotool openbox xfwm4 dbus xfconf metacity x11-utils wmctrl
-  mutter kwin-wayland xwayland appstream desktop-file-utils pulseaudio pulseaudio-utils pipewire
-  pipewire-pulse wireplumber locales qt6-wayland libwayland-dev plasma-wayland-protocols
-  libglib2.0-dev pkg-config)
+TEST_PACKAGES=(libgtest-dev libgmock-dev xvfb xdotool openbox xfwm4 dbus xfconf metacity twm
+  xfonts-base x11-utils wmctrl mutter kwin-wayland xwayland appstream desktop-file-utils
+  pulseaudio pulseaudio-utils pipewire pipewire-pulse wireplumber locales qt6-wayland
+  libwayland-dev plasma-wayland-protocols libglib2.0-dev pkg-config)
 BENCH_PACKAGES=(libbenchmark-dev)
 
 # Installs the packages that are not there yet, as root or through sudo.

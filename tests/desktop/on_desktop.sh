@@ -3,9 +3,10 @@
 # focus and stacking happen as on a player's desktop. TAMSEL_DESKTOP_WM names the
 # manager: openbox (the default), xfwm4 (run as the Xfce desktop runs it, on a session
 # bus of its own with its settings service, whose defaults differ from those it falls
-# back to without one) or metacity; none leaves the display without a window manager,
-# as on a bare X server, where the program alone moves the keyboard focus. The display,
-# the manager and anything the command left running are stopped afterwards.
+# back to without one), metacity, or twm, which speaks no EWMH; none leaves the display
+# without a window manager, as on a bare X server, where the program alone moves the
+# keyboard focus. The display, the manager and anything the command left running are
+# stopped afterwards.
 # In a sanitizer build the reports are written to files and judged once the command
 # has ended (sanitizer_verdict.sh): a report fails the run.
 # With TAMSEL_ALONE set, the run waits until no other run so marked goes on on this
@@ -17,11 +18,12 @@ set -u
 [ $# -ge 1 ] || { echo "usage: on_desktop.sh <command> [arguments...]" >&2; exit 2; }
 manager=${TAMSEL_DESKTOP_WM:-openbox}
 case "$manager" in
-  openbox | metacity | none) needs=("$manager") ;;
+  openbox | metacity | twm | none) needs=("$manager") ;;
   xfwm4) needs=(xfwm4 dbus-run-session xfconf-query) ;;
   mutter) needs=(mutter Xwayland dbus-run-session) ;;
   kwin) needs=(kwin_wayland Xwayland dbus-run-session) ;;
-  *) echo "TAMSEL_DESKTOP_WM is openbox, xfwm4, metacity, mutter, kwin or none, not '$manager'" >&2
+  *) echo "TAMSEL_DESKTOP_WM is openbox, xfwm4, metacity, twm, mutter, kwin or none," \
+       "not '$manager'" >&2
      exit 2 ;;
 esac
 [ "$manager" = none ] && needs=()
@@ -76,10 +78,20 @@ mkdir -p "$work/config/openbox"
 printf '%s\n' '<?xml version="1.0"?>' \
   '<openbox_config xmlns="http://openbox.org/3.4/rc"><focus><focusNew>yes</focusNew></focus></openbox_config>' \
   >"$work/config/openbox/rc.xml"
-# The manager is up once it has claimed the root window, on a display still ours.
-managed_or_gone() {
-  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" || ended "$wm"
+# twm placed where the program asks, not by hand, never grabbing the server, with a font
+# every X server has (xfonts-base's).
+printf '%s\n' RandomPlacement 'UsePPosition "on"' NoGrabServer 'TitleFont "fixed"' \
+  'ResizeFont "fixed"' 'MenuFont "fixed"' 'IconFont "fixed"' 'IconManagerFont "fixed"' \
+  >"$work/config/twmrc"
+# The manager is up once it has claimed the root window, on a display still ours: an EWMH
+# manager names itself there, twm writes its colours there.
+claimed() {
+  case "$manager" in
+    twm) xprop -root _MIT_PRIORITY_COLORS 2>/dev/null | grep -q "=" ;;
+    *) xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" ;;
+  esac
 }
+managed_or_gone() { claimed || ended "$wm"; }
 # Each manager in a process group of its own, which holds what it started (xfwm4's bus and
 # settings service), so that all of it ends with it.
 start_manager() {
@@ -88,6 +100,7 @@ start_manager() {
     openbox) set -- openbox --sm-disable ;;
     xfwm4) set -- dbus-run-session -- xfwm4 --replace --compositor=off --sm-client-disable ;;
     metacity) set -- metacity --sm-disable ;;
+    twm) set -- twm -f "$work/config/twmrc" ;;
   esac
   XDG_CONFIG_HOME=$work/config setsid "$@" >"$work/wm.log" 2>&1 &
   wm=$!

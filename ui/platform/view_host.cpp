@@ -389,6 +389,7 @@ View* ViewHost::BringForward(Shown& entry) {
 // Messages, offers and notices over every other window, the strongest on top and,
 // of equally strong ones, the one that came forward last; returns the one on top.
 View* ViewHost::Restack() {
+  PutBehindBack();
   std::vector<const Shown*> front;
   for (const auto& [kind, shown] : views_)
     if (shown.rank > 0 && shown.view->isVisible()) front.push_back(&shown);
@@ -443,6 +444,16 @@ View* ViewHost::StandsOver(std::type_index kind, Layer layer) const {
   return OpensOver(kind);
 }
 
+// The windows of the game that show, as the desktop stacks them, bottom first: those it
+// has not stacked yet left out.
+std::vector<const ViewHost::Shown*> ViewHost::Stacked() const {
+  std::vector<const Shown*> stacked;
+  for (const WId id : StackingOrder())
+    for (const auto& [kind, shown] : views_)
+      if (shown.view->isVisible() && shown.view->internalWinId() == id) stacked.push_back(&shown);
+  return stacked;
+}
+
 View* ViewHost::VisibleView(std::type_index kind) const {
   const auto shown = views_.find(kind);
   if (shown == views_.end() || !shown->second.view->isVisible()) return nullptr;
@@ -457,17 +468,27 @@ View* ViewHost::VisibleView(std::type_index kind) const {
 // not stand over every other window of the game in their order already, every window that
 // shows stacked; raised again, they would be activated, the player's pick gone.
 bool ViewHost::StandInOrder(const std::vector<const Shown*>& front) const {
-  std::vector<WId> ours;
-  for (const WId id : StackingOrder())
-    for (const auto& [kind, shown] : views_)
-      if (shown.view->isVisible() && shown.view->internalWinId() == id) ours.push_back(id);
+  const std::vector<const Shown*> stacked = Stacked();
   const auto shows = [](const auto& entry) { return entry.second.view->isVisible(); };
-  if (ours.size() != static_cast<std::size_t>(std::ranges::count_if(views_, shows)) ||
-      ours.size() < front.size())
+  if (stacked.size() != static_cast<std::size_t>(std::ranges::count_if(views_, shows)) ||
+      stacked.size() < front.size())
     return false;
   return std::equal(front.begin(), front.end(),
-                    ours.end() - static_cast<std::ptrdiff_t>(front.size()),
-                    [](const Shown* shown, WId id) { return shown->view->internalWinId() == id; });
+                    stacked.end() - static_cast<std::ptrdiff_t>(front.size()));
+}
+
+// twm lists no stacking order and keeps no window below the others when asked: a window
+// kept behind that it raised over another window of the game, as on a click on the
+// backdrop's title bar, goes back under them.
+void ViewHost::PutBehindBack() {
+  if (ManagerListsStacking()) return;
+  bool overOthers = false;
+  for (const Shown* shown : Stacked()) {
+    if (shown->layer != Layer::Behind)
+      overOthers = true;
+    else if (overOthers)
+      shown->view->lower();
+  }
 }
 
 // xfwm4 activates a window it maps, restores or rolls down as it comes: a window asked the

@@ -23,6 +23,7 @@
 // - xfwm4 activates a window it maps, restores or rolls down as it comes: the keyboard is
 //   asked for once every window the game brought up with it is on the screen.
 // - mutter keeps a minimized window of its Xwayland mapped: it is asked back for.
+// - twm raises the backdrop over the rest without a word: it is put back under them.
 #include <QPointer>
 #include <cstdint>
 #include <functional>
@@ -135,7 +136,9 @@ class ViewHost {
   void RaiseInLayer(Shown& entry);
   View* BringForward(Shown& entry);
   View* Restack();
+  std::vector<const Shown*> Stacked() const;
   bool StandInOrder(const std::vector<const Shown*>& front) const;
+  void PutBehindBack();
   bool OthersArriving();
   bool WaitsToOpen(std::type_index kind, Shown& entry);
   bool SomeWaitToOpen() const;

@@ -2,12 +2,13 @@
 
 #include <xcb/xcb.h>
 
+#include <QAbstractEventDispatcher>
 #include <QAbstractNativeEventFilter>
 #include <QGuiApplication>
 #include <QPointer>
+#include <QSocketNotifier>
 #include <algorithm>
 #include <cstdint>
-#include <cstring>
 #include <optional>
 #include <utility>
 
@@ -57,7 +58,7 @@ std::vector<xcb_window_t> Children(xcb_connection_t* connection, xcb_window_t wi
   return {children, children + xcb_query_tree_children_length(tree.get())};
 }
 
-// Whether the window's property, a list of atoms, lists `atom`.
+// Whether the list of atoms lists `atom`.
 bool Lists(const std::vector<std::uint32_t>& atoms, xcb_atom_t atom) {
   return std::ranges::find(atoms, atom) != atoms.end();
 }
@@ -81,7 +82,12 @@ class Link final : public QObject, public QAbstractNativeEventFilter {
       : QObject(qGuiApp), connection(connection), root(root), atoms(connection) {
     qGuiApp->installNativeEventFilter(this);
   }
-  ~Link() override { qGuiApp->removeNativeEventFilter(this); }
+  // Ends as the application does, once qGuiApp names none: the filter is taken off the
+  // event loop's dispatcher itself.
+  ~Link() override {
+    if (QAbstractEventDispatcher* events = QAbstractEventDispatcher::instance())
+      events->removeNativeEventFilter(this);
+  }
 
   // Whether the window manager supports that part of EWMH: none where none runs.
   bool Supports(const char* hint) {
@@ -91,6 +97,7 @@ class Link final : public QObject, public QAbstractNativeEventFilter {
   }
 
   void Listen(QObject& owner, std::function<void()> restacked) {
+    if (!topLevels_) HearTopLevels();
     std::erase_if(listeners_, [](const RestackListener& listener) { return !listener.owner; });
     listeners_.push_back({&owner, std::move(restacked)});
   }
@@ -121,6 +128,32 @@ class Link final : public QObject, public QAbstractNativeEventFilter {
   }
 
  private:
+  // Hears the X server restack the root's children, the top-level windows, on a
+  // connection of its own, so that Qt hears nothing it did not ask for.
+  void HearTopLevels() {
+    topLevels_ = ConnectionOfItsOwn();
+    if (!topLevels_) return;
+    const std::uint32_t heard = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+    xcb_change_window_attributes(topLevels_.get(), root, XCB_CW_EVENT_MASK, &heard);
+    xcb_flush(topLevels_.get());
+    readable_ = std::make_unique<QSocketNotifier>(xcb_get_file_descriptor(topLevels_.get()),
+                                                  QSocketNotifier::Read);
+    connect(readable_.get(), &QSocketNotifier::activated, this, [this] { ReadTopLevels(); });
+  }
+
+  // Where the window manager lists no stacking order, or none runs, a top-level window
+  // moved in the X server's stacking tells that the windows were restacked.
+  void ReadTopLevels() {
+    bool restacked = false;
+    while (const XReply<xcb_generic_event_t> event{xcb_poll_for_event(topLevels_.get())}) {
+      const std::uint8_t kind = event->response_type & 0x7f;
+      restacked |= kind == XCB_CONFIGURE_NOTIFY || kind == XCB_CIRCULATE_NOTIFY;
+    }
+    // A connection the server ended tells no more.
+    if (xcb_connection_has_error(topLevels_.get())) readable_->setEnabled(false);
+    if (restacked && !Supports("_NET_CLIENT_LIST_STACKING")) TellRestacked();
+  }
+
   void TellRestacked() {
     const std::vector<RestackListener> listeners = listeners_;
     for (const RestackListener& listener : listeners)
@@ -130,6 +163,8 @@ class Link final : public QObject, public QAbstractNativeEventFilter {
   std::optional<std::vector<std::uint32_t>> supported_;
   std::vector<RestackListener> listeners_;
   QPointer<QWindow> rootWindow_;
+  OwnedConnection topLevels_;
+  std::unique_ptr<QSocketNotifier> readable_;  // ends before the connection it reads
 };
 
 // The adapter's link to the program's display, made when first needed; none off X.
@@ -157,6 +192,21 @@ bool Mapped(Link& link, xcb_window_t window) {
   const XReply<xcb_get_window_attributes_reply_t> attributes(xcb_get_window_attributes_reply(
       link.connection, xcb_get_window_attributes(link.connection, window), nullptr));
   return attributes && attributes->map_state != XCB_MAP_STATE_UNMAPPED;
+}
+
+// The window of a program's that a top-level window of the display is or holds: in a
+// window manager's frame, the one the manager marks as a program's (ICCCM's WM_STATE),
+// as xprop finds it; itself where none is marked.
+xcb_window_t ClientIn(Link& link, xcb_window_t top) {
+  const xcb_atom_t state = link.atoms("WM_STATE");
+  const std::function<xcb_window_t(xcb_window_t)> marked = [&](xcb_window_t window) {
+    if (!ReadList(link.connection, window, state, state, 1).empty()) return window;
+    for (const xcb_window_t child : Children(link.connection, window))
+      if (const xcb_window_t found = marked(child); found != XCB_NONE) return found;
+    return xcb_window_t{XCB_NONE};
+  };
+  const xcb_window_t client = marked(top);
+  return client != XCB_NONE ? client : top;
 }
 
 // Whether the window manager has the window rolled up into its title bar (the player
@@ -202,8 +252,15 @@ std::vector<WId> StackingOrder() {
       ReadList(link->connection, link->root, link->atoms("_NET_CLIENT_LIST_STACKING"),
                XCB_ATOM_WINDOW, kMostWindows);
   if (!listed.empty()) return {listed.begin(), listed.end()};
-  const std::vector<xcb_window_t> children = Children(link->connection, link->root);
-  return {children.begin(), children.end()};
+  std::vector<WId> order;
+  for (const xcb_window_t top : Children(link->connection, link->root))
+    order.push_back(ClientIn(*link, top));
+  return order;
+}
+
+bool ManagerListsStacking() {
+  Link* link = TheLink();
+  return link && link->Supports("_NET_CLIENT_LIST_STACKING");
 }
 
 void OnRestacked(QObject& owner, std::function<void()> restacked) {

@@ -58,13 +58,19 @@ QWindow* DesktopRoot();
 bool NativeWayland();
 
 // The top-level windows on the display, bottom first: as the window manager stacks its
-// windows, or, without one, as the X server stacks the root's children. Nothing off an
+// windows, or, where it lists no stacking order, as the X server stacks the root's
+// children, each frame of the manager's standing for the window it holds. Nothing off an
 // X display, where no program can tell.
 std::vector<WId> StackingOrder();
 
+// Whether a window manager runs that lists its stacking order: one that does not (twm)
+// stacks windows without a word about it, nor keeps a window below others when asked.
+bool ManagerListsStacking();
+
 // Tells each time the window manager tells the stacking order of the windows on the
-// display anew, as when it raises a window the player clicked or activated; nothing off an
-// X display or without a window manager. Tells no more once `owner` is gone.
+// display anew, as when it raises a window the player clicked or activated; where it
+// lists none, or none runs, each time the X server restacks a top-level window. Nothing
+// off an X display. Tells no more once `owner` is gone.
 void OnRestacked(QObject& owner, std::function<void()> restacked);
 
 // Who asks the window manager for a change of a window's state, as EWMH tells them apart.

@@ -219,17 +219,32 @@ inline RequestedStacking& RequestedOrder() {
   return requested;
 }
 
+// Every window on the X server, bottom first as the X server stacks the root's children,
+// each in the place of the child it is in: its own where it is one, its frame's in a window
+// manager that lists no stacking order (twm). xwininfo draws the root's children top
+// first, five spaces in, each with its own children further in below it; the root's own
+// id it names above them is not one of those.
+inline QList<WId> ByTopLevel() {
+  QList<QList<WId>> topLevels;
+  const QRegularExpression window("^( +)(0x[0-9a-f]+)");
+  for (const QString& line : Told("xwininfo", {"-root", "-tree"}).split('\n')) {
+    const QRegularExpressionMatch found = window.match(line);
+    if (!found.hasMatch()) continue;
+    if (found.capturedLength(1) == 5) topLevels.prepend({});
+    if (!topLevels.isEmpty()) topLevels.front().append(found.captured(2).toULongLong(nullptr, 16));
+  }
+  QList<WId> order;
+  for (const QList<WId>& held : topLevels) order.append(held);
+  return order;
+}
+
 // The game's windows on screen, bottom first: as the window manager stacks them, or,
 // on a display without one, as the X server does; offscreen, as the game asked. Tool
 // tips and open lists are not windows of the game.
 inline QList<WId> StackingOrder() {
   QList<WId> order = OnDesktop() ? WindowIds("xprop", {"-root", "_NET_CLIENT_LIST_STACKING"})
                                  : RequestedOrder().Order();
-  if (OnDesktop() && order.isEmpty()) {
-    // The root's children, top first (the root's own ids listed too are not ours).
-    order = WindowIds("xwininfo", {"-root", "-children"});
-    std::reverse(order.begin(), order.end());
-  }
+  if (OnDesktop() && order.isEmpty()) order = ByTopLevel();
   QList<WId> shown;
   for (const WId id : order)
     for (const QWidget* widget : QApplication::topLevelWidgets())

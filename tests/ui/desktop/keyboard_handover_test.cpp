@@ -28,7 +28,8 @@ TEST_F(DesktopWindows, AfterTheMenuBarAndABoxTheKeyboardGoesToAWindowInFrontOfTh
   // A menu of the bar is used, once the backdrop is up and the desktop has done with what
   // came before, as the player sees it: the backdrop has the keyboard meanwhile.
   ASSERT_TRUE(Eventually(Settled)) << "the desktop did not settle";
-  ASSERT_TRUE(testing::HeardAllTheDesktopSaid(*backdrop)) << "the game hears no more from the desktop";
+  ASSERT_TRUE(testing::HeardAllTheDesktopSaid(*backdrop))
+      << "the game hears no more from the desktop";
   backdrop->activateWindow();
   ASSERT_TRUE(GetsKeyboard(*backdrop));
   screen.host.Run(
@@ -39,6 +40,21 @@ TEST_F(DesktopWindows, AfterTheMenuBarAndABoxTheKeyboardGoesToAWindowInFrontOfTh
     const QWindow* focus = QGuiApplication::focusWindow();
     return focus && focus->isVisible() && focus != backdrop->windowHandle();
   })) << "the keyboard is with the backdrop or no window";
+}
+
+// The desktop raised the backdrop over the main window without a word about it, as a
+// window manager that lists no stacking order (twm) does at a click on the backdrop's
+// title bar, and as the X server does at any program's ask where none runs: the backdrop
+// goes back behind.
+TEST_F(DesktopWindows, TheBackdropTheDesktopRaisedGoesBackBehind) {
+  if (!testing::OnDesktop()) GTEST_SKIP() << "no desktop to raise it";
+  if (UnderWindowManager()) GTEST_SKIP() << "the window manager keeps the backdrop behind";
+  screen.host.Run([this] { windows().Show<Blank>(); });
+  View* backdrop = ViewOf<Blank>();
+  ASSERT_NE(backdrop, nullptr);
+  ExpectInFront(*screen.view, *backdrop);
+  testing::Told("xdotool", {"windowraise", QString::number(backdrop->winId())});
+  ExpectInFront(*screen.view, *backdrop);
 }
 
 // A box over the saved-games window, which holds the keyboard: over that window a box
