@@ -30,11 +30,12 @@ RUNTIME_PACKAGES=(gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1
 # locales holds the sources of the locales the tests set (ensure_test_locales).
 # kwin-wayland is also the headless compositor of the native Wayland check, qt6-wayland the
 # game's Wayland plugin, and libwayland-dev (with wayland-scanner) and plasma-wayland-protocols
-# build the small client that presses and types through KWin's fake input.
+# build the small client that presses and types through KWin's fake input; libglib2.0-dev
+# (GIO, with pkg-config) the one that does so through mutter's remote-desktop service.
 TEST_PACKAGES=(libgtest-dev libgmock-dev xvfb xdotool openbox xfwm4 dbus xfconf metacity twm
   xfonts-base x11-utils wmctrl mutter kwin-wayland xwayland appstream desktop-file-utils
   pulseaudio pulseaudio-utils pipewire pipewire-pulse wireplumber locales qt6-wayland
-  libwayland-dev plasma-wayland-protocols)
+  libwayland-dev plasma-wayland-protocols libglib2.0-dev pkg-config)
 BENCH_PACKAGES=(libbenchmark-dev)
 
 # Installs the packages that are not there yet, as root or through sudo.

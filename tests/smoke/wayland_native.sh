@@ -7,7 +7,8 @@
 # - a click on the backdrop leaves every other window of the game over it;
 # - Alt and a letter in the main window open the backdrop's menu without raising the
 #   backdrop, and Escape leaves the keyboard with the main window;
-# - the game never asks to activate a window kept behind the others.
+# - the game never asks to activate a window kept behind the others, whichever window holds
+#   the keyboard, in the whole run.
 # Skipped (77) where kwin_wayland, dbus-run-session or dbus-send is missing, or without
 # fake_seat (built only where wayland-scanner and KWin's protocol files are).
 # Usage: wayland_native.sh <tamsel binary> [<fake_seat binary>]
@@ -23,6 +24,7 @@ done
 [ -n "${TAMSEL_WAYLAND_BUS:-}" ] || TAMSEL_WAYLAND_BUS=1 exec dbus-run-session -- "$0" "$@"
 
 source "$here/game_checks.sh"
+source "$here/wayland_trace.sh"
 check_name="native Wayland"
 started=$(date +%s%N)
 work=$(mktemp -d)
@@ -113,15 +115,7 @@ restack() { stack=$(stack_now); }
 # The word of the window of that size in $stack, if it shows.
 window() { tr ' ' '\n' <<<"$stack" | grep -m1 "^$1:"; }
 shows() { restack && [ -n "$(window "$1")" ]; }
-not() { ! "$@"; }
 active() { restack && window "$1" | grep -q ':1$'; }
-# Whether every activation the game asked for has gone out: Qt asks the compositor for a
-# token first and activates as the token comes back (not at all, once the window has gone).
-# One still on its way would move the keyboard away from the window the keys are meant for.
-activations_out() {
-  awk '/\.get_activation_token\(/ { t++ } /xdg_activation_token_v1@[0-9]+\.done\(/ { d++ }
-    END { exit t != d }' "$trace"
-}
 ready_to_type() { activations_out && active "$1" && activations_out; }
 # Whether the window of size $1 stands over the one of size $2 in $stack.
 over() {
@@ -133,27 +127,6 @@ over() {
   [ "$above" -gt 0 ] && [ "$below" -gt 0 ] && [ "$above" -gt "$below" ]
 }
 await() { wait_until 60 running "$@" || fail_here "waited in vain for: $*; the stack: $stack"; }
-# The activations the game asked for, from line $1 of its trace on, of a window kept behind
-# the others (one asked to be maximized or full-screen: the backdrop, the start-up window).
-# Qt repeats the compositor's own activation of the window it gave the keyboard to; that
-# one asks nothing of the compositor and is not counted.
-asked_behind() {
-  awk -v from="$1" '
-    match($0, /get_xdg_surface\(new id xdg_surface@[0-9]+, wl_surface@[0-9]+\)/) {
-      split(substr($0, RSTART, RLENGTH), ids, /[@,)]/); surface_of[ids[2]] = ids[4] }
-    match($0, /xdg_surface@[0-9]+\.get_toplevel\(new id xdg_toplevel@[0-9]+\)/) {
-      split(substr($0, RSTART, RLENGTH), ids, /[@.)]/); toplevel[ids[4]] = surface_of[ids[2]] }
-    match($0, /xdg_toplevel@[0-9]+\.set_(maximized|fullscreen)\(/) {
-      split(substr($0, RSTART, RLENGTH), ids, /[@.]/); behind[toplevel[ids[2]]] = 1 }
-    match($0, /wl_surface@[0-9]+\.destroy\(\)/) {
-      split(substr($0, RSTART, RLENGTH), ids, /[@.]/); delete behind[ids[2]] }
-    match($0, /wl_keyboard@[0-9]+\.enter\([0-9]+, wl_surface@[0-9]+/) {
-      split(substr($0, RSTART, RLENGTH), ids, /@/); focused = ids[3] }
-    /wl_keyboard@[0-9]+\.leave\(/ { focused = "" }
-    NR >= from && match($0, /xdg_activation_v1@[0-9]+\.activate\("[^"]*", wl_surface@[0-9]+\)/) {
-      split(substr($0, RSTART, RLENGTH), ids, /@|\)/); if (ids[3] in behind && ids[3] != focused) print }
-  ' "$trace"
-}
 # The seat's pointer and keyboard, faked for the whole check: the compositor takes the
 # pointer away with the last client faking one, and the clicks the game has not read yet
 # with it.
@@ -173,6 +146,18 @@ click() {
   seat_does click $((x + $2)) $((y + $3))
 }
 keys() { seat_does key "$@"; }
+# A click at a place of the window of that size, in its own coordinates, once the
+# compositor has given that window the keyboard and the game's asks that followed (a box
+# over it takes the keyboard back, as on X; a click on the backdrop hands it to the main
+# window) are answered.
+click_settled() {
+  local from
+  from=$(trace_line)
+  click "$@"
+  await since "$from" "wl_keyboard@[0-9]*\.enter([0-9]*, wl_surface@$(surface_of "$1")"
+  await activations_out
+  restack
+}
 
 readonly SPLASH=450x310 NEWGAME=380x380 MAIN=800x600 LOAN=360x236 MESSAGE=320x138 \
   BACKDROP=1600x1000
@@ -193,8 +178,7 @@ await shows "$MAIN"
 
 # A click on a bare place of the main window: the compositor raises it, and the loan
 # window the game waits on stays over it.
-click "$MAIN" 400 585
-await active "$MAIN"
+click_settled "$MAIN" 400 585
 over "$LOAN" "$MAIN" || fail_here "the loan window sank behind the clicked main window: $stack"
 
 # Closed, the loan window lets a step with no plants growing put up its box, which a click
@@ -204,40 +188,33 @@ click "$LOAN" 303 210
 await not shows "$LOAN"
 click "$MAIN" 694 109
 await shows "$MESSAGE"
-click "$MAIN" 400 585
-await active "$MAIN"
+click_settled "$MAIN" 400 585
 over "$MESSAGE" "$MAIN" || fail_here "the step's box sank behind the clicked main window: $stack"
 
 # A click on a bare place of the backdrop: it takes the keyboard, and every other window of
 # the game stays over it.
-click "$BACKDROP" 100 950
-await active "$BACKDROP"
+click_settled "$BACKDROP" 100 950
 for size in "$MAIN" "$MESSAGE"; do
   over "$size" "$BACKDROP" || fail_here "the window of $size sank behind the backdrop: $stack"
 done
 
 # The player picks the box through the desktop: the game leaves it the keyboard, asking
-# no activation of another window to hand the keyboard back. Read from the trace once the
-# game has handled the pick: every token it asks for while it hears of the pick (Qt
-# repeats the compositor's activation of the window it gave the keyboard to, in the same
-# turn) is asked before the first of them comes back, and each is spent on one activation.
-picked_from=$(wc -l <"$trace")
+# no activation of another window to hand the keyboard back.
+picked_from=$(trace_line)
 desktop_activates "$MESSAGE" || fail_here "the compositor found no box to activate"
 await active "$MESSAGE"
-after_pick() {
-  tail -n +"$picked_from" "$trace" | awk '
-    !picked && match($0, /wl_keyboard@[0-9]+\.enter\([0-9]+, wl_surface@[0-9]+/) {
-      split(substr($0, RSTART, RLENGTH), ids, /@/); picked = ids[3]; next }
-    picked && !activations && /\.get_activation_token\(/ { tokens++ }
-    picked && match($0, /\.activate\("[^"]*", wl_surface@[0-9]+\)/) {
-      split(substr($0, RSTART, RLENGTH), ids, /@|\)/)
-      if (ids[2] != picked) asked = asked " wl_surface@" ids[2]
-      if (++activations == tokens) { print "handled" asked; exit } }'
+await activations_out
+# The activations the game asked for since the pick, of a window other than the box.
+asked_over_pick() {
+  local box
+  box=$(surface_of "$MESSAGE")
+  tail -n +"$picked_from" "$trace" |
+    grep -o 'xdg_activation_v1@[0-9]*\.activate("[^"]*", wl_surface@[0-9]*)' |
+    grep -v "wl_surface@$box)"
 }
-handled() { after_pick | grep -q handled; }
-await handled
-[ "$(after_pick)" = handled ] ||
-  fail_here "the game asked to activate another window over the box the player picked: $(after_pick)"
+[ -z "$(asked_over_pick)" ] ||
+  fail_here "the game asked to activate another window over the box the player picked:" \
+    "$(asked_over_pick)"
 click "$MESSAGE" 160 69
 await not shows "$MESSAGE"
 
@@ -247,28 +224,22 @@ await not shows "$MESSAGE"
 # the keyboard with the main window.
 click "$MAIN" 400 585
 await ready_to_type "$MAIN"
-menu_from=$(wc -l <"$trace")
-# The menu is the popup that takes the keyboard (a tooltip takes none), once it is placed.
-menu=""
-menu_up() {
-  menu=$(tail -n +"$menu_from" "$trace" | grep -o -m1 'xdg_popup@[0-9]*\.grab(' | cut -d. -f1)
-  [ -n "$menu" ] && since_menu "$menu\.configure("
-}
-since_menu() { tail -n +"$menu_from" "$trace" | grep -q "$1"; }
+menu_from=$(trace_line)
 seat_does chord $ALT $F
-await menu_up
+await menu_up "$menu_from"
 await activations_out
 [ -z "$(asked_behind "$menu_from")" ] ||
   fail_here "the game asked to activate the backdrop for its menu: $(asked_behind "$menu_from")"
 restack
 over "$MAIN" "$BACKDROP" || fail_here "the backdrop came over the main window with its menu: $stack"
 keys $ESC
-await since_menu "$menu\.destroy()"
+await since "$menu_from" "$menu\.destroy()"
 await active "$MAIN"
 over "$MAIN" "$BACKDROP" || fail_here "the backdrop stands over the main window after its menu: $stack"
 
 # Every activation the game asked for, read from its trace: none for a window kept behind
 # the others (one asked to be maximized or full-screen, the backdrop and the start-up window).
-[ -z "$(asked_behind 1)" ] || fail_here "the game asked to activate a window kept behind: $(asked_behind 1)"
+[ -z "$(asked_behind 1)" ] ||
+  fail_here "the game asked to activate a window kept behind: $(asked_behind 1)"
 
 echo "native Wayland check passed in $(( ($(date +%s%N) - started) / 1000000 )) ms"

@@ -1,6 +1,7 @@
 #include "platform/placement.h"
 
 #include <QApplication>
+#include <QPointer>
 #include <QScreen>
 #include <QWindow>
 #include <algorithm>
@@ -69,9 +70,47 @@ void SetLayer(View& view, Layer layer, View* over) {
   }
 }
 
+namespace {
+
+// The ask for the keyboard that waits until a window of the game holds it; one at most.
+QPointer<QObject> waitingAsk;
+
+// Whether the window that holds the keyboard is one of the game's own windows, not a menu.
+bool AWindowHasTheKeyboard() {
+  const QWindow* focus = QGuiApplication::focusWindow();
+  return focus && focus->type() != Qt::Popup;
+}
+
+// On native Wayland Qt asks the compositor for the keyboard with a token made for the
+// window that holds it and the player's last key or press; with no window of the game
+// holding it (the one that did went, a menu is closing) Qt asks nothing at all. The ask
+// then waits until the compositor hands one of the game's windows the keyboard.
+void AskOnceAWindowHasTheKeyboard(View& view) {
+  QPointer<View> asked(&view);
+  auto* wait = new QObject(&view);
+  waitingAsk = wait;
+  QObject::connect(qGuiApp, &QGuiApplication::focusWindowChanged, wait, [asked, wait] {
+    if (!AWindowHasTheKeyboard()) return;
+    wait->deleteLater();
+    if (asked && asked->isVisible() && QGuiApplication::focusWindow() != asked->windowHandle())
+      asked->windowHandle()->requestActivate();
+  });
+}
+
+}  // namespace
+
 void AskToActivate(View& view, Layer layer, std::uint32_t time) {
+  delete waitingAsk;  // the keyboard goes to the window asked for last
   if (layer == Layer::Behind && NativeWayland()) return;
+  if (NativeWayland() && !AWindowHasTheKeyboard()) return AskOnceAWindowHasTheKeyboard(view);
   AskKeyboard(*view.windowHandle(), time);
+}
+
+void AskOnlyForWindowsTheGameHandsTheKeyboard() {
+  // Qt's Wayland platform (6.4) makes that ask from a handler of its own on the
+  // application: the game's are made on other objects.
+  if (NativeWayland())
+    QObject::disconnect(qGuiApp, &QGuiApplication::focusObjectChanged, qGuiApp, nullptr);
 }
 
 void PlaceForOpening(View& view, View* over) {

@@ -24,8 +24,16 @@ void SetLayer(View& view, Layer layer, View* over);
 
 // Asks the desktop to give the view the keyboard, for the player's event heard at `time`
 // (see AskKeyboard). On native Wayland that raises the window over every other: a window
-// kept behind the others is never asked for there.
+// kept behind the others is never asked for there, and where no window of the game holds
+// the keyboard, the ask waits until one does. An ask replaces the one still waiting.
 void AskToActivate(View& view, Layer layer, std::uint32_t time);
+
+// The desktop is asked for the keyboard for the window the game hands it to, and for no
+// other. On native Wayland Qt asks the compositor on its own to activate each window it
+// hears has the keyboard, each time the focus moves in it: the backdrop too, which the
+// compositor then raises over every other window of the game. Those asks of Qt's are
+// turned off; nothing elsewhere.
+void AskOnlyForWindowsTheGameHandsTheKeyboard();
 
 // Moves a view that is about to open to where its placement puts it: over the
 // window `over` (the screen's centre without one), over the window in front, or in the

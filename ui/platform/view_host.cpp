@@ -60,12 +60,15 @@ ViewHost::ViewHost(Game& game) : game_(game) {
     Shown* shown = EntryOf(window);
     if (!shown) return;
     shown->onScreen = window->isExposed();
-    if (shown->onScreen) AskOnceOnScreen();
+    if (!shown->onScreen) return;
+    AskOnceOnScreen();
+    if (SomeWaitToOpen()) OpenWaitingSoon();
   };
   qGuiApp->installEventFilter(new DesktopWatch(&activations_, input, exposed));
   // Every window manager raises a window the player clicks or picks without a word: see
   // the rules for particular window managers at the end.
   OnRestacked(activations_, [this] { Restack(); });
+  AskOnlyForWindowsTheGameHandsTheKeyboard();
 }
 
 // A press or key of the player's, before its window handles it: the player is in that
@@ -98,6 +101,7 @@ void ViewHost::PlayerCameTo(View& view) {
 // windows came forward decides which one takes the keyboard over, and the messages,
 // offers and notices go back over it.
 void ViewHost::DesktopActivated(const QWindow* window) {
+  if (SomeWaitToOpen()) OpenWaitingSoon();
   Shown* shown = EntryOf(window);
   if (!shown) return;
   CameForward(*shown);
@@ -123,9 +127,9 @@ void ViewHost::AskKeyboardFor(View& view) {
 
 // The keyboard is asked for once the window is on the screen, as Qt asks for a window it
 // is told to activate before it is mapped, and once every window the game brought up with
-// it is there too.
+// it is there too, or has yet to open.
 void ViewHost::AskOnceOnScreen() {
-  if (OthersArriving()) return;
+  if (OthersArriving() || SomeWaitToOpen()) return;
   for (auto& [kind, entry] : views_) {
     if (!entry.keyboardAskedAt || !entry.onScreen) continue;
     const std::uint32_t at = *std::exchange(entry.keyboardAskedAt, std::nullopt);
@@ -246,7 +250,10 @@ void ViewHost::Refresh() {
   RetireStale();
   Models live;
   game_.windows.ForEach([&](Window& model) { live.emplace(typeid(model), &model); });
-  // The windows the others open over first, so that those find them on screen.
+  // The windows that go first, so that one that opens stands over a window that stays.
+  for (const auto& [kind, model] : live)
+    if (!model->Visible()) Update(kind, *model);
+  // The windows the others open over next, so that those find them on screen.
   const std::type_index anchors[] = {first_, backdrop_, main_};
   for (const std::type_index kind : anchors)
     if (const auto model = live.find(kind); model != live.end()) Update(kind, *model->second);
@@ -301,6 +308,7 @@ void ViewHost::Update(std::type_index kind, Window& model) {
   Shown& entry = shown->second;
   View& view = *entry.view;
   if (!model.Visible()) {
+    entry.waitsToOpen = false;
     if (view.isVisible()) Hide(entry);
     return;
   }
@@ -312,6 +320,7 @@ void ViewHost::Update(std::type_index kind, Window& model) {
   const bool shownAgain = std::exchange(entry.shownAt, model.ShownAt()) != model.ShownAt();
   if (view.isVisible() && !shownAgain) return;
   if (!view.isVisible()) {
+    if (WaitsToOpen(kind, entry)) return;
     Open(kind, entry);
     entry.onScreen = false;
     view.show();
@@ -492,6 +501,29 @@ bool ViewHost::OthersArriving() {
     arriving |= entry.arriving;
   }
   return arriving;
+}
+
+// mutter gives the keyboard to each window it maps, on native Wayland too, the last one
+// keeping it, and keeps a window over the one it is transient for only if that one is on
+// the screen: a window opens only once the window it stands over is there. A window kept
+// behind the others, asked to be maximized or full-screen, is drawn for the program before
+// mutter shows it, as it takes the keyboard: it counts as there once a window of the game
+// holds the keyboard. The one that waits opens at the next refresh, which that window's
+// coming on the screen brings, or the keyboard's coming to the game.
+bool ViewHost::WaitsToOpen(std::type_index kind, Shown& entry) {
+  const Shown* over = NativeWayland() ? EntryOf(StandsOver(kind, entry.layer)) : nullptr;
+  entry.waitsToOpen = over && (!over->onScreen ||
+                               (over->layer == Layer::Behind && !QGuiApplication::focusWindow()));
+  return entry.waitsToOpen;
+}
+
+void ViewHost::OpenWaitingSoon() {
+  QMetaObject::invokeMethod(
+      &activations_, [this] { Run([] {}); }, Qt::QueuedConnection);
+}
+
+bool ViewHost::SomeWaitToOpen() const {
+  return std::ranges::any_of(views_, [](const auto& entry) { return entry.second.waitsToOpen; });
 }
 
 // mutter keeps a minimized window of its Xwayland mapped, and mapping it again brings

@@ -106,6 +106,7 @@ class ViewHost {
     std::uint64_t shownAt = 0;          // the model's showing this view has brought to the player
     bool onScreen = false;              // the desktop has put it on the screen since it last showed
     bool arriving = false;              // brought up by the game, not on the screen yet
+    bool waitsToOpen = false;  // on native Wayland, for the window it stands over to be on screen
     // The time of the event that led the game to hand it the keyboard, until the keyboard
     // is asked for it once it is on the screen; a window the player minimized meanwhile
     // is not asked for.
@@ -139,6 +140,9 @@ class ViewHost {
   bool StandInOrder(const std::vector<const Shown*>& front) const;
   void PutBehindBack();
   bool OthersArriving();
+  bool WaitsToOpen(std::type_index kind, Shown& entry);
+  bool SomeWaitToOpen() const;
+  void OpenWaitingSoon();
   void Restore(Shown& entry);
   void CameForward(Shown& entry) { entry.cameForward = ++forwardCount_; }
   View* OpensOver(std::type_index kind) const;

@@ -1,6 +1,7 @@
 #include "shell/blank_view.h"
 
-#include <QGuiApplication>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QMenu>
 #include <QMouseEvent>
@@ -9,6 +10,7 @@
 #include <QShortcut>
 #include <QVBoxLayout>
 #include <unordered_set>
+#include <utility>
 
 #include "platform/look.h"
 #include "shell/blank_menu.h"
@@ -41,6 +43,14 @@ void AddDesktopShortcut(QAction& action, std::string_view name) {
   action.setShortcutContext(Qt::ApplicationShortcut);
 }
 
+// The game's window that holds the keyboard, if any.
+View* WindowWithKeyboard() {
+  const QWindow* focus = QGuiApplication::focusWindow();
+  for (QWidget* window : QApplication::topLevelWidgets())
+    if (focus && window->windowHandle() == focus) return dynamic_cast<View*>(window);
+  return nullptr;
+}
+
 }  // namespace
 
 BlankView::BlankView(Blank& model, ViewHost& host)
@@ -57,11 +67,13 @@ BlankView::BlankView(Blank& model, ViewHost& host)
   black.setColor(QPalette::Window, Qt::black);
   setPalette(black);
   setAutoFillBackground(true);
-  menu_->setStyleSheet(
-      "QMenuBar { background: " + kPanelGreen.name() + "; color: " + kCream.name() +
-      "; } QMenuBar::item:selected { background: " + kLeafGreen.darker(180).name() + "; }" +
-      MenuStyle());
+  menu_->setStyleSheet("QMenuBar { background: " + kPanelGreen.name() +
+                       "; color: " + kCream.name() + "; } QMenuBar::item:selected { background: " +
+                       kLeafGreen.darker(180).name() + "; }" + MenuStyle());
   BuildMenus();
+  // A menu item chosen, or the bar clicked, the player is in the backdrop's menus.
+  connect(menu_, &QMenuBar::triggered, this, [this] { openedFrom_ = nullptr; });
+  menu_->installEventFilter(this);
 
   auto* face = new QWidget;
   BuildFace(*face);
@@ -84,14 +96,18 @@ void BlankView::BuildMenus() {
           item.parent.empty() ? menu_->addMenu(caption) : menus.at(item.parent)->addMenu(caption);
       menus[item.name] = menu;
       action = menu->menuAction();
-      if (item.parent.empty()) OpenFromAnyWindow(*action);
+      if (item.parent.empty()) {
+        OpenFromAnyWindow(*action);
+        menu->installEventFilter(this);
+      }
     } else {
       action = menus.at(item.parent)->addAction(caption);
       action->setCheckable(item.checked != nullptr);
       AddDesktopShortcut(*action, item.name);
       const std::string_view name = item.name;
-      connect(action, &QAction::triggered, this,
-              [this, name] { host_.Dispatch(*this, [this, name] { ClickMenuItem(model_, name); }); });
+      connect(action, &QAction::triggered, this, [this, name] {
+        host_.Dispatch(*this, [this, name] { ClickMenuItem(model_, name); });
+      });
     }
     action->setObjectName(ToQText(std::string(item.name)));
     actions_[item.name] = action;
@@ -124,7 +140,8 @@ void BlankView::BuildFace(QWidget& face) {
 // The menu bar lives on the backdrop, yet Alt and a menu's letter open that menu from
 // whichever game window is in front. The keyboard is asked for the backdrop as the host
 // asks it for a window behind: on native Wayland not at all, as that would raise it, and
-// the open menu takes the keys from the window the player is in.
+// the open menu takes the keys from the window the player is in. Escape gives it back to
+// that window (see eventFilter).
 void BlankView::OpenFromAnyWindow(QAction& menu) {
   const QKeySequence mnemonic = QKeySequence::mnemonic(menu.text());
   if (mnemonic.isEmpty()) return;
@@ -132,6 +149,7 @@ void BlankView::OpenFromAnyWindow(QAction& menu) {
   otherWindowShortcuts_.push_back(shortcut);
   connect(shortcut, &QShortcut::activated, this, [this, &menu] {
     if (!menu.isEnabled()) return;
+    openedFrom_ = WindowWithKeyboard();
     host_.AskKeyboardFor(*this);
     menu_->setActiveAction(&menu);
   });
@@ -142,6 +160,25 @@ void BlankView::changeEvent(QEvent* event) {
   if (event->type() == QEvent::ActivationChange)
     for (QShortcut* shortcut : otherWindowShortcuts_) shortcut->setEnabled(!isActiveWindow());
   View::changeEvent(event);
+}
+
+// Escape in a menu of the bar opened from another window closes it, and the keyboard goes
+// back to that window, asked of the desktop once the menu has gone, as for a window the
+// game hands it to: left with the backdrop, what the player types next would reach no
+// window they see. A press on the bar itself puts the player in the backdrop's menus.
+bool BlankView::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == menu_ && event->type() == QEvent::MouseButtonPress) openedFrom_ = nullptr;
+  const bool escape =
+      event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape;
+  if (watched != menu_ && escape && openedFrom_)
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+          if (QPointer<View> back = std::exchange(openedFrom_, nullptr); back && back->isVisible())
+            host_.AskKeyboardFor(*back);
+        },
+        Qt::QueuedConnection);
+  return View::eventFilter(watched, event);
 }
 
 QAction* BlankView::Action(const char* name) const {
@@ -170,7 +207,8 @@ void BlankView::mousePressEvent(QMouseEvent* event) {
 void BlankView::mouseDoubleClickEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton) return;
   const bool onImage = childAt(event->position().toPoint()) == image1_;
-  host_.Dispatch(*this, [this, onImage] { onImage ? model_.Image1_DblClick() : model_.Form_DblClick(); });
+  host_.Dispatch(*this,
+                 [this, onImage] { onImage ? model_.Image1_DblClick() : model_.Form_DblClick(); });
 }
 
 void BlankView::CloseRequested() {

@@ -3,6 +3,7 @@
 // with the game's menu bar.
 #include <QAction>
 #include <QMenuBar>
+#include <QPointer>
 #include <QShortcut>
 #include <unordered_map>
 #include <vector>
@@ -27,6 +28,7 @@ class BlankView final : public View {
   void mousePressEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
   void changeEvent(QEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
   // Closing it from the desktop leaves the game the way File > Exit does.
   void CloseRequested() override;
 
@@ -43,6 +45,9 @@ class BlankView final : public View {
   PictureLabel* image1_;
   std::unordered_map<std::string_view, QAction*> actions_;
   std::vector<QShortcut*> otherWindowShortcuts_;
+  // The window the player opened a menu from by Alt and its letter, while that menu or one
+  // beside it is open.
+  QPointer<View> openedFrom_;
 };
 
 }  // namespace tamsel

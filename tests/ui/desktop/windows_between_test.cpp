@@ -15,7 +15,6 @@
 #include <string>
 #include <typeindex>
 
-#include "windows_between_fixture.h"
 #include "economy/dealer.h"
 #include "economy/market.h"
 #include "economy/objectives.h"
@@ -49,6 +48,7 @@
 #include "supplies/shopseeds.h"
 #include "supplies/watering.h"
 #include "views.h"
+#include "windows_between_fixture.h"
 
 namespace tamsel {
 namespace {
@@ -223,39 +223,121 @@ bool CaughtUp(const QWidget& view) {
                                        : testing::HeardAllTheDesktopSaid(view);
 }
 
+// The player's key, typed through the X server where there is one, so that the desktop has
+// its time for the game's asks; offscreen, to the window Qt has active.
+void TypeKey(const char* xdotoolName, Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+  if (testing::OnDesktop()) {
+    testing::Told("xdotool", {"key", xdotoolName});
+    return;
+  }
+  QWidget* popup = QApplication::activePopupWidget();
+  if (popup) return QTest::keyClick(popup, key, modifiers);
+  QTest::keyClick(QGuiApplication::focusWindow(), key, modifiers);
+}
+
+// The menu that Alt and a letter opened, once it shows.
+QMenu* OpenMenu() {
+  QMenu* menu = nullptr;
+  testing::Eventually([&menu] {
+    menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    return menu != nullptr;
+  });
+  return menu;
+}
+
+// The window the desktop's window manager names active (_NET_ACTIVE_WINDOW); none without
+// one, or off X.
+WId ActiveOnTheDesktop() {
+  if (!testing::UnderWindowManager()) return 0;
+  const QList<WId> active = testing::WindowIds("xprop", {"-root", "_NET_ACTIVE_WINDOW"});
+  return active.isEmpty() ? 0 : active.first();
+}
+
 // Alt and a menu's letter in the main window open that menu of the backdrop's bar, the
-// keyboard asked for the backdrop, which X keeps behind every window even so; Escape
-// closes the menu and leaves the keyboard with a window of the game that shows.
+// keyboard asked for the backdrop, which X keeps behind every window even so.
 TEST_F(WindowsBetween, AltAndALetterInTheMainWindowOpenTheBackdropsMenuWithTheBackdropBehind) {
   // The desktop done with bringing the windows up: while the backdrop counts as active,
   // its own menu bar, not the way from the other windows, takes the key.
   ASSERT_TRUE(CaughtUp(*main));
   ASSERT_TRUE(GetsKeyboard(*main));
   ASSERT_FALSE(backdrop->isActiveWindow());
-  // Typed through the X server where there is one, so that the desktop has the time of the
-  // player's key for the game's ask.
-  if (testing::OnDesktop())
-    testing::Told("xdotool", {"key", "alt+f"});
-  else
-    QTest::keyClick(main->windowHandle(), Qt::Key_F, Qt::AltModifier);
-  QMenu* menu = nullptr;
-  ASSERT_TRUE(testing::Eventually([&menu] {
-    menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-    return menu != nullptr;
-  })) << "no menu opened";
+  TypeKey("alt+f", Qt::Key_F, Qt::AltModifier);
+  QMenu* menu = OpenMenu();
+  ASSERT_NE(menu, nullptr) << "no menu opened";
   EXPECT_EQ(menu->menuAction()->objectName(), "file");
   // Once the desktop has dealt with the game's ask for the backdrop, and so raised it if it
   // were going to.
   ASSERT_TRUE(CaughtUp(*main));
   ExpectBehindEveryWindow();
-
-  QTest::keyClick(menu, Qt::Key_Escape);
+  TypeKey("Escape", Qt::Key_Escape);
   EXPECT_TRUE(testing::Eventually([] { return QApplication::activePopupWidget() == nullptr; }))
       << "the menu stayed open";
-  // Offscreen a menu takes the activation as it opens and hands it to no window as it closes.
-  if (testing::OnDesktop()) ExpectKeyboardWithAShownWindow();
   ExpectBehindEveryWindow();
 }
+
+// The window the player is in when they open a menu of the backdrop's bar by Alt and its
+// letter.
+struct PlayerIn {
+  const char* name;
+  std::type_index kind;
+  void (*show)(WindowRegistry&);
+};
+
+void PrintTo(const PlayerIn& c, std::ostream* out) { *out << c.name; }
+
+const PlayerIn kPlayerIn[] = {
+    {"MainWindow", typeid(Main1), [](WindowRegistry&) {}},
+    {"SeedShop", typeid(Shopseeds),
+     [](WindowRegistry& windows) {
+       windows.Show<Shopseeds>();
+       windows.Focus<Shopseeds>();
+     }},
+};
+
+class MenuByLetter : public WindowsBetween, public ::testing::WithParamInterface<PlayerIn> {};
+
+// The player clicks a window, opens a menu by Alt and its letter and closes it by Escape:
+// the keyboard goes back to that window, the desktop's active window with it, not to the
+// backdrop that holds the menu bar, so that what they type next reaches the window they
+// were in.
+TEST_P(MenuByLetter, EscapeGivesTheKeyboardBackToTheWindowThePlayerWasIn) {
+  const PlayerIn& c = GetParam();
+  screen.host.Run([&] { c.show(windows()); });
+  View* in = nullptr;
+  for (const ViewedWindow& window : ViewedWindows())
+    if (window.kind == c.kind) in = window.viewOf(screen.host);
+  ASSERT_NE(in, nullptr);
+  ASSERT_TRUE(GetsKeyboard(*in));
+  if (in != main) BesideTheMainWindow(*in);
+  ClickBare(*in, in == main ? QRegion() : QRegion(FrameOnScreen(*main)));
+  ASSERT_TRUE(GetsKeyboard(*in));
+  ASSERT_TRUE(CaughtUp(*in));
+
+  TypeKey("alt+f", Qt::Key_F, Qt::AltModifier);
+  ASSERT_NE(OpenMenu(), nullptr) << "no menu opened";
+  ASSERT_TRUE(CaughtUp(*in));
+  TypeKey("Escape", Qt::Key_Escape);
+  ASSERT_TRUE(testing::Eventually([] { return QApplication::activePopupWidget() == nullptr; }))
+      << "the menu stayed open";
+
+  const QWindow* focus = nullptr;
+  EXPECT_TRUE(testing::Eventually([&] {
+    focus = QGuiApplication::focusWindow();
+    return focus == in->windowHandle();
+  })) << "the keyboard is with "
+      << (focus == backdrop->windowHandle() ? "the backdrop"
+          : focus                           ? "another window"
+                                            : "no window");
+  if (testing::UnderWindowManager()) {
+    EXPECT_TRUE(testing::Eventually([&] { return ActiveOnTheDesktop() == in->winId(); }))
+        << "the window manager names window " << ActiveOnTheDesktop() << " active, not "
+        << in->winId();
+  }
+  ExpectBehindEveryWindow();
+}
+
+INSTANTIATE_TEST_SUITE_P(InWindow, MenuByLetter, ::testing::ValuesIn(kPlayerIn),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // Music On shows the music player, and then the main window in front of it.
 TEST_F(WindowsBetween, TheMusicPlayerComesUpBehindTheMainWindow) {
