@@ -146,6 +146,9 @@ TEST_P(PickedThroughTheDesktop, KeepsTheKeyboardUnlessABoxTakesItBack) {
       << "the desktop did not take every window on";
   ASSERT_TRUE(testing::ManagerCaughtUp(*picked));
 
+  // A pick of the window that holds the keyboard already changes nothing to tell.
+  ASSERT_NE(QGuiApplication::focusWindow(), picked->windowHandle())
+      << "the window picked holds the keyboard before the pick";
   const ActivationLog log;
   testing::PickOnTaskBar(*picked);
   ASSERT_TRUE(Eventually([&] { return log.activated.contains(picked->windowHandle()); }))

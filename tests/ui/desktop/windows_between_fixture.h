@@ -48,6 +48,15 @@ class WindowsBetween : public DesktopWindows {
       windows().Show<Blank>();
     });
     screen.host.Run([this] { windows().Show<Main1>(); });
+    // The program counts the keyboard with the main window it had before it went until it
+    // hears otherwise, and a window manager hands the keyboard on as the main window goes
+    // (mutter to the backdrop): the keyboard is looked for once the manager has dealt with
+    // the going and the coming back, and the game has heard what it did, so that the main
+    // window holds it by the game's ask, not by what the program had not heard yet.
+    ASSERT_NE(ViewOf<Main1>(), nullptr);
+    if (UnderWindowManager()) {
+      ASSERT_TRUE(ManagerCaughtUp(*ViewOf<Main1>()));
+    }
     ASSERT_NE(ActiveView<Main1>(), nullptr);
     backdrop = ViewOf<Blank>();
     main = ViewOf<Main1>();
