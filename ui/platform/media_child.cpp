@@ -26,7 +26,7 @@ MediaChild::MediaChild(Limits limits)
   child_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
   QObject::connect(&child_, &QProcess::started, [this] { heard_.restart(); });
   QObject::connect(&child_, &QProcess::readyReadStandardOutput, [this] { ReadBeats(); });
-  // Killed, crashed, stalled or ended for any reason: whether the output is there is for
+  // Killed, crashed, stuck or ended for any reason: whether the output is there is for
   // the next check to say.
   QObject::connect(&child_, &QProcess::finished, [this] {
     if (phase_ == Phase::Running) Drop();
