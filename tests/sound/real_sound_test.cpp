@@ -1,11 +1,15 @@
 // The game's sound through the real media child, on a PulseAudio server of the test's own,
 // under the media back-end QT_MEDIA_BACKEND names: what the player does is heard on the
 // server's output, or not, as it should be.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -15,17 +19,14 @@
 #include <QThread>
 #include <algorithm>
 #include <chrono>
+#include <csignal>
 #include <functional>
 #include <memory>
 #include <random>
 #include <string>
-#include <csignal>
-#include <fcntl.h>
-#include <sys/file.h>
-#include <sys/resource.h>
-#include <unistd.h>
 #include <vector>
 
+#include "../ui/platform/sound_lines.h"
 #include "../ui/support/eventually.h"
 #include "fake_ports.h"
 #include "mainwindow/main1.h"
@@ -37,7 +38,7 @@
 #include "shell/frmplayer.h"
 #include "shell/sound_effects.h"
 #include "sound_server.h"
-#include "../ui/platform/sound_lines.h"
+#include "stand_in_players.h"
 
 namespace tamsel::testing {
 namespace {
@@ -85,8 +86,10 @@ std::vector<pid_t> ChildrenWith(const char* argument) {
 class RealSound : public ::testing::Test {
  protected:
   // The back-end's check fails past `checkLimit`, counted from when it runs.
-  explicit RealSound(std::chrono::milliseconds checkLimit = std::chrono::seconds(30))
-      : music(media, checkLimit) {}
+  // `program` is run as the back-end's check and the media child.
+  explicit RealSound(std::chrono::milliseconds checkLimit = std::chrono::seconds(30),
+                     const char* program = TAMSEL_PROGRAM)
+      : music(media, checkLimit), program_(program) {}
 
   void SetUp() override {
     ASSERT_TRUE(server.Start()) << server.Why().constData();
@@ -94,7 +97,7 @@ class RealSound : public ::testing::Test {
   }
   // The check ends by its limit at the latest, which counts from when the check runs.
   void CheckBackend() {
-    music.CheckBackend(TAMSEL_PROGRAM);
+    music.CheckBackend(program_);
     ASSERT_TRUE(QTest::qWaitFor([&] { return music.backend() != QtMusic::Backend::Checking; },
                                 kCheckedLimit.count() + kPatienceMs));
     ASSERT_EQ(music.backend(), QtMusic::Backend::Ready);
@@ -106,10 +109,12 @@ class RealSound : public ::testing::Test {
     const std::vector<pid_t> child = ChildrenWith(MediaChild::kArgument);
     ASSERT_EQ(child.size(), 1u);
     ::kill(child[0], SIGKILL);
-    ASSERT_TRUE(QTest::qWaitFor([&] {
-      PlaySoundEffect(game, "\\12.wav");
-      return server.Hears(kSound, 1000);
-    }, 4 * kPatienceMs));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+          PlaySoundEffect(game, "\\12.wav");
+          return server.Hears(kSound, 1000);
+        },
+        4 * kPatienceMs));
     EXPECT_NE(ChildrenWith(MediaChild::kArgument), child);
   }
   // The music is heard within a few seconds of the player's `press`, and plays `track`: the
@@ -147,11 +152,14 @@ class RealSound : public ::testing::Test {
   // is lost, and the next one after the back-off has the output checked.
   // A check may be slow on a busy machine, and one past its limit is tried again later.
   bool PlaysOnAtTheNextTracks() {
-    return QTest::qWaitFor([&] {
-      desktop.clock.Advance(3000);
-      return music.backend() == QtMusic::Backend::Ready && music.State() == MusicState::Playing &&
-             ChildrenWith(MediaChild::kArgument).size() == 1;
-    }, 4 * kPatienceMs);
+    return QTest::qWaitFor(
+        [&] {
+          desktop.clock.Advance(3000);
+          return music.backend() == QtMusic::Backend::Ready &&
+                 music.State() == MusicState::Playing &&
+                 ChildrenWith(MediaChild::kArgument).size() == 1;
+        },
+        4 * kPatienceMs);
   }
 
   QTemporaryDir folder;
@@ -164,6 +172,7 @@ class RealSound : public ::testing::Test {
   Game game{{media, music, desktop.http, desktop.browser, desktop.systemMessage, desktop.clock},
             random,
             Folders(TAMSEL_BUILD_ASSET_DIR, folder.filePath("data").toStdString())};
+  const char* program_;
 };
 
 // The same, with the back-end checked first. A sanitizer build on a loaded machine can take
@@ -171,7 +180,7 @@ class RealSound : public ::testing::Test {
 // more time (the game's own limit is what FirstCheck covers).
 class CheckedSound : public RealSound {
  protected:
-  CheckedSound() : RealSound(kCheckedLimit) {}
+  explicit CheckedSound(const char* program = TAMSEL_PROGRAM) : RealSound(kCheckedLimit, program) {}
   void SetUp() override {
     ASSERT_NO_FATAL_FAILURE(RealSound::SetUp());
     ASSERT_NO_FATAL_FAILURE(CheckBackend());
@@ -195,7 +204,8 @@ TEST_F(CheckedSound, EveryControlIsHeardOnTheOutput) {
     player().cmbDrives.text = (std::filesystem::path(TAMSEL_BUILD_ASSET_DIR) / "music").string();
     player().cmbDrives_Click();
     const auto& rows = player().lstFiles.items;
-    const int row = static_cast<int>(std::find(rows.begin(), rows.end(), "track3.wma") - rows.begin());
+    const int row =
+        static_cast<int>(std::find(rows.begin(), rows.end(), "track3.wma") - rows.begin());
     player().lstFiles.ListIndex = row;
     player().lstFiles.selected = {row};
     player().cmdAdd_Click();
@@ -219,7 +229,12 @@ TEST_F(CheckedSound, EveryControlIsHeardOnTheOutput) {
       {"Previous Track", [this] { menu().previoustrack_Click(); }, sound},
       {"Volume Low", [this] { menu().low_Click(); }, sound},
       {"Volume High", [this] { menu().high_Click(); }, sound},
-      {"Stop, then Clear the list", [this] { player().cmdStop_Click(); player().cmdClear_Click(); }, silence},
+      {"Stop, then Clear the list",
+       [this] {
+         player().cmdStop_Click();
+         player().cmdClear_Click();
+       },
+       silence},
       {"Play an empty list", [this] { player().cmdPlay_Click(); }, silence},
       {"a sound effect in silence", [] {}, effect},
       {"Sound Effects off", [this] { menu().soundeffects_Click(); }, noEffect},
@@ -272,14 +287,16 @@ TEST_F(CheckedSound, ABadTrackIsSkippedAndAnyPathPlays) {
   truncated.write(whole.read(2000));
   truncated.close();
   player().cmdStop_Click();
-  for (const QString& bad : {folder.filePath("bad/missing.wma"), random.fileName(), truncated.fileName()}) {
+  for (const QString& bad :
+       {folder.filePath("bad/missing.wma"), random.fileName(), truncated.fileName()}) {
     SCOPED_TRACE(bad.toStdString());
     music.Open(bad.toStdString());
     EXPECT_TRUE(Eventually([&] { return music.State() == MusicState::Stopped; }));
     media.PlayWav(game.folders.Asset("\\12.wav"));
     EXPECT_TRUE(Hears());
   }
-  for (const QString& name : {QString("with spaces/and more"), QString::fromUtf8("m\u00fcsik/\u97f3\u697d \u00e9t\u00e9")}) {
+  for (const QString& name : {QString("with spaces/and more"),
+                              QString::fromUtf8("m\u00fcsik/\u97f3\u697d \u00e9t\u00e9")}) {
     SCOPED_TRACE(name.toStdString());
     ASSERT_TRUE(QDir(folder.path()).mkpath(name));
     const QString copy = folder.filePath(name + "/track1.wma");
@@ -329,7 +346,8 @@ TEST_F(CheckedSound, TheSoundComesBackWithItsServer) {
   }
   getrusage(RUSAGE_SELF, &after);
   const auto ms = [](const rusage& r) {
-    return (r.ru_utime.tv_sec + r.ru_stime.tv_sec) * 1000 + (r.ru_utime.tv_usec + r.ru_stime.tv_usec) / 1000;
+    return (r.ru_utime.tv_sec + r.ru_stime.tv_sec) * 1000 +
+           (r.ru_utime.tv_usec + r.ru_stime.tv_usec) / 1000;
   };
   RecordProperty("GameCpuMsWhileGone", static_cast<int>(ms(after) - ms(before)));
   EXPECT_LT(ms(after) - ms(before), 800) << "CPU while the server was gone for 8 s";
@@ -361,7 +379,8 @@ TEST_F(CheckedSound, PausedMusicGoesOnAtOnceWithItsTrack) {
   } cases[] = {
       {"paused, the child killed, a new child", "GoesOnMsInANewChild", "FromPauseMsInANewChild",
        [this] {
-         ASSERT_TRUE(QTest::qWaitFor([&] { return media.PositionMs() >= kPausedAtMs; }, 2 * kPatienceMs));
+         ASSERT_TRUE(
+             QTest::qWaitFor([&] { return media.PositionMs() >= kPausedAtMs; }, 2 * kPatienceMs));
          player().cmdPause_Click();
          ASSERT_TRUE(Silent());
        },
@@ -408,12 +427,15 @@ TEST_F(CheckedSound, TheOutputRestsWhileTheMusicIsOff) {
 
 // A busy machine: a busy loop on half the cores, beside the game and its sound server, and
 // beside the other tests that run at the same time. One such load at a time on the machine,
-// whichever build or checkout runs it, so loads do not pile up.
+// whichever build or checkout runs it, so loads do not pile up. The long run by hand
+// (TAMSEL_PAUSE_PRESSES) runs beside a real load of its own instead.
 class BusyLoops {
  public:
-  BusyLoops() : lock_(::open(QFile::encodeName(QDir::tempPath() + "/tamsel-busy-machine.lock").constData(),
-                             O_RDWR | O_CREAT | O_CLOEXEC, 0666)) {
+  BusyLoops()
+      : lock_(::open(QFile::encodeName(QDir::tempPath() + "/tamsel-busy-machine.lock").constData(),
+                     O_RDWR | O_CREAT | O_CLOEXEC, 0666)) {
     if (lock_ >= 0) ::flock(lock_, LOCK_EX);
+    if (qEnvironmentVariableIsSet("TAMSEL_PAUSE_PRESSES")) return;
     for (int core = 0; core < std::max(1, QThread::idealThreadCount() / 2); ++core) {
       auto& loop = loops_.emplace_back(std::make_unique<QProcess>());
       loop->start("sh", {"-c", "while :; do :; done"});
@@ -432,51 +454,50 @@ class BusyLoops {
   std::vector<std::unique_ptr<QProcess>> loops_;
 };
 
-// Pause and play as a player presses them, every other time quickly, before the child has
-// said it paused: the music goes on each time within a few seconds, the same track from where
-// it stood, in the same media child, and the player is told of no loss.
+// Pause and play as a player presses them: pauses of a second or more, and among them 21
+// quick presses of Pause in a row, the last a pause. Each Play is heard within a few seconds,
+// the same track from where it stood, in the same media child, and the player is told of no
+// loss. Seeded and short here; TAMSEL_PAUSE_PRESSES=n presses with pauses of 1 to 12 s, each
+// Play heard within 3 s, by hand beside a load (see the README).
 class PauseCycles : public CheckedSound {
  protected:
+  // A child whose back-end a stand-in wraps, which may stand `standsMs` in silence after Play.
+  explicit PauseCycles(const char* program = TAMSEL_PROGRAM, long long standsMs = 0)
+      : CheckedSound(program), standsMs_(standsMs) {}
+
   // Going on from a track's start is told apart from going on from this far in.
   static constexpr long long kFarInMs = 8000;
   // How far the child says the music played on before it counts as gone on.
   static constexpr long long kPlayedOnMs = 1500;
-
   // The child's word on the position may come late, up to the grace a track has to get going.
   static constexpr int kPositionPatienceMs = StallWatch::kBeatsToStart * 1000 + kPlayedOnMs;
-  // How far back from where it stood, by the time since it was heard again, the music may go
-  // on beyond a beat's lateness: a track that stands still after going on, a moment of it heard
-  // perhaps, is opened afresh where it stood at its third beat.
-  static constexpr long long kWentBackMs = StallWatch::kBeatsToNudge * 1000;
+  static constexpr int kQuickClicks = 21;
 
-  void PauseAndPlay(int cycles) {
+  struct Schedule {
+    int presses;
+    int longestPauseMs;
+    int heardWithinMs;
+  };
+  static Schedule Asked(int presses) {
+    const int long_run = qEnvironmentVariableIntValue("TAMSEL_PAUSE_PRESSES");
+    if (long_run > 0) return {long_run, 12000, 3000};
+    return {presses, 3000, kGoesOnMs};
+  }
+
+  void PauseAndPlay(int presses) {
+    const Schedule schedule = Asked(presses);
     player();
     ASSERT_TRUE(Hears());
     const std::string track = player().txtSong;
     ASSERT_TRUE(QTest::qWaitFor([&] { return media.PositionMs() >= kFarInMs; }, 2 * kPatienceMs));
     const std::vector<pid_t> child = ChildrenWith(MediaChild::kArgument);
-    std::mt19937 random(20261215);
-    for (int cycle = 0; cycle < cycles; ++cycle) {
-      SCOPED_TRACE(::testing::Message() << "cycle " << cycle);
-      player().cmdPause_Click();
-      if (cycle % 2 == 1) {
-        QTest::qWait(std::uniform_int_distribution(200, 900)(random));
-      } else {
-        ASSERT_TRUE(Silent());
-      }
-      const long long paused = media.PositionMs();
-      QElapsedTimer pressed;
-      pressed.start();
-      player().cmdPause_Click();
-      EXPECT_TRUE(server.Hears(kSound, kGoesOnMs));
-      RecordProperty("GoesOnMsInCycle" + std::to_string(cycle), static_cast<int>(pressed.elapsed()));
-      QElapsedTimer heard;
-      heard.start();
-      ASSERT_TRUE(QTest::qWaitFor([&] { return media.PositionMs() >= paused + kPlayedOnMs; }, kPositionPatienceMs))
-          << "still at " << media.PositionMs() << " ms, paused at " << paused << " ms";
-      // By the child's word less the time since the music was heard again; the word may be
-      // a beat old.
-      EXPECT_NEAR(media.PositionMs() - heard.elapsed(), paused, 2500 + kWentBackMs);
+    std::mt19937 random(20261216);
+    for (int press = 0; press < schedule.presses; ++press) {
+      SCOPED_TRACE(::testing::Message() << "press " << press);
+      const int clicks = press % 3 == 1 ? kQuickClicks : 1;
+      const int pauseMs = std::uniform_int_distribution(1000, schedule.longestPauseMs)(random);
+      ASSERT_NO_FATAL_FAILURE(PauseAWhile(clicks, pauseMs, random));
+      ASSERT_NO_FATAL_FAILURE(Play(press, schedule.heardWithinMs));
       QTest::qWait(std::uniform_int_distribution(300, 2000)(random));
     }
     EXPECT_EQ(ChildrenWith(MediaChild::kArgument), child) << "the media child was replaced";
@@ -484,6 +505,46 @@ class PauseCycles : public CheckedSound {
     EXPECT_EQ(player().txtSong, track);
     EXPECT_EQ(lines.lost(), 0);
   }
+
+ private:
+  // Paused by `clicks` presses of Pause, an odd number, as quickly as a player clicks, and
+  // left for `pauseMs`: the music falls silent where the pause is long enough to tell.
+  void PauseAWhile(int clicks, int pauseMs, std::mt19937& random) {
+    for (int click = 1; click < clicks; ++click) {
+      player().cmdPause_Click();
+      QTest::qWait(std::uniform_int_distribution(60, 300)(random));
+    }
+    QElapsedTimer paused;
+    paused.start();
+    player().cmdPause_Click();
+    if (pauseMs >= 2 * kSilentStretch * 1000 / SoundServer::kRate) {
+      ASSERT_TRUE(Silent());
+    }
+    QTest::qWait(std::max(0, pauseMs - static_cast<int>(paused.elapsed())));
+  }
+
+  // Heard within `withinMs`, from where it stood: the child soon says it has played on past
+  // there, by as much as the time since it was heard, give or take a beat.
+  void Play(int press, int withinMs) {
+    const long long paused = media.PositionMs();
+    QElapsedTimer pressed;
+    pressed.start();
+    player().cmdPause_Click();
+    EXPECT_TRUE(server.Hears(kSound, withinMs));
+    RecordProperty("HeardMsAfterPress" + std::to_string(press),
+                   static_cast<int>(pressed.elapsed()));
+    QElapsedTimer heard;
+    heard.start();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return media.PositionMs() >= paused + kPlayedOnMs; },
+                                kPositionPatienceMs))
+        << "still at " << media.PositionMs() << " ms, paused at " << paused << " ms";
+    const long long wentOnFrom = media.PositionMs() - heard.elapsed();
+    RecordProperty("FromPauseMsAfterPress" + std::to_string(press),
+                   static_cast<int>(wentOnFrom - paused));
+    EXPECT_NEAR(wentOnFrom, paused, 2500 + standsMs_);
+  }
+
+  long long standsMs_;
 };
 
 // Busy from before the sound server and the media child start.
@@ -492,31 +553,48 @@ class OnABusyMachine : public PauseCycles {
   BusyLoops busy;
 };
 
-TEST_F(OnABusyMachine, PausedMusicGoesOnWhereItStood) { PauseAndPlay(6); }
+TEST_F(OnABusyMachine, PausedMusicGoesOnWhereItStood) { PauseAndPlay(4); }
 
-// A back-end that tells the position late after the music goes on, for longer than a stalled
-// track is given, as a busy PipeWire desktop's has been seen to: the music is not taken for
-// stalled, so the child plays on. Standing that long, the track is opened afresh where its
-// position stood, so the music goes on once more from a few beats before.
+// A back-end that tells the position late after the music goes on from a position, for
+// longer than a stalled track is given, as a busy PipeWire desktop's has been seen to: the
+// music is not taken for standing still, so it plays on.
 class LatePosition : public PauseCycles {
  protected:
-  static constexpr int kLateMs = 7000;
-  LatePosition() { qputenv("TAMSEL_TEST_LATE_RESUME_MS", QByteArray::number(kLateMs)); }
-  ~LatePosition() override { qunsetenv("TAMSEL_TEST_LATE_RESUME_MS"); }
+  LatePosition() : PauseCycles(TAMSEL_STAND_IN_PROGRAM) { qputenv("TAMSEL_TEST_STAND_IN", "late"); }
+  ~LatePosition() override { qunsetenv("TAMSEL_TEST_STAND_IN"); }
 };
 
 TEST_F(LatePosition, PausedMusicGoesOnWhereItStoodThoughItsPositionComesLate) { PauseAndPlay(2); }
 
-// A back-end that, going on from a pause, says it plays but stands a moment after where it
-// stood, in silence, until its track is taken to a position, as GStreamer on PulseAudio has
-// been seen to on a busy machine: the child nudges it, and the music goes on at once.
-class StuckResume : public PauseCycles {
+// A back-end that moves a little after Play and then stands, in silence, while it says it
+// plays, as FFmpeg on a busy PipeWire desktop has been seen to: the child opens the track
+// afresh where it stands, and the music goes on from there, a moment past where it was paused.
+class StandsAfterPlay : public PauseCycles {
  protected:
-  StuckResume() { qputenv("TAMSEL_TEST_STUCK_RESUME", "1"); }
-  ~StuckResume() override { qunsetenv("TAMSEL_TEST_STUCK_RESUME"); }
+  StandsAfterPlay()
+      : PauseCycles(TAMSEL_STAND_IN_PROGRAM,
+                    StandsAfterPlayPlayer::kMovesMs + (StallWatch::kStillBeats + 2) * 1000) {
+    qputenv("TAMSEL_TEST_STAND_IN", "stands");
+  }
+  ~StandsAfterPlay() override { qunsetenv("TAMSEL_TEST_STAND_IN"); }
 };
 
-TEST_F(StuckResume, PausedMusicGoesOnWhereItStoodThoughItsBackEndStandsStill) { PauseAndPlay(2); }
+TEST_F(StandsAfterPlay, PausedMusicGoesOnWhereItStoodThoughItsBackEndStandsStill) {
+  PauseAndPlay(2);
+}
+
+// A back-end whose paused stream, taken up again, takes nothing while its position runs, as
+// GStreamer's PulseAudio output has been seen to: the child never takes a paused stream up
+// again, so the music is heard.
+class SilentOnceResumed : public PauseCycles {
+ protected:
+  SilentOnceResumed() : PauseCycles(TAMSEL_STAND_IN_PROGRAM) {
+    qputenv("TAMSEL_TEST_STAND_IN", "silent");
+  }
+  ~SilentOnceResumed() override { qunsetenv("TAMSEL_TEST_STAND_IN"); }
+};
+
+TEST_F(SilentOnceResumed, PausedMusicIsHeardThoughItsBackEndResumesInSilence) { PauseAndPlay(2); }
 
 // How the player rests the music while the sound server goes: the same control rests it,
 // and brings it back when used again.
@@ -537,10 +615,10 @@ class RestingMusic : public CheckedSound, public ::testing::WithParamInterface<R
   }
 };
 
-// The server goes while the music rests, off or paused, and is back 5 s later: the steps'
-// sound comes back within a minute (a child whose output went is ended, and a new one
-// plays), and the music rests on until the player brings it back, at once, with the first
-// track. What the player is told of the loss, he hears undone.
+// The server goes while the music rests, off or paused, and is back 5 s later: the step
+// that finds the sound again, once the back-off has passed (a child whose output went is
+// ended, and a new one starts), is heard, and the music rests on until the player brings it
+// back, at once, with the first track. What the player is told of the loss, he hears undone.
 TEST_P(RestingMusic, TheStepsSoundComesBackWithItsServer) {
   player();
   ASSERT_TRUE(Hears());
@@ -549,12 +627,17 @@ TEST_P(RestingMusic, TheStepsSoundComesBackWithItsServer) {
   server.Kill();
   // The outage itself: as long as a player takes to start the server again.
   QTest::qWait(5000);
+  ASSERT_TRUE(ChildrenWith(MediaChild::kArgument).empty()) << "a child without an output plays on";
   ASSERT_TRUE(server.Start()) << server.Why().constData();
-  // A player stepping on every two seconds or so.
-  EXPECT_TRUE(QTest::qWaitFor([&] {
-    Step();
-    return server.Hears(kSound, 2000);
-  }, 60000));
+  // A player stepping on every two seconds or so, until a step has a new media child start.
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] {
+        Step();
+        return QTest::qWaitFor([&] { return !ChildrenWith(MediaChild::kArgument).empty(); }, 2000);
+      },
+      60000));
+  // That step's own sound, or that of a step taken while the sound was being found.
+  EXPECT_TRUE(Hears());
   EXPECT_TRUE(Silent());
   // Now that the music is known silent, what is heard is the step's sound.
   Step();
@@ -567,8 +650,10 @@ TEST_P(RestingMusic, TheStepsSoundComesBackWithItsServer) {
 
 INSTANTIATE_TEST_SUITE_P(
     OffOrPaused, RestingMusic,
-    ::testing::Values(Rest{"MusicOff", [](Blank& menu, FrmPlayer&) { menu.musicon_Click(); }, MusicState::Stopped},
-                      Rest{"PausedInThePlayer", [](Blank&, FrmPlayer& player) { player.cmdPause_Click(); },
+    ::testing::Values(Rest{"MusicOff", [](Blank& menu, FrmPlayer&) { menu.musicon_Click(); },
+                           MusicState::Stopped},
+                      Rest{"PausedInThePlayer",
+                           [](Blank&, FrmPlayer& player) { player.cmdPause_Click(); },
                            MusicState::Paused}),
     [](const ::testing::TestParamInfo<Rest>& info) { return std::string(info.param.name); });
 
@@ -579,7 +664,7 @@ class FirstCheck : public RealSound {
  protected:
   void FirstCheckFails(int signal) {
     const std::vector<pid_t> before = Children();
-    music.CheckBackend(TAMSEL_PROGRAM);
+    music.CheckBackend(program_);
     // The check is the one new child, held or killed before it can answer.
     pid_t check = 0;
     for (const pid_t pid : Children())
@@ -588,7 +673,8 @@ class FirstCheck : public RealSound {
     ::kill(check, signal);
     player();
     // A held check fails at its limit, 30 s after it started.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return music.backend() == QtMusic::Backend::Missing; }, 2 * kPatienceMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return music.backend() == QtMusic::Backend::Missing; },
+                                2 * kPatienceMs));
     EXPECT_EQ(music.State(), MusicState::Stopped);
     EXPECT_TRUE(PlaysOnAtTheNextTracks());
     EXPECT_TRUE(Hears());
@@ -665,7 +751,8 @@ bool ChildFindings(const QString& folder) {
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);
-  for (const QString& needed : tamsel::testing::SoundServer::Programs(tamsel::testing::SoundServer::KindAsked()))
+  for (const QString& needed :
+       tamsel::testing::SoundServer::Programs(tamsel::testing::SoundServer::KindAsked()))
     if (QStandardPaths::findExecutable(needed).isEmpty()) {
       printf("%s is missing: no sound server to play into\n", qPrintable(needed));
       return 77;

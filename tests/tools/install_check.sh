@@ -2,7 +2,8 @@
 # Installs the build the way the README says (stripped) into a scratch prefix, moves the
 # prefix elsewhere and checks the tree a desktop reads: the entry and the software-centre
 # description pass their validators, the icon theme holds every size, the programs carry no
-# debug information nor the build folder's path, and the whole stays under the given size (an
+# debug information nor the build folder's path nor anything switched on for the tests (a
+# TAMSEL_TEST_ variable), and the whole stays under the given size (an
 # unoptimised build is larger: none given). Then the moved game must find its data below
 # <data dir> and its media library, report nothing missing, report two removed files in one
 # message, and report its whole data folder gone.
@@ -42,6 +43,8 @@ for program in "$prefix/bin/tamsel" "$prefix"/lib/tamsel/*.so; do
   readelf -S "$program" | grep -q '\.debug_' && fail "$program keeps its debug information"
   strings "$program" | grep -F "$built" && fail "$program holds the build folder's path $built"
 done
+# The tests' stand-ins and switches are built into the tests alone.
+switched=$(grep -rl "TAMSEL_TEST_" "$prefix") && fail "switched on for the tests: $switched"
 bytes=$(du -s --apparent-size --block-size=1 "$prefix" | cut -f1)
 echo "installed tree: $bytes bytes"
 [ -z "$most" ] || [ "$bytes" -lt "$most" ] || fail "the installed tree is $bytes bytes, not under $most"

@@ -3,20 +3,14 @@
 #include <QAudioDevice>
 #include <QMediaDevices>
 
-#include "media/late_resume_player.h"
 #include "media/qt_media_player.h"
 #include "media/qt_output_watch.h"
 #include "media/qt_sound.h"
-#include "media/stuck_resume_player.h"
 
 namespace {
 
 tamsel::SoundPort* CreateSound() { return new tamsel::QtSound; }
-tamsel::TrackPlayer* CreateMusicPlayer() {
-  using tamsel::LateResumePlayer, tamsel::StuckResumePlayer;
-  return StuckResumePlayer::AsAsked(LateResumePlayer::AsAsked(std::make_unique<tamsel::QtMediaPlayer>()))
-      .release();
-}
+tamsel::TrackPlayer* CreateMusicPlayer() { return new tamsel::QtMediaPlayer; }
 // The players and sound effects play into the default output; none there means none at all.
 bool HasAudioOutput() { return !QMediaDevices::defaultAudioOutput().isNull(); }
 void CreateTrialPlayer() { tamsel::QtMediaPlayer trial; }

@@ -16,7 +16,8 @@ QtMediaPlayer::QtMediaPlayer() {
   player_.setAudioOutput(&output_);
   // Only playing moves a track past its start; taking it there while paused does not.
   QObject::connect(&player_, &QMediaPlayer::positionChanged, [this](qint64 position) {
-    if (player_.playbackState() == QMediaPlayer::PlayingState && position > startMs_) started_ = true;
+    if (player_.playbackState() == QMediaPlayer::PlayingState && position > startMs_)
+      started_ = true;
   });
   QObject::connect(&player_, &QMediaPlayer::mediaStatusChanged, [this](auto status) {
     // Loaded, or found unplayable: the back-end holds the file open or never will.
@@ -36,9 +37,8 @@ namespace {
 
 // Bytes a path may hold that every back-end opens as they stand.
 bool IsPlain(const std::string& text) {
-  return std::all_of(text.begin(), text.end(), [](char c) {
-    return IsAsciiAlnum(c) || std::strchr("/._- ", c) != nullptr;
-  });
+  return std::all_of(text.begin(), text.end(),
+                     [](char c) { return IsAsciiAlnum(c) || std::strchr("/._- ", c) != nullptr; });
 }
 
 }  // namespace
@@ -91,11 +91,7 @@ void QtMediaPlayer::GoToStart() {
 // A track not yet taken to its start, or not played since, stands at its start.
 long long QtMediaPlayer::PositionMs() const { return started_ ? player_.position() : startMs_; }
 
-// GStreamer's output, held paused since before its track first played, takes the time
-// paused for time played and plays that much silence first: such a track is loaded afresh,
-// to play from where it stood.
 void QtMediaPlayer::Play() {
-  if (player_.playbackState() == QMediaPlayer::PausedState && !started_) return Load();
   TakeOutput();
   player_.play();
 }

@@ -26,7 +26,7 @@ MediaChild::MediaChild(Limits limits)
   child_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
   QObject::connect(&child_, &QProcess::started, [this] { heard_.restart(); });
   QObject::connect(&child_, &QProcess::readyReadStandardOutput, [this] { ReadBeats(); });
-  // Killed, crashed, stalled or ended for any reason: whether the output is there is for
+  // Killed, crashed, stuck or ended for any reason: whether the output is there is for
   // the next check to say.
   QObject::connect(&child_, &QProcess::finished, [this] {
     if (phase_ == Phase::Running) Drop();
@@ -81,8 +81,11 @@ void MediaChild::Tell(const QString& lost) {
   qInfo("%s", qPrintable(lost));
 }
 
-// A new child starts with the volume, track and pause the game last asked for.
+// A new child starts with the effect that found it, and the volume, track and pause the game
+// last asked for.
 void MediaChild::Replay() {
+  if (effectDue_) Send(MediaVerb::Wav, PathBytes(*effectDue_), state_);
+  effectDue_.reset();
   // A child makes its music player at the first music command; where the game asks for no
   // music it sends none.
   if (!musicAsked_) return;
@@ -98,9 +101,13 @@ void MediaChild::Replay() {
   Send(MediaVerb::Pause, {}, MusicState::Paused);
 }
 
+// An effect asked for while the output is checked is the one that finds the sound again: the
+// new child plays it. One asked for while the sound is lost and no check is due is not heard.
 void MediaChild::PlayWav(const std::filesystem::path& file) {
-  Send(MediaVerb::Wav, PathBytes(file), state_);
+  if (phase_ == Phase::Running) return Send(MediaVerb::Wav, PathBytes(file), state_);
+  effectDue_ = file;
   CheckIfDue();
+  if (phase_ == Phase::Lost) effectDue_.reset();
 }
 
 // A track known not to play reads stopped at once, so the player moves on at its next tick
@@ -206,6 +213,7 @@ void MediaChild::CheckHeard() {
 void MediaChild::Drop() {
   if (phase_ == Phase::Lost) return;
   phase_ = Phase::Lost;
+  effectDue_.reset();
   watchdog_.stop();
   checkingOutput_ = false;
   // A child stuck on the sound server is gone at once; its end is collected later.

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "kernel/ports.h"
+#include "media/media_module.h"
 #include "platform/media_command.h"
 
 namespace tamsel {
@@ -86,14 +87,15 @@ class MediaChild final : public MusicPort, public SoundPort {
   // The argument that makes the program the child: it plays what it reads on its standard
   // input and beats on its standard output until that input closes.
   static constexpr const char* kArgument = "--play-media";
-  // The child's status when its playing track got nowhere.
-  static constexpr int kStalledStatus = 42;
   // The state a beat gives for a track the back-end gave up on.
   static constexpr int kTrackFailed = 3;
   // The state a beat gives once the child's sound output has gone: it plays nothing more.
   static constexpr int kOutputLost = 4;
-  // What the program does when started with kArgument.
-  static int Run(int argc, char** argv);
+  // Takes the back-end's music player and gives the one the child plays through: where
+  // tests stand in for a back-end that goes wrong.
+  using PlayerWrap = std::unique_ptr<TrackPlayer> (*)(std::unique_ptr<TrackPlayer>);
+  // What the program does when started with kArgument; the game's own child wraps nothing.
+  static int Run(int argc, char** argv, PlayerWrap wrap = nullptr);
 
  private:
   // Checking: waiting for the owner's check, at the start and after a loss.
@@ -134,6 +136,8 @@ class MediaChild final : public MusicPort, public SoundPort {
   std::optional<std::filesystem::path> track_;
   MusicState wanted_ = MusicState::Stopped;
   long long positionMs_ = 0;
+  // The effect asked for while the output is checked, for the new child to play.
+  std::optional<std::filesystem::path> effectDue_;
   // Some way below full volume, so the music sits behind the game's sounds and every level
   // of the player's volume is heard.
   int volume_ = -600;

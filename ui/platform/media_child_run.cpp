@@ -1,4 +1,6 @@
 // The child's side of MediaChild: plays what the game asks for and beats once a second.
+#include <unistd.h>
+
 #include <QCoreApplication>
 #include <QLoggingCategory>
 #include <QSocketNotifier>
@@ -6,12 +8,12 @@
 #include <cerrno>
 #include <filesystem>
 #include <memory>
-#include <unistd.h>
 
 #include "platform/leave_process.h"
 #include "platform/media_child.h"
 #include "platform/media_command.h"
 #include "platform/media_library.h"
+#include "platform/reopening_player.h"
 #include "platform/stall_watch.h"
 
 namespace tamsel {
@@ -22,9 +24,13 @@ constexpr int kBeatMs = 1000;
 
 class MediaServer {
  public:
-  MediaServer(MediaLibrary& media, int channel)
-      : media_(media), output_(media.CreateOutputWatch()), sound_(media.CreateSound()),
-        channel_(channel), input_(STDIN_FILENO, QSocketNotifier::Read) {
+  MediaServer(MediaLibrary& media, MediaChild::PlayerWrap wrap, int channel)
+      : media_(media),
+        wrap_(wrap),
+        output_(media.CreateOutputWatch()),
+        sound_(media.CreateSound()),
+        channel_(channel),
+        input_(STDIN_FILENO, QSocketNotifier::Read) {
     QObject::connect(&input_, &QSocketNotifier::activated, [this] { ReadCommands(); });
     QObject::connect(&beat_, &QTimer::timeout, [this] { Beat(); });
     beat_.start(kBeatMs);
@@ -35,20 +41,19 @@ class MediaServer {
   void ReadCommands();
   void Handle(const MediaCommand& command);
   void StartAt(const QByteArray& positionMs);
-  TrackPlayer* Music();
+  ReopeningPlayer* Music();
   MusicState MusicStateNow() const { return music_ ? music_->State() : MusicState::Stopped; }
   bool OutputLost() const { return output_ && output_->Lost(); }
   void Beat();
   void Send(const MediaBeat& beat);
 
   MediaLibrary& media_;
+  MediaChild::PlayerWrap wrap_;
   std::unique_ptr<OutputWatch> output_;
   std::unique_ptr<SoundPort> sound_;
   // The music player is made on the first music command: where the back-end cannot play
   // music the game sends none, and the child still plays the sound effects.
-  std::unique_ptr<TrackPlayer> music_;
-  // The track opened last, opened afresh where it stands still after going on from a pause.
-  std::filesystem::path track_;
+  std::unique_ptr<ReopeningPlayer> music_;
   int channel_;
   QSocketNotifier input_;
   QTimer beat_;
@@ -74,8 +79,11 @@ void MediaServer::ReadCommands() {
   if (OutputLost()) Beat();
 }
 
-TrackPlayer* MediaServer::Music() {
-  if (!music_) music_ = media_.CreateMusicPlayer();
+ReopeningPlayer* MediaServer::Music() {
+  if (music_) return music_.get();
+  std::unique_ptr<TrackPlayer> player = media_.CreateMusicPlayer();
+  if (player && wrap_) player = wrap_(std::move(player));
+  if (player) music_ = std::make_unique<ReopeningPlayer>(std::move(player));
   return music_.get();
 }
 
@@ -89,17 +97,16 @@ void MediaServer::Handle(const MediaCommand& command) {
     return;
   }
   if (!Music()) return;
+  // Going on after a pause or stop opens the track afresh, which can take a busy back-end as
+  // long as a start; so can a track taken elsewhere.
+  const bool starts = command.verb == MediaVerb::Open || command.verb == MediaVerb::Seek ||
+                      (command.verb == MediaVerb::Play && MusicStateNow() != MusicState::Playing);
   switch (command.verb) {
     case MediaVerb::Open:
-      stall_.Restart();
       cannotPlay_ = false;
-      track_ = file;
       music_->Open(file);
       break;
-    // Going on after a pause or stop can take a busy back-end as long as a start.
     case MediaVerb::Play:
-      if (MusicStateNow() == MusicState::Paused) stall_.Resume();
-      if (MusicStateNow() == MusicState::Stopped) stall_.Restart();
       music_->Play();
       break;
     case MediaVerb::Pause:
@@ -117,6 +124,7 @@ void MediaServer::Handle(const MediaCommand& command) {
     case MediaVerb::Wav:
       break;
   }
+  if (starts) stall_.Restart(music_->PositionMs());
 }
 
 void MediaServer::Beat() {
@@ -125,22 +133,20 @@ void MediaServer::Beat() {
   switch (stall_.Check(MusicStateNow(), position)) {
     case StallWatch::Progress::Fine:
       break;
-    // Only a track opened afresh gets GStreamer's output going again: it goes on from there.
-    case StallWatch::Progress::Nudge:
-      music_->Open(track_);
-      music_->StartAt(position);
+    // It played and now gets nowhere: opened afresh, it goes on from there. Where the sound
+    // output has gone, the output's watch says so, or the track never gets going again.
+    case StallWatch::Progress::StandsStill:
+      music_->ReopenAt(position);
+      stall_.Restart(position);
       break;
     // A track that never got going is given up: the game moves on to the next.
     case StallWatch::Progress::CannotPlay:
       music_->Stop();
       cannotPlay_ = true;
       break;
-    // It played and now gets nowhere: the sound output may have gone. The game finds out.
-    case StallWatch::Progress::Stalled:
-      LeaveProcess(MediaChild::kStalledStatus, channel_);
   }
   const int state = cannotPlay_ || (music_ && music_->Failed()) ? MediaChild::kTrackFailed
-                                                                 : static_cast<int>(MusicStateNow());
+                                                                : static_cast<int>(MusicStateNow());
   Send({done_, state, position});
 }
 
@@ -157,7 +163,7 @@ void MediaServer::Send(const MediaBeat& beat) {
 
 }  // namespace
 
-int MediaChild::Run(int argc, char** argv) {
+int MediaChild::Run(int argc, char** argv, PlayerWrap wrap) {
   QCoreApplication app(argc, argv);
   // Once the sound server has gone some back-ends complain dozens of times a second; the
   // game says it once instead.
@@ -167,7 +173,7 @@ int MediaChild::Run(int argc, char** argv) {
   const int channel = ::dup(STDOUT_FILENO);
   ::dup2(STDERR_FILENO, STDOUT_FILENO);
   MediaLibrary media;
-  MediaServer server(media, channel);
+  MediaServer server(media, wrap, channel);
   return QCoreApplication::exec();
 }
 

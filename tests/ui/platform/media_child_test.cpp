@@ -52,10 +52,10 @@ TEST(MediaChild, TheMusicFollowsTheChildOnlyOnceItHasDoneEveryCommand) {
 }
 
 // Ended, crashed, stalled, never heard from, fallen silent, only babbling or beating that its
-// output has gone: the child is dropped without a word, since only a check can tell whether the output is gone, and the
-// game goes on without music and without waiting. At a sound after the back-off the output
-// is checked, and where it answers a new child takes over, again without a word. The
-// silence counts from the child's last whole beat, and the wait for one from its start.
+// output has gone: the child is dropped without a word, since only a check can tell whether the
+// output is gone, and the game goes on without music and without waiting. At a sound after the
+// back-off the output is checked, and where it answers a new child takes over, again without a
+// word. The silence counts from the child's last whole beat, and the wait for one from its start.
 TEST(MediaChild, AChildThatEndsOrFallsSilentIsReplacedWithoutAWord) {
   const struct {
     QByteArray child;
@@ -63,7 +63,6 @@ TEST(MediaChild, AChildThatEndsOrFallsSilentIsReplacedWithoutAWord) {
   } cases[] = {
       {"exit 3", true},
       {"kill -SEGV $$", true},
-      {"exit " + QByteArray::number(MediaChild::kStalledStatus), true},
       {"exec sleep 60", true},
       {"echo 'beat 0 1 0'; exec sleep 60", true},
       {"while :; do printf 'beat'; sleep 0.1; done", true},
@@ -71,16 +70,20 @@ TEST(MediaChild, AChildThatEndsOrFallsSilentIsReplacedWithoutAWord) {
       {"while :; do printf 'beat 1 1 0'; sleep 0.1; done", true},
       {"exec sleep 60", false},
       // Done with every command, and alive, but without an output.
-      {"while :; do echo 'beat 1 " + QByteArray::number(MediaChild::kOutputLost) + " 0'; sleep 0.1; done", true},
+      {"while :; do echo 'beat 1 " + QByteArray::number(MediaChild::kOutputLost) +
+           " 0'; sleep 0.1; done",
+       true},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(::testing::Message() << c.child.constData() << (c.beats ? " after a beat" : " without a beat"));
+    SCOPED_TRACE(::testing::Message()
+                 << c.child.constData() << (c.beats ? " after a beat" : " without a beat"));
     QTemporaryDir folder, next;
     SoundLines lines;
     MediaChild media({.silence = 300ms, .start = c.beats ? 60s : 300ms, .firstRetry = 300ms});
     int checks = 0;
     media.WhenCheckDue([&checks] { ++checks; });
-    media.Start(FakeProgram(folder, QByteArray(c.beats ? "echo $$ >pid; echo 'beat 0 0 0'\n" : "") + c.child));
+    media.Start(FakeProgram(
+        folder, QByteArray(c.beats ? "echo $$ >pid; echo 'beat 0 0 0'\n" : "") + c.child));
     const pid_t pid = c.beats ? ChildPid(folder) : 0;
     media.Open(Track(folder));
     ASSERT_TRUE(testing::Eventually([&] { return media.State() == MusicState::Stopped; }));
@@ -119,9 +122,11 @@ TEST(MediaChild, AFailedTrackHasTheOutputCheckedBeforeAnythingIsSaid) {
   MediaChild media;
   int checks = 0;
   media.WhenCheckDue([&checks] { ++checks; });
-  media.Start(FakeProgram(folder, "read -r open; " + failed + "; " + failed + "; exec cat >/dev/null"));
+  media.Start(
+      FakeProgram(folder, "read -r open; " + failed + "; " + failed + "; exec cat >/dev/null"));
   media.Open(Track(folder));
-  ASSERT_TRUE(testing::Eventually([&] { return checks == 1 && media.State() == MusicState::Stopped; }));
+  ASSERT_TRUE(
+      testing::Eventually([&] { return checks == 1 && media.State() == MusicState::Stopped; }));
   EXPECT_EQ(lines.lost(), 0);
   media.OutputGone();
   EXPECT_EQ(media.State(), MusicState::Stopped);
@@ -136,7 +141,8 @@ TEST(MediaChild, AMissingOrEmptyTrackReadsStoppedAtOnce) {
   QFile(folder.filePath("empty.wma")).open(QIODevice::WriteOnly);
   MediaChild media;
   media.Start(FakeProgram(folder, "exec cat >commands"));
-  for (const QString& track : {folder.filePath("missing.wma"), folder.filePath("empty.wma"), folder.path()}) {
+  for (const QString& track :
+       {folder.filePath("missing.wma"), folder.filePath("empty.wma"), folder.path()}) {
     SCOPED_TRACE(track.toStdString());
     media.Open(Track(folder));
     ASSERT_EQ(media.State(), MusicState::Playing);
@@ -145,8 +151,9 @@ TEST(MediaChild, AMissingOrEmptyTrackReadsStoppedAtOnce) {
   }
   const QByteArray open = EncodeCommand({MediaVerb::Open, folder.filePath("track1.wma").toUtf8()});
   const QByteArray stop = EncodeCommand({MediaVerb::Stop, {}});
-  EXPECT_TRUE(testing::Eventually([&] { return Written(folder, "commands") == (open + stop).repeated(3); }))
-      << Written(folder, "commands").constData();
+  EXPECT_TRUE(testing::Eventually([&] {
+    return Written(folder, "commands") == (open + stop).repeated(3);
+  })) << Written(folder, "commands").constData();
 }
 
 // The wait before each new check while the sound stays lost doubles from the first wait up
@@ -219,7 +226,12 @@ TEST(MediaChild, AfterALossANewChildStartsAtASoundOnceTheBackOffHasPassed) {
   media.Open(track2);
   EXPECT_EQ(checks, 0) << "tried again " << sinceLoss.elapsed() << " ms after the loss";
   const auto soundsUntilACheck = [&] {
-    return QTest::qWaitFor([&] { media.PlayWav("/sounds/12.wav"); return checks == 1; }, 30000);
+    return QTest::qWaitFor(
+        [&] {
+          media.PlayWav("/sounds/12.wav");
+          return checks == 1;
+        },
+        30000);
   };
   ASSERT_TRUE(soundsUntilACheck());
   EXPECT_GE(sinceLoss.elapsed(), 2000);
@@ -235,8 +247,9 @@ TEST(MediaChild, AfterALossANewChildStartsAtASoundOnceTheBackOffHasPassed) {
 
   media.Start(FakeProgram(second, "exec cat >commands"));
   EXPECT_EQ(media.State(), MusicState::Playing);
-  const QByteArray replayed = EncodeCommand({MediaVerb::Volume, "-700"}) +
-                              EncodeCommand({MediaVerb::Open, QByteArray::fromStdString(track2.native())});
+  const QByteArray replayed =
+      EncodeCommand({MediaVerb::Volume, "-700"}) +
+      EncodeCommand({MediaVerb::Open, QByteArray::fromStdString(track2.native())});
   EXPECT_TRUE(testing::Eventually([&] { return Written(second, "commands") == replayed; }))
       << Written(second, "commands").constData();
   EXPECT_EQ(lines.lost(), 1);
@@ -251,7 +264,8 @@ TEST(MediaChild, ANewChildTakesAPausedTrackUpWhereItStood) {
     MusicState asked;
     QByteArray replayedAfterOpen;
   } cases[] = {
-      {MusicState::Paused, EncodeCommand({MediaVerb::Seek, "61250"}) + EncodeCommand({MediaVerb::Pause, {}})},
+      {MusicState::Paused,
+       EncodeCommand({MediaVerb::Seek, "61250"}) + EncodeCommand({MediaVerb::Pause, {}})},
       {MusicState::Playing, {}},
   };
   for (const auto& c : cases) {
@@ -262,8 +276,8 @@ TEST(MediaChild, ANewChildTakesAPausedTrackUpWhereItStood) {
     media.WhenCheckDue([&checks] { ++checks; });
     // Done with both commands, 61.25 s into the track, in the state asked.
     const QByteArray beat = "beat 2 " + QByteArray::number(static_cast<int>(c.asked)) + " 61250";
-    media.Start(FakeProgram(first, "echo $$ >pid; read -r open; read -r second; echo '" + beat +
-                                       "'; exec sleep 60"));
+    media.Start(FakeProgram(
+        first, "echo $$ >pid; read -r open; read -r second; echo '" + beat + "'; exec sleep 60"));
     const pid_t pid = ChildPid(first);
     const std::filesystem::path track = Track(first);
     media.Open(track);
@@ -276,12 +290,36 @@ TEST(MediaChild, ANewChildTakesAPausedTrackUpWhereItStood) {
     }));
     media.Start(FakeProgram(second, "exec cat >commands"));
     EXPECT_EQ(media.State(), c.asked);
-    const QByteArray replayed = EncodeCommand({MediaVerb::Volume, "-600"}) +
-                                EncodeCommand({MediaVerb::Open, QByteArray::fromStdString(track.native())}) +
-                                c.replayedAfterOpen;
+    const QByteArray replayed =
+        EncodeCommand({MediaVerb::Wav, "/sounds/12.wav"}) +
+        EncodeCommand({MediaVerb::Volume, "-600"}) +
+        EncodeCommand({MediaVerb::Open, QByteArray::fromStdString(track.native())}) +
+        c.replayedAfterOpen;
     EXPECT_TRUE(testing::Eventually([&] { return Written(second, "commands") == replayed; }))
         << Written(second, "commands").constData();
   }
+}
+
+// The sound found again at a sound effect plays that effect first: a new child starts with
+// it. Effects asked for while the sound is lost and no check is due are not played later.
+TEST(MediaChild, TheEffectThatFindsTheSoundAgainIsPlayed) {
+  QTemporaryDir first, second;
+  MediaChild media({.firstRetry = 300ms});
+  int checks = 0;
+  media.WhenCheckDue([&checks] { ++checks; });
+  media.Start(FakeProgram(first, "echo $$ >pid; echo 'beat 0 0 0'; exec sleep 60"));
+  ::kill(ChildPid(first), SIGKILL);
+  int effect = 0;
+  ASSERT_TRUE(testing::Eventually([&] {
+    media.PlayWav("/sounds/" + std::to_string(++effect) + ".wav");
+    return checks == 1;
+  }));
+  EXPECT_GT(effect, 1) << "a check at once after the loss";
+  media.Start(FakeProgram(second, "exec cat >commands"));
+  const QByteArray found =
+      EncodeCommand({MediaVerb::Wav, QByteArray::number(effect).prepend("/sounds/") + ".wav"});
+  EXPECT_TRUE(testing::Eventually([&] { return Written(second, "commands") == found; }))
+      << Written(second, "commands").constData();
 }
 
 // A child stuck on the sound server reads nothing and ignores being asked to end: the
@@ -323,7 +361,8 @@ TEST(MediaChild, LeavingWaitsForAChildOnItsWayOut) {
   leaving.close();
   leaving.setPermissions(leaving.permissions() | QFileDevice::ExeOwner);
   auto media = std::make_unique<MediaChild>();
-  media->Start(FakeProgram(folder, "echo $$ >pid; cat >/dev/null; exec ./" + QByteArray(kLeavingName)));
+  media->Start(
+      FakeProgram(folder, "echo $$ >pid; cat >/dev/null; exec ./" + QByteArray(kLeavingName)));
   const pid_t pid = ChildPid(folder);
   media.reset();
   EXPECT_TRUE(Gone(pid));
