@@ -45,7 +45,6 @@ constexpr double kLowestMarketPrice = 2.00;
 // What a deal costs when the discount eats the whole price.
 constexpr double kLeastDealPrice = 1.00;
 
-
 bool AnyRowFree(const Stashharvest& stash) {
   return std::ranges::any_of(stash.strain, [](const Text& name) { return name.get().empty(); });
 }

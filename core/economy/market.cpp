@@ -103,9 +103,7 @@ void ApplyMarketTrend(Game& game) {
   data.marketstrain = "";
 }
 
-void Market::Form_Click() {
-  game_.windows.Discard<Market>();
-}
+void Market::Form_Click() { game_.windows.Discard<Market>(); }
 
 void Market::Form_LostFocus() { KeepDialogFocus(game_); }
 

@@ -74,7 +74,8 @@ void Payback::payimage_Click() {
     if (payment.caption.get() == "0.00") game_.windows.Get<Data>().paybacktime = "0";
   }
   loan = ShortestDecimal((balance - amount).ToDouble());
-  main1.cash.caption = ShortestDecimal((Currency::ParseOrZero(main1.cash.caption.get()) - amount).ToDouble());
+  main1.cash.caption =
+      ShortestDecimal((Currency::ParseOrZero(main1.cash.caption.get()) - amount).ToDouble());
   otext.caption = "Thanks for the payment, I'll be seeing you again soon...";
   ShowAdvice(game_, "You have made a payment of " + amount.GroupedTwoDecimals() + " on your loan.",
              AdviceIcon::Information);

@@ -131,9 +131,7 @@ void Sellfriend::buyoption_Click() {
   game_.windows.Discard<Sellfriend>();
 }
 
-void Sellfriend::optionclose_Click() {
-  game_.windows.Discard<Sellfriend>();
-}
+void Sellfriend::optionclose_Click() { game_.windows.Discard<Sellfriend>(); }
 
 void Sellfriend::Form_LostFocus() { KeepDialogFocus(game_); }
 

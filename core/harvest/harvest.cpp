@@ -42,7 +42,6 @@ void MarkStrainGrown(Game& game, const std::string& name) {
 
 void CheckObjectives(Game& game) { game.windows.Get<Main1>().commandcall = "checkobj"; }
 
-
 // The first superstrain grown raises the scientist's next value to 8.1.
 void PaySuperstrainHarvest(Game& game, int slot, Currency payout, HarvestedBy by) {
   Main1& main1 = game.windows.Get<Main1>();

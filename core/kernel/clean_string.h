@@ -5,8 +5,7 @@
 
 namespace tamsel {
 
-inline constexpr std::string_view kLetters =
-    "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
+inline constexpr std::string_view kLetters = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
 inline constexpr std::string_view kDigits = "0123456789";
 
 // The characters of text that are in allowed, in their order; bytes compare

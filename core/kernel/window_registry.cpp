@@ -74,9 +74,8 @@ void WindowRegistry::RunWaitingRule() {
 }
 
 bool WindowRegistry::IsLive(std::uint64_t serial) const {
-  return std::ranges::any_of(live_, [serial](const auto& window) {
-    return window && window->serial_ == serial;
-  });
+  return std::ranges::any_of(
+      live_, [serial](const auto& window) { return window && window->serial_ == serial; });
 }
 
 void WindowRegistry::ForEach(const std::function<void(Window&)>& visit) const {

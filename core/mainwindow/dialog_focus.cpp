@@ -52,10 +52,13 @@ bool SavedGamesInUse(const WindowRegistry& w) { return w.IsShowing<Savingloading
 // Strongest first, which is also the order they stand in front. A window that
 // joins the rule takes its place here.
 constexpr std::array kOrder{
-    MemberOf<Imsgbox>(false), MemberOf<Omsgbox>(true, SavedGamesInUse),
+    MemberOf<Imsgbox>(false),
+    MemberOf<Omsgbox>(true, SavedGamesInUse),
     MemberOf<Payback>(false, Never, true),
-    MemberOf<Dealer>(),       MemberOf<Market>(),
-    MemberOf<Sellfriend>(),   MemberOf<Scientist>(),
+    MemberOf<Dealer>(),
+    MemberOf<Market>(),
+    MemberOf<Sellfriend>(),
+    MemberOf<Scientist>(),
 };
 
 bool Showing(const Member& member, const WindowRegistry& windows) {

@@ -75,14 +75,16 @@ std::string MissingDataMessage(const Folders& folders, const std::vector<std::st
   const std::string folder = folders.AssetFolder().generic_string();
   std::error_code ignored;
   if (!std::filesystem::is_directory(folders.AssetFolder(), ignored))
-    return "the game's data folder " + folder + " is missing. The game runs without its "
+    return "the game's data folder " + folder +
+           " is missing. The game runs without its "
            "pictures, sounds, music and help; reinstalling the game should bring them back.";
   const bool one = missing.size() == 1;
-  const std::string what = one ? "a file of the game is" : std::to_string(missing.size()) +
-                                                              " files of the game are";
+  const std::string what =
+      one ? "a file of the game is" : std::to_string(missing.size()) + " files of the game are";
   const std::string them = one ? "it" : "them";
-  return what + " missing from " + folder + ": " + ShownNames(missing) + ". The game runs without " +
-         them + "; reinstalling the game should bring " + them + " back.";
+  return what + " missing from " + folder + ": " + ShownNames(missing) +
+         ". The game runs without " + them + "; reinstalling the game should bring " + them +
+         " back.";
 }
 
 }  // namespace tamsel

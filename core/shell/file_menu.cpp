@@ -61,11 +61,10 @@ void LeaveThroughAdvert(Game& game) {
   // stays loaded with its text), and nothing that waited comes up over it.
   windows.EndGame([&game, &windows] {
     KeepDialogFocus(game);
-    windows.Discard<Blackblank, Breedinglab, Cheats, Compost, Credits, Data, Dealer,
-                    Disclaimerform, Greenback, Helpfiles, Imsgbox, Level, Lightstock, Main1,
-                    Newgame, Market, Objectives, Payback, Savingloading, Scientist, Seedstock,
-                    Sellfriend, Shopcompost, Shopequipment, Shopseeds, Shoplights, Stashharvest,
-                    Watering>();
+    windows.Discard<Blackblank, Breedinglab, Cheats, Compost, Credits, Data, Dealer, Disclaimerform,
+                    Greenback, Helpfiles, Imsgbox, Level, Lightstock, Main1, Newgame, Market,
+                    Objectives, Payback, Savingloading, Scientist, Seedstock, Sellfriend,
+                    Shopcompost, Shopequipment, Shopseeds, Shoplights, Stashharvest, Watering>();
   });
 }
 

@@ -21,8 +21,7 @@ enum { kLeftButton = 0x110, kReleased = 0, kPressed = 1, kVersionWithKeys = 4 };
 static void Announced(void* data, struct wl_registry* registry, uint32_t name,
                       const char* interface, uint32_t version) {
   struct org_kde_kwin_fake_input** input = data;
-  if (strcmp(interface, org_kde_kwin_fake_input_interface.name) != 0 ||
-      version < kVersionWithKeys)
+  if (strcmp(interface, org_kde_kwin_fake_input_interface.name) != 0 || version < kVersionWithKeys)
     return;
   *input = wl_registry_bind(registry, name, &org_kde_kwin_fake_input_interface, kVersionWithKeys);
 }

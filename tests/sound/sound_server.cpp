@@ -58,7 +58,8 @@ bool SoundServer::StartPulseAudio() {
 // The silent output comes through that service, and WirePlumber suspends it when idle.
 bool SoundServer::StartPipeWire() {
   for (const char* stale : {"/bus", "/pipewire-0"}) QFile::remove(folder_ + stale);
-  if (!Run("dbus-daemon", {"--session", "--nofork", "--nopidfile", "--address=unix:path=" + folder_ + "/bus"},
+  if (!Run("dbus-daemon",
+           {"--session", "--nofork", "--nopidfile", "--address=unix:path=" + folder_ + "/bus"},
            folder_ + "/bus") ||
       !Run("pipewire", {}, folder_ + "/pipewire-0") || !Run("wireplumber", {}, {}) ||
       !Run("pipewire-pulse", {}, socket()))
@@ -70,8 +71,8 @@ bool SoundServer::StartPipeWire() {
   return Eventually([&] {
     asked = asked || Pactl({"load-module", "module-null-sink", "sink_name=out"});
     QByteArray sources;
-    return asked && Pactl({"set-default-sink", "out"}) && Pactl({"list", "sources", "short"}, &sources) &&
-           sources.contains("out.monitor");
+    return asked && Pactl({"set-default-sink", "out"}) &&
+           Pactl({"list", "sources", "short"}, &sources) && sources.contains("out.monitor");
   });
 }
 
@@ -153,19 +154,23 @@ bool SoundServer::FallsSilent(int samples, int level) {
 bool SoundServer::Suspends(int patienceMs) {
   meter_.kill();
   meter_.waitForFinished();
-  const bool suspended = QTest::qWaitFor([this] {
-    QByteArray sinks;
-    return Pactl({"list", "sinks", "short"}, &sinks) && sinks.contains("SUSPENDED");
-  }, patienceMs);
+  const bool suspended = QTest::qWaitFor(
+      [this] {
+        QByteArray sinks;
+        return Pactl({"list", "sinks", "short"}, &sinks) && sinks.contains("SUSPENDED");
+      },
+      patienceMs);
   return StartMeter() && suspended;
 }
 
 bool SoundServer::Hears(int level, int patienceMs) {
   const size_t from = heard_.size();
-  return QTest::qWaitFor([&] {
-    return std::any_of(heard_.begin() + static_cast<std::ptrdiff_t>(from), heard_.end(),
-                       [level](int sample) { return sample > level; });
-  }, patienceMs);
+  return QTest::qWaitFor(
+      [&] {
+        return std::any_of(heard_.begin() + static_cast<std::ptrdiff_t>(from), heard_.end(),
+                           [level](int sample) { return sample > level; });
+      },
+      patienceMs);
 }
 
 }  // namespace tamsel::testing

@@ -51,7 +51,9 @@ class SoundServer {
   // Starts `program` as a part of the server; whether `ready` then comes to exist.
   bool Run(const QString& program, const QStringList& arguments, const QString& ready);
   bool Pactl(const QStringList& arguments, QByteArray* output = nullptr) const;
-  QString socket() const { return folder_ + (kind_ == Kind::PipeWire ? "/pulse/native" : "/native"); }
+  QString socket() const {
+    return folder_ + (kind_ == Kind::PipeWire ? "/pulse/native" : "/native");
+  }
 
   QString folder_;
   Kind kind_;

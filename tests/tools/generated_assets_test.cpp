@@ -51,7 +51,8 @@ TEST(GeneratedAssets, NoFileTheGameNamesIsMissing) {
 // Each icon is drawn at its own size: square, and the leaf on its green tile opaque.
 TEST(GeneratedAssets, AppIconComesInEveryThemeSize) {
   for (const int size : {16, 22, 32, 48, 64, 128, 256}) {
-    const QString path = assetFolder() + QStringLiteral("/icons/hicolor/%1x%1/apps/tamsel.png").arg(size);
+    const QString path =
+        assetFolder() + QStringLiteral("/icons/hicolor/%1x%1/apps/tamsel.png").arg(size);
     const QImage icon(path);
     ASSERT_EQ(icon.size(), QSize(size, size)) << path.toStdString();
     EXPECT_EQ(qAlpha(icon.pixel(size / 2, size / 2)), 255) << size;

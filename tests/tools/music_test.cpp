@@ -15,8 +15,7 @@ constexpr int decodeRate = 22050;
 
 // The track as 16-bit mono samples, through the same decoder family the game's media uses.
 std::vector<std::int16_t> decode(int track) {
-  const QString path =
-      QStringLiteral(TAMSEL_BUILD_ASSET_DIR "/music/track%1.wma").arg(track);
+  const QString path = QStringLiteral(TAMSEL_BUILD_ASSET_DIR "/music/track%1.wma").arg(track);
   QProcess ffmpeg;
   ffmpeg.start(QStringLiteral(TAMSEL_FFMPEG),
                {"-nostdin", "-loglevel", "error", "-i", path, "-f", "s16le", "-ac", "1", "-ar",

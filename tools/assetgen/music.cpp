@@ -15,7 +15,7 @@ struct Style {
   double bpm;
   int tonic;  // the key's root as a MIDI note, in the melody's octave
   std::array<int, 7> scale;
-  std::array<int, 4> verse;   // chord per bar, as scale degrees from 0
+  std::array<int, 4> verse;  // chord per bar, as scale degrees from 0
   std::array<int, 4> bridge;
   Lead lead;
   bool hats;
@@ -112,14 +112,17 @@ void playLead(Score& score, int bar, const Note& note, int chord) {
   const double start = secondsAt(score, bar, std::fmod(note.beat, beatsPerBar));
   const double length = note.length * score.beatSeconds * 0.95;
   switch (score.style.lead) {
-    case Lead::piano: return electricPiano(score.samples, start, length, pitch, 0.32);
-    case Lead::pluck: return pluck(score.samples, start, length, pitch, 0.42, ++score.voice);
-    case Lead::flute: return flute(score.samples, start, length, pitch, 0.26, ++score.voice);
+    case Lead::piano:
+      return electricPiano(score.samples, start, length, pitch, 0.32);
+    case Lead::pluck:
+      return pluck(score.samples, start, length, pitch, 0.42, ++score.voice);
+    case Lead::flute:
+      return flute(score.samples, start, length, pitch, 0.26, ++score.voice);
   }
 }
 
-void playPhrase(Score& score, int firstBar, const Phrase& phrase,
-                const std::array<int, 4>& chords, int chordOffset) {
+void playPhrase(Score& score, int firstBar, const Phrase& phrase, const std::array<int, 4>& chords,
+                int chordOffset) {
   for (const Note& note : phrase) {
     const int bar = firstBar + static_cast<int>(note.beat) / beatsPerBar;
     const int chord = chords[static_cast<std::size_t>((bar - firstBar + chordOffset) % 4)];
@@ -158,7 +161,8 @@ Samples composeTrack(int number) {
   const double beatSeconds = 60.0 / style.bpm;
   const double barSeconds = beatsPerBar * beatSeconds;
   // An intro and an outro of four bars around sections of eight: verse, verse, bridge, ...
-  const int sections = std::max(2, static_cast<int>(std::lround((targetSeconds / barSeconds - 8) / 8)));
+  const int sections =
+      std::max(2, static_cast<int>(std::lround((targetSeconds / barSeconds - 8) / 8)));
   const int bars = 8 + 8 * sections;
   Score score{Samples(static_cast<std::size_t>((bars * barSeconds + 2.0) * rate), 0.0f), style,
               beatSeconds};

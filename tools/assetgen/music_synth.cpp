@@ -11,7 +11,9 @@ namespace {
 
 constexpr double twoPi = 2 * std::numbers::pi;
 
-std::size_t sampleAt(double seconds) { return static_cast<std::size_t>(std::max(0.0, seconds) * rate); }
+std::size_t sampleAt(double seconds) {
+  return static_cast<std::size_t>(std::max(0.0, seconds) * rate);
+}
 
 // Calls add(i, t) for every sample of a note, t in seconds from its start, within the buffer.
 template <class Add>

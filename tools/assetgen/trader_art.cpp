@@ -67,8 +67,8 @@ QImage noticeWindow() {
   beginPainting(p, image);
   const QPointF pivot(274, 66);
   p.setPen(QPen(palette::woodDark, 3, Qt::SolidLine, Qt::RoundCap));
-  p.drawLine(pivot, QPointF(pivot.x(), 106));                    // the post
-  p.drawLine(QPointF(258, 107), QPointF(290, 107));              // its foot
+  p.drawLine(pivot, QPointF(pivot.x(), 106));                            // the post
+  p.drawLine(QPointF(258, 107), QPointF(290, 107));                      // its foot
   p.drawLine(QPointF(pivot.x() - 24, 70), QPointF(pivot.x() + 24, 70));  // the beam
   p.setBrush(palette::sun);
   p.setPen(QPen(palette::woodDark, 1.5));

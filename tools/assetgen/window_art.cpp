@@ -462,9 +462,8 @@ void writeWindowArt(AssetOut& out) {
               buttonPicture(QStringLiteral("Strains"), true));
   out.picture(QStringLiteral("\\art\\pressed_sell_all.bmp"),
               buttonPicture(QStringLiteral("Sell All"), true));
-  for (const char* label :
-       {"Buy", "Sell", "Close", "Harvest", "Lights", "Seeds", "Compost", "Equipment", "Activate",
-        "Save", "Load"})
+  for (const char* label : {"Buy", "Sell", "Close", "Harvest", "Lights", "Seeds", "Compost",
+                            "Equipment", "Activate", "Save", "Load"})
     out.picture(QStringLiteral("\\art\\pressed_%1.bmp").arg(QString::fromLatin1(label).toLower()),
                 buttonPicture(QString::fromLatin1(label), true));
 }

@@ -15,7 +15,9 @@ class MarketView final : public View {
   void Refresh() override;
 
  protected:
-  void CloseRequested() override { host_.Dispatch(*this, [this] { model_.Form_Click(); }); }
+  void CloseRequested() override {
+    host_.Dispatch(*this, [this] { model_.Form_Click(); });
+  }
   void mousePressEvent(QMouseEvent* event) override;
   void changeEvent(QEvent* event) override;
 

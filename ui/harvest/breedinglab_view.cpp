@@ -126,8 +126,9 @@ void BreedinglabView::AddBredPlaces() {
   for (int place = 0; place < kBredPlaces; ++place) {
     newstrains_[place] = AddOption(QString("newstrains%1").arg(place), BredRow(place, 318, 20),
                                    [this, place] { model_.newstrains_Click(place); });
-    auto* box = new ClickBox(
-        this, [this, place] { host_.Dispatch(*this, [this, place] { model_.newname_Click(place); }); });
+    auto* box = new ClickBox(this, [this, place] {
+      host_.Dispatch(*this, [this, place] { model_.newname_Click(place); });
+    });
     box->setObjectName(QString("newname%1").arg(place));
     box->setGeometry(BredRow(place, 340, 96));
     box->setMaxLength(kBredNameLength);

@@ -107,7 +107,8 @@ void StashharvestView::AddFemaleRow(int slot) {
   harvestimage_[slot]->setGeometry(place);
   harvestimage_[slot]->setAttribute(Qt::WA_TransparentForMouseEvents);
   harvest_[slot] = new HotSpot(
-      this, [this, slot] { host_.Dispatch(*this, [this, slot] { model_.harvest_MouseDown(slot); }); },
+      this,
+      [this, slot] { host_.Dispatch(*this, [this, slot] { model_.harvest_MouseDown(slot); }); },
       [this, slot](bool inside) {
         host_.Dispatch(*this, [this, slot, inside] {
           model_.harvest_MouseUp(slot);

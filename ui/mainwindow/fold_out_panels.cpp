@@ -145,7 +145,8 @@ FoldOutPanels::FoldOutPanels(Main1& model, ViewHost& host, QWidget& window)
 void FoldOutPanels::AddPicture(const char* name, QRect place, Picture& picture,
                                PanelPicture::Face face, void (Main1::*click)()) {
   std::function<void()> onClick;
-  if (click) onClick = [this, click] { host_.Dispatch(window_, [this, click] { (model_.*click)(); }); };
+  if (click)
+    onClick = [this, click] { host_.Dispatch(window_, [this, click] { (model_.*click)(); }); };
   auto* widget = new PanelPicture(&window_, std::move(face), std::move(onClick));
   widget->setObjectName(name);
   widget->setGeometry(place);

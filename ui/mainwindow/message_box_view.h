@@ -15,7 +15,9 @@ class MessageBoxView final : public View {
   Placement placement() const override { return Placement::OverFrontWindow; }
 
  protected:
-  void CloseRequested() override { host_.Dispatch(*this, [this] { model_.Form_Click(); }); }
+  void CloseRequested() override {
+    host_.Dispatch(*this, [this] { model_.Form_Click(); });
+  }
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void changeEvent(QEvent* event) override;

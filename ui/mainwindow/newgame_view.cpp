@@ -51,8 +51,8 @@ NewgameView::NewgameView(Newgame& model, ViewHost& host) : model_(model), host_(
                 kLeafGreen.name() + "; }" + MenuStyle());
 
   auto* menu = new QMenuBar(this);
-  menu->addMenu("File")->addAction("Exit", this,
-                                   [this] { host_.Dispatch(*this, [this] { model_.exit_Click(); }); });
+  menu->addMenu("File")->addAction(
+      "Exit", this, [this] { host_.Dispatch(*this, [this] { model_.exit_Click(); }); });
 
   auto* title = new QLabel(ToQText(model.Label4.caption.get()));
   QFont big = title->font();

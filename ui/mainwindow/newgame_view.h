@@ -16,7 +16,9 @@ class NewgameView final : public View {
   Placement placement() const override { return Placement::ScreenCentre; }
 
  protected:
-  void CloseRequested() override { host_.Dispatch(*this, [this] { model_.exit_Click(); }); }
+  void CloseRequested() override {
+    host_.Dispatch(*this, [this] { model_.exit_Click(); });
+  }
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:

@@ -28,8 +28,7 @@ qreal FittingPoints(const QLabel& widget) {
 void ShowNewsLabel(QLabel& widget, const Label& label, bool fitText) {
   ShowLabel(widget, label);
   QString style = QString("color: %1;").arg(ToQColor(label.foreColor.value_or(Rgb{})).name());
-  if (fitText)
-    style += QString(" font-family: Arial; font-size: %1pt;").arg(FittingPoints(widget));
+  if (fitText) style += QString(" font-family: Arial; font-size: %1pt;").arg(FittingPoints(widget));
   if (widget.styleSheet() != style) widget.setStyleSheet(style);
 }
 
@@ -57,8 +56,8 @@ NewsLineView::NewsLineView(Main1& model, ViewHost& host, QWidget* parent)
   setAttribute(Qt::WA_StyledBackground);
   setStyleSheet(QString("#newsline { background: %1; border: 2px solid %2; border-radius: 4px; }")
                     .arg(kCream.name(), QColor(128, 84, 46).name()));
-  heading_ =
-      new NewsLabel(this, [this, &model, &host] { host.Dispatch(*this, [&model] { model.Label1_Click(); }); });
+  heading_ = new NewsLabel(
+      this, [this, &model, &host] { host.Dispatch(*this, [&model] { model.Label1_Click(); }); });
   heading_->setObjectName("Label1");
   heading_->setGeometry(8, 4, 306, 18);
   QFont bold = heading_->font();

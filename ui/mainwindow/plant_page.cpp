@@ -49,7 +49,8 @@ PlantPage::PlantPage(Main1& model, ViewHost& host, int slot)
     header->setCursor(Qt::PointingHandCursor);
     header->setStyleSheet(QString("background: %1; border: 1px solid %2;")
                               .arg(kDeepGreen.name(), kLeafGreen.darker(200).name()));
-    header->OnClick([this, tab] { host_.Dispatch(*this, [this, tab] { model_.SelectPlantTab(tab); }); });
+    header->OnClick(
+        [this, tab] { host_.Dispatch(*this, [this, tab] { model_.SelectPlantTab(tab); }); });
     headers_[tab] = header;
   }
 

@@ -78,7 +78,9 @@ SideButtonStrip::SideButtonStrip(Main1& model, ViewHost& host, QWidget* parent)
     const Click click = kClicks[button - 1];
     auto* spot = new SideButtonSpot(
         this,
-        [this, button] { host_.Dispatch(*this, [this, button] { model_.trans_MouseMove(button); }); },
+        [this, button] {
+          host_.Dispatch(*this, [this, button] { model_.trans_MouseMove(button); });
+        },
         [this, click] { host_.Dispatch(*this, [this, click] { (model_.*click)(); }); });
     spot->setObjectName(QString("trans%1").arg(button));
     spot->setGeometry((button - 1) * kSize, 0, kSize, kSize);

@@ -6,7 +6,8 @@
 namespace tamsel {
 
 QtOutputWatch::QtOutputWatch()
-    : stream_(QMediaDevices::defaultAudioOutput(), QMediaDevices::defaultAudioOutput().preferredFormat()) {
+    : stream_(QMediaDevices::defaultAudioOutput(),
+              QMediaDevices::defaultAudioOutput().preferredFormat()) {
   stream_.start();
   stream_.suspend();
 }

@@ -1,9 +1,10 @@
 #include "platform/child_process.h"
 
-#include <QFile>
-#include <csignal>
 #include <sys/prctl.h>
 #include <unistd.h>
+
+#include <QFile>
+#include <csignal>
 
 #include "platform/leave_process.h"
 
@@ -39,8 +40,8 @@ void EndChild(QProcess& process) {
   constexpr int kMomentMs = 1000;
   constexpr int kLeavingMs = 20000;
   process.closeWriteChannel();
-  const bool left =
-      process.waitForFinished(kMomentMs) || (Leaving(process) && process.waitForFinished(kLeavingMs));
+  const bool left = process.waitForFinished(kMomentMs) ||
+                    (Leaving(process) && process.waitForFinished(kLeavingMs));
   if (left) return;
   process.kill();
   process.waitForFinished(1000);

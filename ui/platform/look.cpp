@@ -23,11 +23,12 @@ QString ToQText(const std::string& text) { return QString::fromStdString(text); 
 
 void ShowProgressBar(QProgressBar& widget, const ProgressBar& bar) {
   widget.setValue(static_cast<int>(bar.value));
-  const QString style = QString(
-                            "QProgressBar { background: %1; border: 1px solid %3; }"
-                            "QProgressBar::chunk { background: %2; }")
-                            .arg(ToQColor(bar.background).name(), ToQColor(ShownBarFill(bar.bar)).name(),
-                                 kLeafGreen.darker(250).name());
+  const QString style =
+      QString(
+          "QProgressBar { background: %1; border: 1px solid %3; }"
+          "QProgressBar::chunk { background: %2; }")
+          .arg(ToQColor(bar.background).name(), ToQColor(ShownBarFill(bar.bar)).name(),
+               kLeafGreen.darker(250).name());
   if (widget.styleSheet() != style) widget.setStyleSheet(style);
 }
 

@@ -35,7 +35,8 @@ std::optional<MediaCommand> DecodeCommand(const QByteArray& line) {
   const qsizetype space = line.indexOf(' ');
   // A word alone has no space: the whole line is the word.
   const QByteArray word = space < 0 ? line : line.left(space);
-  const QByteArray argument = space < 0 ? QByteArray() : QByteArray::fromPercentEncoding(line.mid(space + 1));
+  const QByteArray argument =
+      space < 0 ? QByteArray() : QByteArray::fromPercentEncoding(line.mid(space + 1));
   for (const auto& [verb, known] : kWords)
     if (word == QByteArrayView(known.data(), static_cast<qsizetype>(known.size())))
       return MediaCommand{verb, argument};

@@ -1,7 +1,8 @@
 #include "platform/qt_music.h"
 
-#include <QCoreApplication>
 #include <unistd.h>
+
+#include <QCoreApplication>
 
 #include "platform/child_process.h"
 #include "platform/leave_process.h"
@@ -83,12 +84,18 @@ void QtMusic::OnCheckDone(Backend found, int code) {
 
 // What the player is told of a check that found no way to play, other than no output.
 QString QtMusic::Failure(Backend found, int code) const {
-  const QString then = QStringLiteral(": the game plays on without sound, and tries again at the next sound.");
+  const QString then =
+      QStringLiteral(": the game plays on without sound, and tries again at the next sound.");
   if (found == Backend::NoLibrary) return "No media library was found" + then;
   if (pastLimit_)
-    return QStringLiteral("The media back-end's check took longer than %1 s").arg(probeLimit_.interval() / 1000) + then;
-  if (code < 0) return "No working media back-end was found (its check crashed or did not start)" + then;
-  return QStringLiteral("No working media back-end was found (its check ended with status %1)").arg(code) + then;
+    return QStringLiteral("The media back-end's check took longer than %1 s")
+               .arg(probeLimit_.interval() / 1000) +
+           then;
+  if (code < 0)
+    return "No working media back-end was found (its check crashed or did not start)" + then;
+  return QStringLiteral("No working media back-end was found (its check ended with status %1)")
+             .arg(code) +
+         then;
 }
 
 }  // namespace tamsel

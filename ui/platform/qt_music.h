@@ -21,7 +21,8 @@ class QtMusic final : public MusicPort {
 
   // A check that takes longer than `checkLimit` has failed, this time: a busy machine can
   // be that slow, so it is tried again like any other failure.
-  explicit QtMusic(MediaChild& media, std::chrono::milliseconds checkLimit = std::chrono::seconds(30));
+  explicit QtMusic(MediaChild& media,
+                   std::chrono::milliseconds checkLimit = std::chrono::seconds(30));
   ~QtMusic() override;
 
   // Starts the first check in the background; `program` is run with kProbeArgument, and

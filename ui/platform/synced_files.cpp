@@ -142,8 +142,7 @@ class SyncedDisk final : public FilePort {
   std::filesystem::path TemporaryFor(const std::filesystem::path& file) override {
     static std::atomic<unsigned> writes = 0;
     std::filesystem::path temporary = file;
-    temporary += "." + std::to_string(getpid()) + "-" + std::to_string(++writes) +
-                 kTemporaryEnding;
+    temporary += "." + std::to_string(getpid()) + "-" + std::to_string(++writes) + kTemporaryEnding;
     return temporary;
   }
 

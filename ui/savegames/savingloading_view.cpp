@@ -57,8 +57,9 @@ void SavingloadingView::AddBoxes() {
   gamelist_ = new QListWidget(this);
   gamelist_->setObjectName("gamelist");
   gamelist_->setGeometry(20, 96, 184, 158);
-  connect(gamelist_, &QListWidget::currentRowChanged, this,
-          [this](int row) { host_.Dispatch(*this, [this, row] { model_.gamelist.ListIndex = row; }); });
+  connect(gamelist_, &QListWidget::currentRowChanged, this, [this](int row) {
+    host_.Dispatch(*this, [this, row] { model_.gamelist.ListIndex = row; });
+  });
   AddCaption(this, model_.Label5, QRect(224, 76, 174, 18));
   newgamet_ = new QLineEdit(this);
   newgamet_->setObjectName("newgamet");

@@ -16,7 +16,9 @@ class BannersView final : public View {
   Placement placement() const override { return Placement::ScreenCentre; }
 
  protected:
-  void CloseRequested() override { host_.Dispatch(*this, [this] { model_.Image1_Click(); }); }
+  void CloseRequested() override {
+    host_.Dispatch(*this, [this] { model_.Image1_Click(); });
+  }
   void changeEvent(QEvent* event) override;
 
  private:

@@ -1,6 +1,5 @@
 #include "shell/cheats_view.h"
 
-
 #include "platform/look.h"
 #include "supplies/hot_spot.h"
 

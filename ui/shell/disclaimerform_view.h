@@ -15,7 +15,9 @@ class DisclaimerformView final : public View {
   Placement placement() const override { return Placement::ScreenCentre; }
 
  protected:
-  void CloseRequested() override { host_.Dispatch(*this, [this] { model_.Form_Click(); }); }
+  void CloseRequested() override {
+    host_.Dispatch(*this, [this] { model_.Form_Click(); });
+  }
   void mousePressEvent(QMouseEvent* event) override;
 
  private:

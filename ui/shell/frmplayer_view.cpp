@@ -99,8 +99,9 @@ void FrmPlayerView::BuildBrowser() {
   lstSelected_ = new QListWidget(this);
   lstSelected_->setObjectName("lstSelected");
   lstSelected_->setGeometry(324, 72, 126, 146);
-  connect(lstSelected_, &QListWidget::currentRowChanged, this,
-          [this](int row) { host_.Dispatch(*this, [this, row] { model_.lstSelected.ListIndex = row; }); });
+  connect(lstSelected_, &QListWidget::currentRowChanged, this, [this](int row) {
+    host_.Dispatch(*this, [this, row] { model_.lstSelected.ListIndex = row; });
+  });
   connect(lstSelected_, &QListWidget::itemDoubleClicked, this,
           [this] { host_.Dispatch(*this, [this] { model_.lstSelected_DblClick(); }); });
 }

@@ -13,7 +13,9 @@ class FrmSplashView final : public View {
   Placement placement() const override { return Placement::ScreenCentre; }
 
  protected:
-  void CloseRequested() override { host_.Dispatch(*this, [this] { model_.Form_Click(); }); }
+  void CloseRequested() override {
+    host_.Dispatch(*this, [this] { model_.Form_Click(); });
+  }
   // A double click ends the splash on its first click.
   void mousePressEvent(QMouseEvent* event) override;
 

@@ -80,7 +80,9 @@ HotSpot* CompostView::Spot(const QString& name, const QRect& place, Picture& pre
   ShownPicture(place, pressed);
   auto* spot = new HotSpot(
       this,
-      [this, &pressed] { host_.Dispatch(*this, [this, &pressed] { model_.hotspot_MouseDown(pressed); }); },
+      [this, &pressed] {
+        host_.Dispatch(*this, [this, &pressed] { model_.hotspot_MouseDown(pressed); });
+      },
       [this, &pressed, click](bool inside) {
         host_.Dispatch(*this, [this, &pressed, click, inside] {
           model_.hotspot_MouseUp(pressed);

@@ -43,7 +43,10 @@ template <class Model>
 HotSpot* AddButtonSpot(QWidget* parent, ViewHost& host, Model& model, void (Model::*down)(),
                        void (Model::*up)(), void (Model::*click)() = nullptr) {
   return new HotSpot(
-      parent, [parent, &host, &model, down] { host.Dispatch(*parent, [&model, down] { (model.*down)(); }); },
+      parent,
+      [parent, &host, &model, down] {
+        host.Dispatch(*parent, [&model, down] { (model.*down)(); });
+      },
       [parent, &host, &model, up, click](bool inside) {
         host.Dispatch(*parent, [&model, up, click, inside] {
           (model.*up)();

@@ -1,6 +1,5 @@
 #include "supplies/shop_view.h"
 
-
 #include "platform/click_label.h"
 #include "platform/look.h"
 #include "supplies/hot_spot.h"
@@ -67,8 +66,13 @@ ShopView::ShopView(ShopWindow& model, ViewHost& host) : model_(model), host_(hos
   AddButton(1, "close", &ShopWindow::close_MouseDown, &ShopWindow::close_MouseUp);
   for (int button = 0; button < 3; ++button) {
     auto* spot = new HotSpot(
-        this, [this, button] { host_.Dispatch(*this, [this, button] { model_.shop_MouseDown(button); }); },
-        [this, button](bool) { host_.Dispatch(*this, [this, button] { model_.shop_MouseUp(button); }); });
+        this,
+        [this, button] {
+          host_.Dispatch(*this, [this, button] { model_.shop_MouseDown(button); });
+        },
+        [this, button](bool) {
+          host_.Dispatch(*this, [this, button] { model_.shop_MouseUp(button); });
+        });
     spot->setObjectName(model.Design().buttons[button].name);
     spot->setGeometry(ShopButtonPlace(2 + button));
   }

@@ -147,8 +147,8 @@ TEST(WindowRegistryWaitingRule, RunsWhenAWindowOnShowGoesButNotWhileOneLoads) {
       {"hidden again", [](WindowRegistry& w) { w.Hide<Notice>(), w.Hide<Notice>(); }, true, false},
       {"hidden by a load that shows its window",
        [](WindowRegistry& w) { w.Show<NoticeHidingLoad>(); }, true, true},
-      {"a window that never showed, discarded",
-       [](WindowRegistry& w) { w.Discard<Other>(); }, false, false},
+      {"a window that never showed, discarded", [](WindowRegistry& w) { w.Discard<Other>(); },
+       false, false},
   };
   for (const auto& c : cases) {
     testing::TestGame t;

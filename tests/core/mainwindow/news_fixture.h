@@ -167,7 +167,7 @@ class UnseenNewsTest : public ::testing::Test {
 
 // Whether the texts told hold each expected one (by its start), in that order.
 inline ::testing::AssertionResult ToldInOrder(const std::vector<std::string>& told,
-                                       const std::vector<std::string>& expected) {
+                                              const std::vector<std::string>& expected) {
   std::size_t next = 0;
   for (const std::string& text : told)
     if (next < expected.size() && text.rfind(expected[next], 0) == 0) ++next;

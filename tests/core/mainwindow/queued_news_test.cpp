@@ -155,19 +155,18 @@ TEST_F(UnseenNewsTest, FiveHundredStepsUnderAnUnclickedBoxLeaveAHandfulWaiting) 
         ++sales;
       }
     });
-    for (std::size_t waiting : {game.windows.NewsWaiting<Dealer>(),
-                                game.windows.NewsWaiting<Market>(),
-                                game.windows.NewsWaiting<Scientist>()})
+    for (std::size_t waiting :
+         {game.windows.NewsWaiting<Dealer>(), game.windows.NewsWaiting<Market>(),
+          game.windows.NewsWaiting<Scientist>()})
       ASSERT_LE(waiting, 1u) << "step " << step;
     ASSERT_LE(game.windows.NewsWaiting<Sellfriend>(), 1 + sales) << "step " << step;
     const Omsgbox* ordinary = game.windows.Find<Omsgbox>();
     ASSERT_LE(ordinary ? ordinary->waitingTexts.size() : 0, 1u) << "step " << step;
   }
   const std::vector<std::string> told = Told();
-  EXPECT_TRUE(ToldInOrder(told, {kImportant, kNoPlants, kDealerOffer, kMarketNotice,
-                                 "A friend had bought harvest 0.",
-                                 "A friend had bought harvest 200.",
-                                 "A friend had bought harvest 400."}));
+  EXPECT_TRUE(ToldInOrder(
+      told, {kImportant, kNoPlants, kDealerOffer, kMarketNotice, "A friend had bought harvest 0.",
+             "A friend had bought harvest 200.", "A friend had bought harvest 400."}));
   // The box, the step's text, two of the dealer's and two market tips, the
   // friend's offer on show, the three sales and his latest offer, and two of the
   // scientist's.

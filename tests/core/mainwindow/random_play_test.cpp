@@ -29,6 +29,7 @@
 #include <utility>
 #include <vector>
 
+#include "../savegames/fixed_game.h"
 #include "economy/dealer.h"
 #include "economy/market.h"
 #include "economy/objectives.h"
@@ -42,7 +43,6 @@
 #include "mainwindow/newgame.h"
 #include "mainwindow/omsgbox.h"
 #include "savegames/savingloading.h"
-#include "../savegames/fixed_game.h"
 #include "shell/advert.h"
 #include "shell/blank.h"
 #include "shell/file_menu.h"
@@ -202,8 +202,8 @@ class Ledger {
   void NoteWaiting(const WindowRegistry& windows) {
     for (int kind = 0; kind < kKindCount; ++kind) {
       const Window* window = kKinds[kind].find(windows);
-      const std::size_t waiting = kKinds[kind].newsWaiting(windows) +
-                                  (window ? kKinds[kind].texts(*window).size() - 1 : 0);
+      const std::size_t waiting =
+          kKinds[kind].newsWaiting(windows) + (window ? kKinds[kind].texts(*window).size() - 1 : 0);
       mostWaiting_[kind] = std::max(mostWaiting_[kind], waiting);
     }
   }
@@ -300,8 +300,7 @@ void SetUpGameWithOffers(Game& game, std::mt19937_64& draw) {
 // A player and a desktop, drawing one event at a time.
 class RandomPlay {
  public:
-  RandomPlay(std::uint64_t seed, std::filesystem::path data)
-      : draw_(seed), data_(std::move(data)) {
+  RandomPlay(std::uint64_t seed, std::filesystem::path data) : draw_(seed), data_(std::move(data)) {
     StartRun();
   }
 
@@ -394,8 +393,12 @@ class RandomPlay {
     handler(*window);
     return true;
   }
-  bool ClickImportant() { return Answer<Imsgbox>([](Imsgbox& w) { w.Form_Click(); }); }
-  bool ClickOrdinary() { return Answer<Omsgbox>([](Omsgbox& w) { w.otext_Click(); }); }
+  bool ClickImportant() {
+    return Answer<Imsgbox>([](Imsgbox& w) { w.Form_Click(); });
+  }
+  bool ClickOrdinary() {
+    return Answer<Omsgbox>([](Omsgbox& w) { w.otext_Click(); });
+  }
   // Escape reaches the window holding the keyboard, the one in front, and runs
   // what its close does.
   bool Escape() {
@@ -409,27 +412,39 @@ class RandomPlay {
   }
   Window* CloseTarget(int which) {
     switch (which) {
-      case 0: return windows().Find<Dealer>();
-      case 1: return windows().Find<Sellfriend>();
-      case 2: return windows().Find<Scientist>();
-      case 3: return windows().Find<Market>();
-      default: return windows().Find<Payback>();
+      case 0:
+        return windows().Find<Dealer>();
+      case 1:
+        return windows().Find<Sellfriend>();
+      case 2:
+        return windows().Find<Scientist>();
+      case 3:
+        return windows().Find<Market>();
+      default:
+        return windows().Find<Payback>();
     }
   }
   bool Accept() {
     switch (draw_() % 3) {
-      case 0: return Answer<Dealer>([](Dealer& w) { w.theoption_Click(); });
-      case 1: return Answer<Sellfriend>([](Sellfriend& w) { w.buyoption_Click(); });
-      default: return Answer<Scientist>([](Scientist& w) { w.accept_Click(); });
+      case 0:
+        return Answer<Dealer>([](Dealer& w) { w.theoption_Click(); });
+      case 1:
+        return Answer<Sellfriend>([](Sellfriend& w) { w.buyoption_Click(); });
+      default:
+        return Answer<Scientist>([](Scientist& w) { w.accept_Click(); });
     }
   }
   bool CloseAny() { return Close(static_cast<int>(draw_() % 5)); }
   bool Close(int which) {
     switch (which) {
-      case 0: return Answer<Dealer>([](Dealer& w) { w.option_Click(1); });
-      case 1: return Answer<Sellfriend>([](Sellfriend& w) { w.optionclose_Click(); });
-      case 2: return Answer<Scientist>([](Scientist& w) { w.optionclose_Click(); });
-      case 3: return Answer<Market>([](Market& w) { w.Form_Click(); });
+      case 0:
+        return Answer<Dealer>([](Dealer& w) { w.option_Click(1); });
+      case 1:
+        return Answer<Sellfriend>([](Sellfriend& w) { w.optionclose_Click(); });
+      case 2:
+        return Answer<Scientist>([](Scientist& w) { w.optionclose_Click(); });
+      case 3:
+        return Answer<Market>([](Market& w) { w.Form_Click(); });
       default:
         return Answer<Payback>([this](Payback& w) {
           if (w.otext.caption.get() == kLoanGameOver) EndOfGame();
@@ -529,12 +544,14 @@ class RandomPlay {
                 e.route + ", gone at " + route_ + "\n";
     for (const Kind& kind : kKinds)
       if (const Window* w = kind.find(windows()); w && w->Waiting() && !HeldBack(windows(), *w))
-        broken += std::string(kind.name) + " waits on a window that is gone, after " + route_ + "\n";
+        broken +=
+            std::string(kind.name) + " waits on a window that is gone, after " + route_ + "\n";
     for (const Kind& kind : kKinds)
-      if (const Window* w = kind.find(windows());
-          kind.newsWaiting(windows()) > 0 && !(w && (w->Visible() || w->Waiting())) &&
-          !HeldBack(windows(), kind.type))
-        broken += std::string(kind.name) + " has news that waits on nothing, after " + route_ + "\n";
+      if (const Window* w = kind.find(windows()); kind.newsWaiting(windows()) > 0 &&
+                                                  !(w && (w->Visible() || w->Waiting())) &&
+                                                  !HeldBack(windows(), kind.type))
+        broken +=
+            std::string(kind.name) + " has news that waits on nothing, after " + route_ + "\n";
     Window* requested = windows().TakeFocusRequest();
     if (requested && !requested->Visible())
       broken += "the focus request names a window not on show, after " + route_ + "\n";
@@ -556,14 +573,13 @@ class RandomPlay {
 
 TEST(MessageLedger, RandomPlayLosesNoMessageOnAnyRoute) {
   const auto now = std::chrono::steady_clock::now();
-  const auto seed = static_cast<std::uint64_t>(
-      EnvNumber("TAMSEL_SEED", static_cast<long>(std::chrono::system_clock::now()
-                                                     .time_since_epoch()
-                                                     .count() & 0x7fffffff)));
+  const auto seed = static_cast<std::uint64_t>(EnvNumber(
+      "TAMSEL_SEED",
+      static_cast<long>(std::chrono::system_clock::now().time_since_epoch().count() & 0x7fffffff)));
   const long actions = EnvNumber("TAMSEL_PLAY_ACTIONS", 200000);
   const auto seconds = std::chrono::seconds(EnvNumber("TAMSEL_PLAY_SECONDS", 8));
-  const std::filesystem::path data = std::filesystem::temp_directory_path() /
-                                     ("tamsel_random_play_" + std::to_string(getpid()));
+  const std::filesystem::path data =
+      std::filesystem::temp_directory_path() / ("tamsel_random_play_" + std::to_string(getpid()));
   std::filesystem::remove_all(data);
   RandomPlay play(seed, data);
   std::string firstBreak;

@@ -136,13 +136,14 @@ class WaitingRuleTest : public SaveTestOf<SeededTestGame> {
 };
 
 TEST_F(WaitingRuleTest, WhatWaitsComesBackHoweverTheWindowInFrontGoes) {
-  const std::vector<Waiter> behindImportant{kSecondImportant, kOrdinary, kLoan,  kDealer,
+  const std::vector<Waiter> behindImportant{kSecondImportant, kOrdinary, kLoan,     kDealer,
                                             kMarket,          kFriend,   kScientist};
   const std::vector<Waiter> behindOrdinary{kDealer, kMarket, kFriend, kScientist};
   const Route routes[] = {
       {"important box, click or Escape", Important,
        [](Game& g) { g.windows.Get<Imsgbox>().Form_Click(); }, behindImportant},
-      {"important box, discarded by a rule", Important,
+      {"important box, discarded by a rule",
+       Important,
        [](Game& g) { g.windows.Discard<Imsgbox>(); },
        {kOrdinary, kLoan, kDealer, kMarket, kFriend, kScientist}},
       {"ordinary box, click or Escape", Ordinary,
@@ -155,22 +156,27 @@ TEST_F(WaitingRuleTest, WhatWaitsComesBackHoweverTheWindowInFrontGoes) {
          g.windows.Get<Omsgbox>().Form_Click();
        },
        behindOrdinary},
-      {"dealer, declined", Raise<Dealer>, [](Game& g) { g.windows.Get<Dealer>().option_Click(1); },
+      {"dealer, declined",
+       Raise<Dealer>,
+       [](Game& g) { g.windows.Get<Dealer>().option_Click(1); },
        {kMarket, kFriend, kScientist}},
       {"dealer, hidden by a step", Raise<Dealer>, Step, {kMarket, kFriend, kScientist}},
-      {"market notice, clicked", Raise<Market>, [](Game& g) { g.windows.Get<Market>().Form_Click(); },
+      {"market notice, clicked",
+       Raise<Market>,
+       [](Game& g) { g.windows.Get<Market>().Form_Click(); },
        {kFriend, kScientist}},
       {"market notice, discarded by a step", Raise<Market>, Step, {kFriend, kScientist}},
-      {"friend, closed", Raise<Sellfriend>,
-       [](Game& g) { g.windows.Get<Sellfriend>().optionclose_Click(); }, {kScientist}},
+      {"friend, closed",
+       Raise<Sellfriend>,
+       [](Game& g) { g.windows.Get<Sellfriend>().optionclose_Click(); },
+       {kScientist}},
       {"important box, a new game", Important,
        [](Game& g) { g.windows.Get<Newgame>().newgameb_Click(); }, behindImportant,
        Outcome::Dropped},
       {"ordinary box, a new game", Ordinary,
        [](Game& g) { g.windows.Get<Newgame>().newgameb_Click(); }, behindOrdinary,
        Outcome::Dropped},
-      {"important box, the exit", Important, LeaveThroughAdvert, behindImportant,
-       Outcome::Dropped},
+      {"important box, the exit", Important, LeaveThroughAdvert, behindImportant, Outcome::Dropped},
       {"important box, a load", Important, [this](Game&) { Load(); }, behindImportant,
        Outcome::Dropped},
       {"ordinary box, a load", Ordinary, [this](Game&) { Load(); }, behindOrdinary,
@@ -211,8 +217,11 @@ TEST_F(WaitingRuleTest, WhatAStepRaisesBesideTheLoanWindowWaitsForIt) {
   const struct {
     Waiter waiter;
     bool importantText;
-  } cases[] = {{kFriend, false}, {kScientist, false}, {kFriend, true},
-               {kScientist, true}, {kOrdinary, true}};
+  } cases[] = {{kFriend, false},
+               {kScientist, false},
+               {kFriend, true},
+               {kScientist, true},
+               {kOrdinary, true}};
   SetUpFixedGame(t.game);
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.waiter.name) + (c.importantText ? ", important text" : ""));

@@ -7,8 +7,8 @@
 #include "economy/market.h"
 #include "economy/objectives.h"
 #include "economy/payback.h"
-#include "harvest/stashharvest.h"
 #include "fixed_game.h"
+#include "harvest/stashharvest.h"
 #include "mainwindow/imsgbox.h"
 #include "mainwindow/main1.h"
 #include "mainwindow/message_boxes.h"
@@ -549,8 +549,8 @@ TEST_F(LoadTest, ValuesAtTheEdgeOfPlayLoad) {
 std::optional<std::string> EdgeOf(int line) {
   static const std::vector<std::string> kCandidates = [] {
     std::vector<std::string> texts;
-    for (const char* number : {"1000000000", "10000000", "9999999", "1000000", "120", "100",
-                               "99", "20", "14", "10", "8", "2", "1"}) {
+    for (const char* number : {"1000000000", "10000000", "9999999", "1000000", "120", "100", "99",
+                               "20", "14", "10", "8", "2", "1"}) {
       texts.push_back(number);
       texts.push_back(std::string(" ") + number + " ");
     }

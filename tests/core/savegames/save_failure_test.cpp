@@ -127,9 +127,10 @@ TEST_F(SaveFailureTest, AValueTheLoadWouldRefuseFailsTheSave) {
   for (const auto& c : cases) {
     c.set();
     window().save_Click();
-    EXPECT_EQ(message(), "Your game could not be saved. The game holds a value that a saved "
-                         "game cannot keep (line " +
-                             std::to_string(c.line) + ").");
+    EXPECT_EQ(message(),
+              "Your game could not be saved. The game holds a value that a saved "
+              "game cannot keep (line " +
+                  std::to_string(c.line) + ").");
     ExpectNothingLost();
     EXPECT_FALSE(std::filesystem::exists(file("My Game.txt")));
     t.game.windows.Get<Data>().username = "Grower";
@@ -219,8 +220,7 @@ TEST_P(NearlyFullTest, TheSaveNamesTheFileItCouldNotWriteAndLeavesTheRest) {
     return;
   }
   // The temporary file of that file, under a name of this write's own.
-  EXPECT_TRUE(disk.full.starts_with(c.unwritten + ".") && disk.full.ends_with(".tmp"))
-      << disk.full;
+  EXPECT_TRUE(disk.full.starts_with(c.unwritten + ".") && disk.full.ends_with(".tmp")) << disk.full;
   EXPECT_EQ(message(), "Your game could not be saved. The file " + c.unwritten +
                            " could not be written; the disk may be full.");
   ExpectNothingLost();

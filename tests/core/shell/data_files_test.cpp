@@ -57,8 +57,10 @@ TEST(DataFiles, NamesWhatIsMissingFromTheAssetFolder) {
     for (const std::string& name : everyName) {
       const fs::path path = folders.Asset(name);
       fs::create_directories(path.parent_path());
-      if (std::count(c.folders.begin(), c.folders.end(), name)) fs::create_directory(path);
-      else if (!std::count(c.absent.begin(), c.absent.end(), name)) std::ofstream(path) << "x";
+      if (std::count(c.folders.begin(), c.folders.end(), name))
+        fs::create_directory(path);
+      else if (!std::count(c.absent.begin(), c.absent.end(), name))
+        std::ofstream(path) << "x";
     }
     EXPECT_EQ(MissingDataFiles(folders, kGenerated), c.absent);
   }
@@ -79,18 +81,22 @@ TEST(DataFiles, TellsThePlayerOnceWhatIsMissing) {
   const Case cases[] = {
       {{}, ""},
       {{"\\helpfiles\\fan.rtf"},
-       "a file of the game is missing from " + where + ": helpfiles/fan.rtf. The game runs "
-       "without it; reinstalling the game should bring it back."},
+       "a file of the game is missing from " + where +
+           ": helpfiles/fan.rtf. The game runs "
+           "without it; reinstalling the game should bring it back."},
       {{"\\a.bmp", "\\skin\\b.bmp", "art/c.bmp", "\\d.wav", "\\e\\f.bmp", "\\g.bmp", "\\h.bmp"},
-       "7 files of the game are missing from " + where + ": a.bmp, skin/b.bmp, art/c.bmp, d.wav, "
-       "e/f.bmp and 2 more. The game runs without them; reinstalling the game should bring them "
-       "back."},
+       "7 files of the game are missing from " + where +
+           ": a.bmp, skin/b.bmp, art/c.bmp, d.wav, "
+           "e/f.bmp and 2 more. The game runs without them; reinstalling the game should bring "
+           "them "
+           "back."},
   };
   for (const Case& c : cases) EXPECT_EQ(MissingDataMessage(folders, c.missing), c.message);
   fs::remove_all(folder);
   EXPECT_EQ(MissingDataMessage(folders, NamedDataFiles()),
-            "the game's data folder " + where + " is missing. The game runs without its pictures, "
-            "sounds, music and help; reinstalling the game should bring them back.");
+            "the game's data folder " + where +
+                " is missing. The game runs without its pictures, "
+                "sounds, music and help; reinstalling the game should bring them back.");
 }
 
 }  // namespace

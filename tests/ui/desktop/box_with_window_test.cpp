@@ -106,10 +106,10 @@ TEST_P(BoxWithWindowTest, TheStrongestBoxIsOnTopWithTheKeyboard) {
   ASSERT_TRUE(c.showing(windows())) << "the box is not up";
   View* box = c.view(screen.host);
   ASSERT_NE(box, nullptr);
-  EXPECT_TRUE(GetsKeyboard(*box))
-      << "the keyboard is with "
-      << (QGuiApplication::focusWindow() ? QGuiApplication::focusWindow()->title().toStdString()
-                                         : "no window");
+  EXPECT_TRUE(GetsKeyboard(*box)) << "the keyboard is with "
+                                  << (QGuiApplication::focusWindow()
+                                          ? QGuiApplication::focusWindow()->title().toStdString()
+                                          : "no window");
   ExpectOnTop(*box);
 }
 

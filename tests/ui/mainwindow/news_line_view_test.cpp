@@ -195,7 +195,8 @@ TEST(NewsLineView, TheWholeNewsFitsItsBox) {
   for (const auto& c : cases) {
     screen.host.Run([&] { screen.main1().newsinfo.caption = c.text; });
     const QRect room(0, 0, news.width(), QWIDGETSIZE_MAX);
-    const QRect needed = QFontMetrics(news.font()).boundingRect(room, Qt::TextWordWrap, news.text());
+    const QRect needed =
+        QFontMetrics(news.font()).boundingRect(room, Qt::TextWordWrap, news.text());
     EXPECT_LE(needed.height(), news.height()) << c.text;
     if (c.smaller) {
       EXPECT_EQ(news.font().pointSizeF() < 9, *c.smaller) << c.text;

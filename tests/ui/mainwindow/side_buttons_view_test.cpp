@@ -76,9 +76,10 @@ TEST(SideButtonsView, EachButtonLightsUpAndBringsUpItsWindowOrTheRefusal) {
       // The lit button's timer runs on the test's clock: nothing puts the picture back
       // while the move is on its way.
       ASSERT_TRUE(testing::MovePointerOver(spot, QPoint(20, 20)));
-      EXPECT_TRUE(testing::Eventually(
-          [&] { return screen.main1().SideButton(c.button).file == c.hoverPicture; }))
-          << "lit: " << screen.main1().SideButton(c.button).file;
+      EXPECT_TRUE(testing::Eventually([&] {
+        return screen.main1().SideButton(c.button).file == c.hoverPicture;
+      })) << "lit: "
+          << screen.main1().SideButton(c.button).file;
 
       QTest::mouseClick(&spot, Qt::LeftButton);
       const bool refused = c.refusedInSim && mode == "sim";

@@ -1,9 +1,10 @@
 #pragma once
 // A shell script in place of the game's program, for the tests of its child processes.
+#include <gtest/gtest.h>
+
 #include <QFile>
 #include <QTemporaryDir>
 #include <filesystem>
-#include <gtest/gtest.h>
 
 namespace tamsel {
 
@@ -19,7 +20,8 @@ inline QString FakeProgram(const QTemporaryDir& folder, const QByteArray& body) 
 
 // A file `name` in `folder` to stand for a music track: a missing or empty track is never
 // sent to the media child.
-inline std::filesystem::path Track(const QTemporaryDir& folder, const QString& name = "track1.wma") {
+inline std::filesystem::path Track(const QTemporaryDir& folder,
+                                   const QString& name = "track1.wma") {
   QFile file(folder.filePath(name));
   EXPECT_TRUE(file.open(QIODevice::WriteOnly));
   file.write("not music, but not nothing");

@@ -41,15 +41,16 @@ TEST(MediaCommand, ALineThatIsNoCommandReadsAsNone) {
 // A beat reads back as it was sent; anything else from the child, a line cut short, one
 // without the music's position or a library's chatter, is no beat and no sign of life.
 TEST(MediaBeat, OnlyAWholeBeatLineReadsAsABeat) {
-  for (const MediaBeat beat : {MediaBeat{0, 0, 0}, MediaBeat{12, 2, 61250}, MediaBeat{4000000000LL, 3, 0},
-                               MediaBeat{7, 1, 9000000000LL}}) {
+  for (const MediaBeat beat : {MediaBeat{0, 0, 0}, MediaBeat{12, 2, 61250},
+                               MediaBeat{4000000000LL, 3, 0}, MediaBeat{7, 1, 9000000000LL}}) {
     const QByteArray line = EncodeBeat(beat);
     ASSERT_TRUE(line.endsWith('\n'));
     EXPECT_EQ(DecodeBeat(line.chopped(1)), beat) << line.constData();
   }
-  for (const char* line : {"", "beat", "beat ", "beat 3", "beat 3 ", "beat 3 1", "beat 3 1 ", "beat 3 1 2 4",
-                           "beat x 1 0", "beat 3 y 0", "beat 3 1 z", "beat 3 1 2.5", "beat -1 0 0", "beat 3 1 -5",
-                           "Beat 3 1 0", "beat  3 1 0", "volume 3 1 0"})
+  for (const char* line :
+       {"", "beat", "beat ", "beat 3", "beat 3 ", "beat 3 1", "beat 3 1 ", "beat 3 1 2 4",
+        "beat x 1 0", "beat 3 y 0", "beat 3 1 z", "beat 3 1 2.5", "beat -1 0 0", "beat 3 1 -5",
+        "Beat 3 1 0", "beat  3 1 0", "volume 3 1 0"})
     EXPECT_FALSE(DecodeBeat(line).has_value()) << line;
 }
 

@@ -26,7 +26,9 @@ class Said {
   static inline QStringList lines;
 
  private:
-  static void Keep(QtMsgType, const QMessageLogContext&, const QString& message) { lines << message; }
+  static void Keep(QtMsgType, const QMessageLogContext&, const QString& message) {
+    lines << message;
+  }
   static inline QtMessageHandler previous_ = nullptr;
 };
 
@@ -50,7 +52,9 @@ bool AChildRuns() {
 // plays what was asked for meanwhile; whatever else the check found, nothing plays yet
 // and the player is told once why.
 TEST(QtMusic, TheCheckOfTheMediaBackendEndsInWhatTheChildFound) {
-  const auto code = [](MediaTrial trial) { return "exit " + QByteArray::number(static_cast<int>(trial)); };
+  const auto code = [](MediaTrial trial) {
+    return "exit " + QByteArray::number(static_cast<int>(trial));
+  };
   const struct {
     QByteArray script;
     Backend found;
@@ -85,7 +89,8 @@ TEST(QtMusic, TheCheckOfTheMediaBackendEndsInWhatTheChildFound) {
           << Written(folder, "commands").constData();
     } else {
       EXPECT_EQ(said.lines.count(), 1) << said.lines.join('\n').toStdString();
-      EXPECT_TRUE(said.lines.join('\n').contains(probe.said)) << said.lines.join('\n').toStdString();
+      EXPECT_TRUE(said.lines.join('\n').contains(probe.said))
+          << said.lines.join('\n').toStdString();
     }
     EXPECT_EQ(music.State(), probe.said ? MusicState::Stopped : MusicState::Playing);
   }

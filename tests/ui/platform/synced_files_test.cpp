@@ -24,9 +24,7 @@ std::string Bytes(const std::filesystem::path& file) {
 
 class SyncedFilesTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir = testing::FreshFolder("tamsel_synced_files");
-  }
+  void SetUp() override { dir = testing::FreshFolder("tamsel_synced_files"); }
   void TearDown() override {
     std::filesystem::permissions(dir, std::filesystem::perms::owner_all);
     std::filesystem::remove_all(dir);

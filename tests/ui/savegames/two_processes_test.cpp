@@ -2,13 +2,12 @@
 // starts of the game make them, writing through the desktop's files: the lock on
 // the folder keeps their saves apart, and every save reported as done is listed
 // and loads.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <fcntl.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -94,9 +93,7 @@ class Child {
 
 class TwoProcessesTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir = testing::FreshFolder("tamsel_two_processes");
-  }
+  void SetUp() override { dir = testing::FreshFolder("tamsel_two_processes"); }
   void TearDown() override { std::filesystem::remove_all(dir); }
   std::filesystem::path dir;
 };
@@ -245,8 +242,8 @@ TEST_F(TwoProcessesTest, SavesAtTheSameMomentAreEachListedAndLoadable) {
   }
   go.Send("end");
   for (const auto& [message, count] : tally.failures) ADD_FAILURE() << count << " x " << message;
-  std::cout << tally.rounds << " rounds: " << tally.saves << " saves told as done, "
-            << tally.failed << " told as failed\n";
+  std::cout << tally.rounds << " rounds: " << tally.saves << " saves told as done, " << tally.failed
+            << " told as failed\n";
 }
 
 }  // namespace

@@ -98,7 +98,9 @@ TEST(BlankView, TheBackdropStaysBehindWindowsThatOwnNoneOfEachOther) {
   screen.Action("seedstock1").trigger();
   View* seedstock = screen.host.ViewOf<Seedstock>();
   ASSERT_NE(seedstock, nullptr);
-  for (const View* view : {static_cast<const View*>(&screen.backdrop()), static_cast<const View*>(screen.view), static_cast<const View*>(seedstock)}) {
+  for (const View* view :
+       {static_cast<const View*>(&screen.backdrop()), static_cast<const View*>(screen.view),
+        static_cast<const View*>(seedstock)}) {
     EXPECT_EQ(screen.OwnerOf(*view), nullptr) << typeid(*view).name();
     EXPECT_EQ(view->windowType(), Qt::Window) << typeid(*view).name();
   }

@@ -43,8 +43,7 @@ TEST(StartupViews, TheSplashComesOverTheBlackWindowAndAClickOnItOpensTheMenu) {
   EXPECT_EQ(host.ViewOf<Blackblank>(), nullptr);
   ASSERT_NE(host.ViewOf<Blank>(), nullptr);
   EXPECT_TRUE(host.ViewOf<Blank>()->isVisible());
-  EXPECT_TRUE(KeptBehind(*host.ViewOf<Blank>()))
-      << "the backdrop stays behind the new-game dialog";
+  EXPECT_TRUE(KeptBehind(*host.ViewOf<Blank>())) << "the backdrop stays behind the new-game dialog";
   ASSERT_NE(host.ViewOf<Newgame>(), nullptr);
   EXPECT_TRUE(host.ViewOf<Newgame>()->isVisible());
 }

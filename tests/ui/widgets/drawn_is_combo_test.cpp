@@ -6,9 +6,9 @@
 #include <QTest>
 
 #include "../mainwindow/main_window_on_screen.h"
-#include "widgets/control_painting.h"
 #include "../support/eventually.h"
 #include "../support/snapshot.h"
+#include "widgets/control_painting.h"
 #include "widgets/spare/drawn_wnd_down.h"
 
 namespace tamsel {
