@@ -374,9 +374,12 @@ void ViewHost::RaiseInLayer(Shown& entry) {
   if (!entry.onScreen) entry.arriving = true;
   View& view = *entry.view;
   if (entry.layer == Layer::Behind) return view.lower();
+  // A window put away or not on the screen yet stands nowhere: it is raised as it comes.
+  mustRaise_ |= !entry.onScreen || view.isMinimized();
   if (view.isMinimized()) Restore(entry);
   Unroll(*view.windowHandle());
-  view.raise();
+  std::erase(raising_, &entry);
+  raising_.push_back(&entry);
 }
 
 // The window the player clicked or the game asked for comes in front, under the
@@ -389,6 +392,7 @@ View* ViewHost::BringForward(Shown& entry) {
 // Messages, offers and notices over every other window, the strongest on top and,
 // of equally strong ones, the one that came forward last; returns the one on top.
 View* ViewHost::Restack() {
+  RaiseCameForward();
   PutBehindBack();
   std::vector<const Shown*> front;
   for (const auto& [kind, shown] : views_)
@@ -464,17 +468,36 @@ View* ViewHost::VisibleView(std::type_index kind) const {
 // raises a window the player clicks, its title bar too, or picks, without a word to the
 // program: the constructor has each stacking order it writes restack the front windows.
 
-// xfwm4 takes a raise for an activation: the front windows are raised only where they do
-// not stand over every other window of the game in their order already, every window that
-// shows stacked; raised again, they would be activated, the player's pick gone.
-bool ViewHost::StandInOrder(const std::vector<const Shown*>& front) const {
+// xfwm4 takes a raise for an activation: a window is raised only where it does not stand
+// where the raise would put it already; raised again, it would be activated, the player's pick
+// gone, or the keyboard taken from the window raised after it. The windows that came forward
+// are raised together, once the event has brought them all up: only where they do not stand
+// on top of the windows of their layer in that order already.
+void ViewHost::RaiseCameForward() {
+  const std::vector<const Shown*> raising = std::exchange(raising_, {});
+  if (!std::exchange(mustRaise_, false) && StandInOrder(raising)) return;
+  for (const Shown* shown : raising)
+    if (shown->view->isVisible()) shown->view->raise();
+}
+
+// Whether the windows stand in that order on top of the others of their layer, and the front
+// windows over every other window of the game, every window that shows stacked.
+bool ViewHost::StandInOrder(const std::vector<const Shown*>& windows) const {
   const std::vector<const Shown*> stacked = Stacked();
   const auto shows = [](const auto& entry) { return entry.second.view->isVisible(); };
-  if (stacked.size() != static_cast<std::size_t>(std::ranges::count_if(views_, shows)) ||
-      stacked.size() < front.size())
+  if (stacked.size() != static_cast<std::size_t>(std::ranges::count_if(views_, shows)))
     return false;
-  return std::equal(front.begin(), front.end(),
-                    stacked.end() - static_cast<std::ptrdiff_t>(front.size()));
+  const auto onTop = [&](Layer layer) {
+    std::vector<const Shown*> among, asked;
+    for (const Shown* shown : stacked)
+      if (layer == Layer::Front || shown->layer == layer) among.push_back(shown);
+    for (const Shown* shown : windows)
+      if (shown->layer == layer) asked.push_back(shown);
+    return among.size() >= asked.size() &&
+           std::equal(asked.begin(), asked.end(),
+                      among.end() - static_cast<std::ptrdiff_t>(asked.size()));
+  };
+  return onTop(Layer::Between) && onTop(Layer::Front);
 }
 
 // twm lists no stacking order and keeps no window below the others when asked: a window

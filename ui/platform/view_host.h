@@ -19,7 +19,7 @@
 // stands together at the end of view_host.cpp):
 // - Each raises a window the player clicks or picks without a word to the program: each
 //   stacking order it writes puts the messages, offers and notices back over it.
-// - xfwm4 takes a raise for an activation: the front windows are raised only out of order.
+// - xfwm4 takes a raise for an activation: a window is raised only out of order.
 // - xfwm4 activates a window it maps, restores or rolls down as it comes: the keyboard is
 //   asked for once every window the game brought up with it is on the screen.
 // - mutter keeps a minimized window of its Xwayland mapped: it is asked back for.
@@ -137,7 +137,8 @@ class ViewHost {
   View* BringForward(Shown& entry);
   View* Restack();
   std::vector<const Shown*> Stacked() const;
-  bool StandInOrder(const std::vector<const Shown*>& front) const;
+  void RaiseCameForward();
+  bool StandInOrder(const std::vector<const Shown*>& windows) const;
   void PutBehindBack();
   bool OthersArriving();
   bool WaitsToOpen(std::type_index kind, Shown& entry);
@@ -160,6 +161,9 @@ class ViewHost {
   bool focusLost_ = false;           // the window holding the keyboard went
   const View* inputFrom_ = nullptr;  // the view whose input is being handled
   std::uint64_t forwardCount_ = 0;
+  // The windows that came forward, in that order, to be raised once the event brought them up.
+  std::vector<const Shown*> raising_;
+  bool mustRaise_ = false;  // one of them was put away or is not on the screen yet
   // The window the player is in: the one they last pressed or typed in, or the one the
   // game handed the keyboard to since.
   QPointer<View> keyboardWith_;

@@ -294,17 +294,24 @@ void StampUserTime(const QWindow& window, std::uint32_t time) {
                       link->atoms("_NET_WM_USER_TIME"), XCB_ATOM_CARDINAL, 32, 1, &time);
 }
 
+void AskActivation(const QWindow& window, Asker asker, std::uint32_t time) {
+  Link* link = TheLink();
+  if (!link || !window.handle()) return;
+  xcb_client_message_event_t ask = AskAbout(window, link->atoms("_NET_ACTIVE_WINDOW"));
+  ask.data.data32[0] = static_cast<std::uint32_t>(asker);
+  ask.data.data32[1] = time;
+  // A program names the window of its own that holds the keyboard; a pager holds none.
+  const QWindow* focus = QGuiApplication::focusWindow();
+  ask.data.data32[2] = asker == Asker::Program && focus ? focus->winId() : XCB_NONE;
+  AskWindowManager(*link, ask);
+}
+
 void AskKeyboard(QWindow& window, std::uint32_t time) {
   Link* link = TheLink();
   if (!link || time == 0 || !window.handle() || !link->Supports("_NET_ACTIVE_WINDOW"))
     return window.requestActivate();
   StampUserTime(window, time);
-  xcb_client_message_event_t ask = AskAbout(window, link->atoms("_NET_ACTIVE_WINDOW"));
-  ask.data.data32[0] = static_cast<std::uint32_t>(Asker::Program);
-  ask.data.data32[1] = time;
-  const QWindow* focus = QGuiApplication::focusWindow();
-  ask.data.data32[2] = focus ? focus->winId() : XCB_NONE;
-  AskWindowManager(*link, ask);
+  AskActivation(window, Asker::Program, time);
 }
 
 // ICCCM has a program bring back its minimized window by mapping it, which a window manager

@@ -89,6 +89,11 @@ void Unroll(QWindow& window);
 // weighs a program's asks for the keyboard against it. Nothing off X.
 void StampUserTime(const QWindow& window, std::uint32_t time);
 
+// Asks the window manager to activate the window, as `asker` does, stamped with `time` (the
+// X server's): EWMH's _NET_ACTIVE_WINDOW, as a program asks for its own window and a task
+// bar or pager for the window the player picked there. Nothing off X.
+void AskActivation(const QWindow& window, Asker asker, std::uint32_t time);
+
 // Asks the desktop to give the window, which is on the screen, the keyboard for an event
 // of the player's heard at `time` (the X server's, as DesktopClock tells it): of the
 // window manager, as EWMH has a program ask it, stamped with that time, so that one

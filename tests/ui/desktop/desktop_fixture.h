@@ -23,6 +23,7 @@
 #include "../support/eventually.h"
 #include "mainwindow/advice_line.h"
 #include "mainwindow/omsgbox.h"
+#include "platform/desktop_clock.h"
 #include "platform/window_manager.h"
 
 namespace tamsel::testing {
@@ -81,10 +82,12 @@ inline bool SkipsPager(const QWidget& view) {
 // A window rolled up into its title bar, as its title bar's button does.
 inline void RollUp(QWidget& view) { AskState(view, "_NET_WM_STATE_SHADED", true); }
 
-// The player picks the window on the task bar, as a task bar asks the window manager:
-// wmctrl sends the activation to the root window, as from a pager.
+// The player picks the window on the task bar, as a task bar asks the window manager: as a
+// pager, stamped with the X server's time now.
 inline void PickOnTaskBar(const QWidget& view) {
-  Told("wmctrl", {"-i", "-a", QString::number(view.winId())});
+  const std::uint32_t now = DesktopClock().Now();
+  if (now == 0) ADD_FAILURE() << "the X server did not tell its time";
+  AskActivation(*view.windowHandle(), Asker::Player, now);
 }
 
 // The window manager has dealt with every request that reached the X server before
