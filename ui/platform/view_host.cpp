@@ -472,12 +472,23 @@ View* ViewHost::VisibleView(std::type_index kind) const {
 // where the raise would put it already; raised again, it would be activated, the player's pick
 // gone, or the keyboard taken from the window raised after it. The windows that came forward
 // are raised together, once the event has brought them all up: only where they do not stand
-// on top of the windows of their layer in that order already.
+// on top of the windows of their layer in that order already; and where all of them are on
+// the screen, only the last one is raised, the others of its layer put under it in their order,
+// which xfwm4 takes for no activation.
 void ViewHost::RaiseCameForward() {
-  const std::vector<const Shown*> raising = std::exchange(raising_, {});
-  if (!std::exchange(mustRaise_, false) && StandInOrder(raising)) return;
+  std::vector<const Shown*> raising = std::exchange(raising_, {});
+  std::erase_if(raising, [](const Shown* shown) { return !shown->view->isVisible(); });
+  const bool mustRaise = std::exchange(mustRaise_, false);
+  if (raising.empty() || (!mustRaise && StandInOrder(raising))) return;
+  const Shown* last = raising.back();
+  const bool under = !mustRaise && TakesRaiseForActivation();
   for (const Shown* shown : raising)
-    if (shown->view->isVisible()) shown->view->raise();
+    if (!under || shown->layer != last->layer) shown->view->raise();
+  if (!under) return;
+  last->view->raise();
+  for (const Shown* shown : raising)
+    if (shown != last && shown->layer == last->layer)
+      StackUnder(*shown->view->windowHandle(), *last->view->windowHandle());
 }
 
 // Whether the windows stand in that order on top of the others of their layer, and the front

@@ -19,7 +19,8 @@
 // stands together at the end of view_host.cpp):
 // - Each raises a window the player clicks or picks without a word to the program: each
 //   stacking order it writes puts the messages, offers and notices back over it.
-// - xfwm4 takes a raise for an activation: a window is raised only out of order.
+// - xfwm4 takes a raise for an activation: a window is raised only out of order, and one
+//   that came forward with a later one is put under that one instead.
 // - xfwm4 activates a window it maps, restores or rolls down as it comes: the keyboard is
 //   asked for once every window the game brought up with it is on the screen.
 // - mutter keeps a minimized window of its Xwayland mapped: it is asked back for.

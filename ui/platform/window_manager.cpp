@@ -227,9 +227,10 @@ xcb_client_message_event_t AskAbout(const QWindow& window, xcb_atom_t type) {
   return ask;
 }
 
-// Sends the message to the root window, where the window manager hears it, as EWMH has
-// pagers and programs send their asks.
-void AskWindowManager(const Link& link, const xcb_client_message_event_t& ask) {
+// Sends the ask to the root window, where the window manager hears it, as EWMH has pagers
+// and programs send their messages and ICCCM their restacking by a sibling.
+template <class Ask>
+void AskWindowManager(const Link& link, const Ask& ask) {
   xcb_send_event(link.connection, 0, link.root,
                  XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
                  reinterpret_cast<const char*>(&ask));
@@ -274,6 +275,24 @@ void AskState(const QWindow& window, const char* state, bool add, Asker asker) {
   ask.data.data32[0] = add ? 1 : 0;
   ask.data.data32[1] = link->atoms(state);
   ask.data.data32[3] = static_cast<std::uint32_t>(asker);
+  AskWindowManager(*link, ask);
+}
+
+bool TakesRaiseForActivation() {
+  Link* link = TheLink();
+  return link && link->Supports("_NET_ACTIVE_WINDOW") && !link->Supports("_NET_RESTACK_WINDOW");
+}
+
+void StackUnder(const QWindow& window, const QWindow& above) {
+  Link* link = TheLink();
+  if (!link || !window.handle() || !above.handle()) return;
+  xcb_configure_request_event_t ask{};
+  ask.response_type = XCB_CONFIGURE_REQUEST;
+  ask.stack_mode = XCB_STACK_MODE_BELOW;
+  ask.parent = link->root;
+  ask.window = window.winId();
+  ask.sibling = above.winId();
+  ask.value_mask = XCB_CONFIG_WINDOW_SIBLING | XCB_CONFIG_WINDOW_STACK_MODE;
   AskWindowManager(*link, ask);
 }
 

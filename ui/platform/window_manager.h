@@ -80,6 +80,14 @@ enum class Asker : std::uint32_t { Program = 1, Player = 2 };
 // _NET_WM_STATE_*), as `asker` does; nothing off X.
 void AskState(const QWindow& window, const char* state, bool add, Asker asker);
 
+// Whether the window manager takes a program's raise of a window for an activation of it,
+// and takes no EWMH ask to restack a window by another (xfwm4).
+bool TakesRaiseForActivation();
+
+// Puts the window right under `above`, a window of the program's the window manager has
+// stacked, as ICCCM has a program restack its window by a sibling; nothing off X.
+void StackUnder(const QWindow& window, const QWindow& above);
+
 // Rolls a rolled-up window down again, by asking the window manager; nothing for any
 // other window.
 void Unroll(QWindow& window);

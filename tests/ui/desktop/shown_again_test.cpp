@@ -14,6 +14,7 @@
 #include <random>
 #include <string>
 #include <typeindex>
+#include <vector>
 
 #include "economy/objectives.h"
 #include "economy/payback.h"
@@ -385,6 +386,27 @@ TEST_F(ShownAtRandom, TheWindowLastBroughtUpHoldsTheKeyboardOnTop) {
     }
   }
   EXPECT_FALSE(HasFailure()) << "TAMSEL_SEED=" << seed << " plays it again:" << played;
+}
+
+// View > Stash again while Stash holds the keyboard on top of the main window: the main
+// window shows again under it, and the keyboard stays with Stash all along, also where the
+// window manager takes a raise for an activation (xfwm4).
+TEST_F(RoutesTaken, AWindowOnTopShownAgainWithTheMainWindowKeepsTheKeyboardAllAlong) {
+  const Route& stash =
+      *std::ranges::find_if(kRoutes, [](const Route& c) { return c.kind == typeid(Stashharvest); });
+  const QPointer<View> view = Take(stash);
+  ASSERT_TRUE(view) << "Stash never came up";
+  ExpectBroughtUp(*view);
+  ExpectInFront(*view, *main);
+  std::vector<const QWindow*> focused;
+  QObject watch;
+  QObject::connect(qGuiApp, &QGuiApplication::focusWindowChanged, &watch,
+                   [&focused](const QWindow* window) { focused.push_back(window); });
+  ASSERT_EQ(Take(stash), view);
+  ExpectBroughtUp(*view);
+  ASSERT_TRUE(testing::ManagerCaughtUp(*view)) << "the desktop did not catch up";
+  for (const QWindow* window : focused)
+    EXPECT_EQ(window, view->windowHandle()) << "the keyboard left Stash meanwhile";
 }
 
 // A new game from the dialog with its defaults, the loan notice closed, then View > Seed
