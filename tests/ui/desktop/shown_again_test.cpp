@@ -404,7 +404,8 @@ TEST_F(RoutesTaken, AWindowOnTopShownAgainWithTheMainWindowKeepsTheKeyboardAllAl
                    [&focused](const QWindow* window) { focused.push_back(window); });
   ASSERT_EQ(Take(stash), view);
   ExpectBroughtUp(*view);
-  ASSERT_TRUE(!OnDesktop() || testing::ManagerCaughtUp(*view)) << "the desktop did not catch up";
+  ASSERT_TRUE(!testing::UnderWindowManager() || testing::ManagerCaughtUp(*view))
+      << "the desktop did not catch up";
   for (const QWindow* window : focused)
     EXPECT_EQ(window, view->windowHandle()) << "the keyboard left Stash meanwhile";
 }
