@@ -311,6 +311,10 @@ void StampUserTime(const QWindow& window, std::uint32_t time) {
   const xcb_window_t stamped = named.empty() ? window.winId() : named.front();
   xcb_change_property(link->connection, XCB_PROP_MODE_REPLACE, stamped,
                       link->atoms("_NET_WM_USER_TIME"), XCB_ATOM_CARDINAL, 32, 1, &time);
+  // A round trip: a request left in the program's queue would go only at its next wait,
+  // after whatever another client asked meanwhile.
+  const XReply<xcb_get_input_focus_reply_t> had(
+      xcb_get_input_focus_reply(link->connection, xcb_get_input_focus(link->connection), nullptr));
 }
 
 void AskActivation(const QWindow& window, Asker asker, std::uint32_t time) {

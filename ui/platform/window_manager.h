@@ -94,7 +94,9 @@ void Unroll(QWindow& window);
 
 // Tells the window manager the time of the player's last doing in the window, where EWMH
 // has it told (on the window the window names for it, else on itself): a window manager
-// weighs a program's asks for the keyboard against it. Nothing off X.
+// weighs a program's asks for the keyboard against it. The server has the stamp, and every
+// request the program made before it, when this returns: another client's next request
+// comes after them. Nothing off X.
 void StampUserTime(const QWindow& window, std::uint32_t time);
 
 // Asks the window manager to activate the window, as `asker` does, stamped with `time` (the

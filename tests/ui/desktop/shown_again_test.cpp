@@ -192,7 +192,9 @@ INSTANTIATE_TEST_SUITE_P(Routes, ShownAgain, ::testing::ValuesIn(kRoutes),
 
 // The main window minimized: from its title bar, where a window manager draws one, a
 // press of the player's that the manager counts newer than any ask of the game's before
-// it; on a bare display, by the game itself, the only one who can.
+// it, and that reaches it after them, as a press comes long after what the game sent
+// before it waited (openbox and xfwm4 take an ask in the order it comes, whatever its
+// time); on a bare display, by the game itself, the only one who can.
 void Minimize(View& view) {
   if (testing::UnderWindowManager()) {
     StampUserTime(*view.windowHandle(), DesktopClock().Now());
